@@ -1,0 +1,6 @@
+#include "engine/BCAP.h"
+
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
+{
+    return new BCAP();
+}

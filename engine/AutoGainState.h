@@ -1,0 +1,10 @@
+#pragma once
+
+// Level-compensation memory: one for the whole chain, one each for saturation and wave folder.
+struct AutoGainState
+{
+    float gain = 1.0f;
+    float outputRms = 0.0f;
+    float inputRms = 0.0f;
+    float fadeIn = 0.0f;
+};

@@ -1,0 +1,276 @@
+#include "engine/BCAP.h"
+
+#include <cmath>
+
+namespace
+{
+const juce::Identifier patchNameProperty { "patchName" };
+
+// Stems of the LFO records whose depth comes from their own "_lfo_depth" parameter
+// (the tremolo's depth is "tremolo_depth").
+constexpr std::array<std::pair<LfoId, const char*>, 12> lfoDepthParams { {
+    { LfoId::lpf, "lpf_lfo_depth" },     { LfoId::hpf, "hpf_lfo_depth" },
+    { LfoId::split, "split_lfo_depth" }, { LfoId::reverb, "reverb_lfo_depth" },
+    { LfoId::flanger, "flanger_lfo_depth" }, { LfoId::phaser, "phaser_lfo_depth" },
+    { LfoId::noise, "noise_lfo_depth" }, { LfoId::sat, "sat_lfo_depth" },
+    { LfoId::wf, "wf_lfo_depth" },       { LfoId::wow, "wow_lfo_depth" },
+    { LfoId::grask, "grask_lfo_depth" }, { LfoId::comb, "comb_lfo_depth" },
+} };
+
+struct ChorusPreset
+{
+    float rateHz, centreDelayMs, feedback;
+};
+
+void applyPreset (juce::dsp::Chorus<float>& c, const juce::dsp::ProcessSpec& spec, ChorusPreset p)
+{
+    c.prepare (spec);
+    c.setRate (p.rateHz);
+    c.setCentreDelay (p.centreDelayMs);
+    c.setFeedback (p.feedback);
+}
+} // namespace
+
+const std::array<const char*, BCAP::numSmoothedParams> BCAP::smoothedParamIds {
+    "grask", "hp_cut", "hp_res", "lp_cut", "lp_res", "split_cut", "split_res", "sat_drive", "sat_tone",
+    "wf_fold", "wf_symmetry", "reverb_size", "reverb_mix", "mix", "noise", "width", "wow_flutter",
+    "chorus", "tremolo_depth", "vibrato_depth", "delay_mix_l", "delay_mix_r", "output", "comb_freq",
+    "comb_feedback"
+};
+
+BCAP::BCAP()
+    : juce::AudioProcessor (BusesProperties()
+                                .withInput ("Input", juce::AudioChannelSet::stereo(), true)
+                                .withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
+      apvts (*this, nullptr, "Parameters", createParameterLayout())
+{
+    lastChorusSettings.fill (-1.0f);
+    lastReverbSettings.fill (-1.0f);
+    lastFlangerSettings.fill (-1.0f);
+    lastPhaserSettings.fill (-1.0f);
+
+    reverbParameters.roomSize = 0.5f;
+    reverbParameters.damping = 0.5f;
+    reverbParameters.wetLevel = 0.33f;
+    reverbParameters.dryLevel = 0.4f;
+    reverbParameters.width = 1.0f;
+    reverbParameters.freezeMode = 0.0f;
+}
+
+BCAP::~BCAP() = default;
+
+const juce::String BCAP::getName() const { return "Vorlash"; }
+double BCAP::getTailLengthSeconds() const { return 10.0; }
+bool BCAP::acceptsMidi() const { return false; }
+bool BCAP::producesMidi() const { return false; }
+bool BCAP::isMidiEffect() const { return false; }
+bool BCAP::hasEditor() const { return true; }
+int BCAP::getNumPrograms() { return 1; }
+int BCAP::getCurrentProgram() { return 0; }
+void BCAP::setCurrentProgram (int) {}
+const juce::String BCAP::getProgramName (int) { return {}; }
+void BCAP::changeProgramName (int, const juce::String&) {}
+void BCAP::releaseResources() {}
+
+juce::AudioProcessorEditor* BCAP::createEditor()
+{
+    return new juce::GenericAudioProcessorEditor (*this);
+}
+
+bool BCAP::isBusesLayoutSupported (const BusesLayout& layouts) const
+{
+    const auto out = layouts.getMainOutputChannelSet();
+    return out == juce::AudioChannelSet::stereo() && layouts.getMainInputChannelSet() == out;
+}
+
+void BCAP::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
+{
+    const int n = juce::jmax (1, maximumExpectedSamplesPerBlock);
+    const int twoN = 2 * n;
+    const juce::dsp::ProcessSpec spec { sampleRate, static_cast<juce::uint32> (n),
+                                        static_cast<juce::uint32> (juce::jmax (2, getTotalNumInputChannels())) };
+
+    for (auto* bank : { &hpFilters, &lpFilters, &splitFilters, &splitPostFilters })
+    {
+        for (auto& f : *bank)
+        {
+            f.reset();
+            f.prepare (spec);
+            f.setType (bank == &hpFilters ? juce::dsp::StateVariableTPTFilterType::highpass
+                                          : juce::dsp::StateVariableTPTFilterType::lowpass);
+        }
+    }
+
+    oversampling.initProcessing (static_cast<size_t> (n));
+    oversampling.reset();
+    oversamplingWasOn = false;
+    preparedBlockSize = n;
+
+    dryRingLength = n + dryRingMargin;
+    dryRingLeft.assign (static_cast<size_t> (dryRingLength), 0.0f);
+    dryRingRight.assign (static_cast<size_t> (dryRingLength), 0.0f);
+    dryRingWritePos = 0;
+    dryBuffer.setSize (2, n);
+
+    splitCutoffs.resize (static_cast<size_t> (twoN), 0.0f);
+    splitResonances.resize (static_cast<size_t> (twoN), 0.0f);
+    splitBuffer.setSize (2, twoN);
+    reverbBuffer.setSize (2, twoN);
+    delayScratchLeft.resize (static_cast<size_t> (twoN), 0.0f);
+    delayScratchRight.resize (static_cast<size_t> (twoN), 0.0f);
+
+    freezeCaptureLeft.resize (freezeCaptureSize, 0.0f);
+    freezeCaptureRight.resize (freezeCaptureSize, 0.0f);
+
+    resetNoiseAndCrusher();
+
+    for (auto& lfo : lfos)
+        lfo.phase.store (0.0f, std::memory_order_relaxed);
+    beatPosition.store (0.0, std::memory_order_relaxed);
+    slewState = {};
+    limiterGain = 1.0f;
+
+    applyPreset (chorus, spec, { 1.5f, 20.0f, 0.3f });
+    applyPreset (wowChorus, spec, { 4.0f, 20.0f, 0.0f });
+    applyPreset (flutterChorus, spec, { 8.0f, 20.0f, 0.0f });
+    applyPreset (vibratoChorus, spec, { 4.0f, 5.0f, 0.0f });
+    applyPreset (flangerChorus, spec, { 1.0f, 2.0f, 0.5f });
+
+    auto dcCoefficients = juce::dsp::IIR::Coefficients<float>::makeHighPass (sampleRate, dcBlockerHz);
+    for (auto& f : dcBlockers)
+    {
+        f.coefficients = dcCoefficients;
+        f.reset();
+    }
+
+    reverb.prepare (spec);
+    phaser.prepare (spec);
+
+    forgetAppliedSettings();
+    prepareSmoothers (sampleRate);
+
+    delayLineLength = static_cast<int> (delayLineSamplesAt48k / (sampleRate / 48000.0));
+    delayLineLeft.assign (static_cast<size_t> (delayLineLength), 0.0f);
+    delayLineRight.assign (static_cast<size_t> (delayLineLength), 0.0f);
+    delayWritePosLeft = delayWritePosRight = 0;
+    delayDampingLeft = delayDampingRight = 0.0f;
+
+    freezeBufferLeft.assign (static_cast<size_t> (delayLineLength), 0.0f);
+    freezeBufferRight.assign (static_cast<size_t> (delayLineLength), 0.0f);
+    freezeState = {};
+
+    const auto combLength = static_cast<size_t> (1 + static_cast<int> (combMaxSeconds * sampleRate));
+    combBufferLeft.assign (combLength, 0.0f);
+    combBufferRight.assign (combLength, 0.0f);
+    combWritePos = {};
+}
+
+void BCAP::prepareSmoothers (double sampleRate)
+{
+    const auto rampOf = [sampleRate] (float seconds) { return std::floor (seconds * sampleRate) / sampleRate; };
+
+    auto prime = [&] (Smoother& s, float seconds, float value)
+    {
+        s.reset (sampleRate, rampOf (seconds));
+        s.setCurrentAndTargetValue (value);
+    };
+
+    for (size_t i = 0; i < smoothers.size(); ++i)
+        prime (smoothers[i], parameterRampSeconds, apvts.getRawParameterValue (smoothedParamIds[i])->load());
+
+    for (const auto& [id, paramId] : lfoDepthParams)
+        prime (lfos[static_cast<size_t> (id)].depth, parameterRampSeconds, apvts.getRawParameterValue (paramId)->load());
+
+    prime (delayTimeSmootherLeft, delayTimeRampSeconds, delayTimeInitial);
+    prime (delayTimeSmootherRight, delayTimeRampSeconds, delayTimeInitial);
+    prime (freezeTimeSmootherLeft, freezeTimeRampSeconds, 0.0f);
+    prime (freezeTimeSmootherRight, freezeTimeRampSeconds, 0.0f);
+}
+
+void BCAP::forgetAppliedSettings() noexcept
+{
+    lastChorusSettings.fill (-1.0f);
+    lastReverbSettings.fill (-1.0f);
+    lastFlangerSettings.fill (-1.0f);
+    lastPhaserSettings.fill (-1.0f);
+}
+
+void BCAP::resetNoiseAndCrusher() noexcept
+{
+    crackle.reset();
+    graskQuantiser.reset();
+    graskRateReducer.reset();
+}
+
+void BCAP::clearDspState() noexcept
+{
+    std::fill (delayLineLeft.begin(), delayLineLeft.end(), 0.0f);
+    std::fill (delayLineRight.begin(), delayLineRight.end(), 0.0f);
+    std::fill (freezeBufferLeft.begin(), freezeBufferLeft.end(), 0.0f);
+    std::fill (freezeBufferRight.begin(), freezeBufferRight.end(), 0.0f);
+    delayWritePosLeft = delayWritePosRight = 0;
+    freezeState = {};
+
+    reverb.reset();
+    flangerChorus.reset();
+    phaser.reset();
+    for (auto* c : { &chorus, &wowChorus, &flutterChorus, &vibratoChorus })
+        c->reset();
+
+    std::fill (combBufferLeft.begin(), combBufferLeft.end(), 0.0f);
+    std::fill (combBufferRight.begin(), combBufferRight.end(), 0.0f);
+    combWritePos = {};
+
+    for (auto* bank : { &hpFilters, &lpFilters, &splitFilters, &splitPostFilters })
+        for (auto& f : *bank)
+            f.reset();
+    for (auto& f : dcBlockers)
+        f.reset();
+
+    resetNoiseAndCrusher();
+    oversampling.reset();
+
+    for (auto& lfo : lfos)
+        lfo.phase.store (0.0f, std::memory_order_relaxed);
+    lfos[static_cast<size_t> (LfoId::tremolo)].phaseOffset.store (0.0f, std::memory_order_relaxed);
+
+    satToneState = {};
+    slewState = {};
+    beatPosition.store (0.0, std::memory_order_relaxed);
+    gateEnvelope = 0.0f;
+    gateGain = 1.0f;
+    limiterGain = 1.0f;
+    delayDampingLeft = delayDampingRight = 0.0f;
+    autoGainMain = autoGainSat = autoGainWavefold = AutoGainState {};
+    gateLevelDb.store (-60.0f, std::memory_order_relaxed);
+
+    forgetAppliedSettings();
+
+    oversamplingWasOn = false;
+    preparedBlockSize = 0;
+}
+
+void BCAP::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    juce::ScopedNoDenormals noDenormals;
+    if (dspResetPending.exchange (false))
+        clearDspState();
+
+    for (int ch = getTotalNumInputChannels(); ch < buffer.getNumChannels(); ++ch)
+        buffer.clear (ch, 0, buffer.getNumSamples());
+}
+
+void BCAP::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
+{
+    processBlock (buffer, midi);
+}
+
+void BCAP::resetDspState() noexcept { dspResetPending.store (true); }
+void BCAP::panic() noexcept { resetDspState(); }
+
+void BCAP::requestLfoResync() noexcept
+{
+    lfoResyncBeat.store (std::ceil (beatPosition.load (std::memory_order_relaxed) + 0.000001),
+                         std::memory_order_relaxed);
+    lfoResyncPending.store (true, std::memory_order_release);
+}

@@ -1,0 +1,165 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+#include <juce_dsp/juce_dsp.h>
+#include <array>
+#include <atomic>
+#include <vector>
+
+#include "engine/AutoGainState.h"
+#include "engine/CrackleGenerator.h"
+#include "engine/GraskQuantiser.h"
+#include "engine/GraskRateReducer.h"
+#include "engine/LfoState.h"
+#include "engine/StereoSampleFifo.h"
+
+// The Vorlash audio processor: parameters, state, effect memories and the chain.
+class BCAP : public juce::AudioProcessor
+{
+public:
+    using Smoother = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
+    using Svf = juce::dsp::StateVariableTPTFilter<float>;
+
+    static constexpr int scopeCapacity = 2048;
+    static constexpr int dryRingMargin = 128;
+    static constexpr int freezeCaptureSize = 2048;
+    static constexpr double delayLineSamplesAt48k = 1152000.0;
+    static constexpr float dcBlockerHz = 5.0f;
+    static constexpr float parameterRampSeconds = 0.02f;
+    static constexpr float delayTimeRampSeconds = 0.05f;
+    static constexpr float freezeTimeRampSeconds = 0.01f;
+    static constexpr float delayTimeInitial = 4.0f;
+    static constexpr double combMaxSeconds = 0.1;
+
+    // The parameters with a block-rate or per-sample smoother, in smoother order.
+    enum SmoothedParam
+    {
+        smGrask, smHpCut, smHpRes, smLpCut, smLpRes, smSplitCut, smSplitRes, smSatDrive, smSatTone,
+        smWfFold, smWfSymmetry, smReverbSize, smReverbMix, smMix, smNoise, smWidth, smWowFlutter,
+        smChorus, smTremoloDepth, smVibratoDepth, smDelayMixL, smDelayMixR, smOutput, smCombFreq,
+        smCombFeedback, numSmoothedParams
+    };
+    static const std::array<const char*, numSmoothedParams> smoothedParamIds;
+
+    struct FreezeState
+    {
+        std::array<int, 2> writePos {};
+        std::array<int, 2> readStart {};
+        std::array<int, 2> readPos {};
+        std::array<int, 2> loopLength {};
+        bool active = false;
+        bool wasOn = false;
+    };
+
+    BCAP();
+    ~BCAP() override;
+
+    const juce::String getName() const override;
+    void prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock) override;
+    void releaseResources() override;
+    using juce::AudioProcessor::processBlock;
+    using juce::AudioProcessor::processBlockBypassed;
+    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+    void processBlockBypassed (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+    double getTailLengthSeconds() const override;
+    bool acceptsMidi() const override;
+    bool producesMidi() const override;
+    bool isMidiEffect() const override;
+    juce::AudioProcessorEditor* createEditor() override;
+    bool hasEditor() const override;
+    int getNumPrograms() override;
+    int getCurrentProgram() override;
+    void setCurrentProgram (int) override;
+    const juce::String getProgramName (int) override;
+    void changeProgramName (int, const juce::String&) override;
+    void getStateInformation (juce::MemoryBlock& destData) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
+    bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
+
+    static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
+
+    // Requests from the message thread; the audio thread carries them out at its next block.
+    void resetDspState() noexcept;
+    void panic() noexcept;
+    void requestLfoResync() noexcept;
+
+    StereoSampleFifo scopeFifo { scopeCapacity };
+    std::vector<float> splitCutoffs, splitResonances;
+    juce::AudioBuffer<float> splitBuffer;
+    juce::AudioProcessorValueTreeState apvts;
+    juce::String patchName { "UNTITLED PATCH" };
+    std::array<LfoState, numLfos> lfos;
+
+    float gateEnvelope = 0.0f;
+    float gateGain = 1.0f;
+    std::atomic<double> beatPosition { 0.0 };
+    std::atomic<bool> lfoResyncPending { false };
+    std::atomic<double> lfoResyncBeat { 0.0 };
+    std::atomic<float> bpm { 120.0f };
+    bool wasPlaying = false;
+
+    std::array<Svf, 4> hpFilters, lpFilters, splitFilters, splitPostFilters;
+    std::array<juce::dsp::IIR::Filter<float>, 2> dcBlockers;
+
+    juce::dsp::Chorus<float> chorus, wowChorus, flutterChorus, vibratoChorus;
+    std::array<float, 8> lastChorusSettings;
+    juce::dsp::Reverb reverb;
+    juce::Reverb::Parameters reverbParameters;
+    std::array<float, 2> lastReverbSettings;
+    juce::AudioBuffer<float> reverbBuffer;
+    juce::dsp::Chorus<float> flangerChorus;
+    std::array<float, 2> lastFlangerSettings;
+    juce::dsp::Phaser<float> phaser;
+    std::array<float, 2> lastPhaserSettings;
+
+    int delayLineLength = 0;
+    std::vector<float> delayLineLeft, delayLineRight;
+    int delayWritePosLeft = 0, delayWritePosRight = 0;
+    std::vector<float> delayScratchLeft, delayScratchRight;
+    Smoother delayTimeSmootherLeft, delayTimeSmootherRight;
+    float delayDampingLeft = 0.0f, delayDampingRight = 0.0f;
+
+    std::vector<float> combBufferLeft, combBufferRight;
+    std::array<int, 2> combWritePos {};
+
+    std::vector<float> freezeBufferLeft, freezeBufferRight;
+    FreezeState freezeState;
+    Smoother freezeTimeSmootherLeft, freezeTimeSmootherRight;
+    std::vector<float> freezeCaptureLeft, freezeCaptureRight;
+    int freezeCrossfadePos = 0, freezeCrossfadeLength = 0;
+
+    CrackleGenerator crackle;
+    GraskQuantiser graskQuantiser;
+    GraskRateReducer graskRateReducer;
+
+    juce::dsp::Oversampling<float> oversampling {
+        2, 1, juce::dsp::Oversampling<float>::filterHalfBandFIREquiripple, true, false
+    };
+    bool oversamplingWasOn = false;
+    int preparedBlockSize = 0;
+
+    std::vector<float> dryRingLeft, dryRingRight;
+    int dryRingWritePos = 0;
+    int dryRingLength = 0;
+    juce::AudioBuffer<float> dryBuffer;
+
+    std::array<float, 2> satToneState {};
+    std::array<float, 2> slewState {};
+    float limiterGain = 1.0f;
+    AutoGainState autoGainMain, autoGainSat, autoGainWavefold;
+
+    std::atomic<float> gateLevelDb { -60.0f };
+    std::atomic<float> outputPeakLeft { 0.0f }, outputPeakRight { 0.0f };
+
+    std::array<Smoother, numSmoothedParams> smoothers;
+    std::atomic<bool> dspResetPending { false };
+
+private:
+    // Audio thread only: empties every effect memory.
+    void clearDspState() noexcept;
+    void prepareSmoothers (double sampleRate);
+    void forgetAppliedSettings() noexcept;
+    void resetNoiseAndCrusher() noexcept;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BCAP)
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+// Sample-rate reduction of the grask stage.
+class GraskRateReducer
+{
+public:
+    void reset() noexcept {}
+};

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing Vorlash needs on Debian 12.
+# Idempotent: prints nothing and touches nothing when every package is present.
+set -euo pipefail
+
+packages=(
+    juce-modules-source cmake ninja-build g++ clang pkg-config ccache
+    libgtest-dev libbenchmark-dev
+    libjack-jackd2-dev jackd2 libasound2-dev libcurl4-openssl-dev
+    libfreetype-dev libfontconfig1-dev libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxcomposite-dev libxext-dev
+    xvfb xauth x11-apps imagemagick
+    python3 python3-pil
+    fonts-agave fonts-bebas-neue
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+echo "installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+# jackd2 asks about real-time priority; preseed the answer so the install never waits.
+echo "jackd2 jackd/tweak_rt_limits boolean false" | $SUDO debconf-set-selections
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "engine/BCAP.h"
+
+TEST (ProcessorShell, reportsItsProperties)
+{
+    BCAP p;
+    EXPECT_EQ (p.getName(), "Vorlash");
+    EXPECT_DOUBLE_EQ (p.getTailLengthSeconds(), 10.0);
+    EXPECT_FALSE (p.acceptsMidi() || p.producesMidi() || p.isMidiEffect());
+    EXPECT_TRUE (p.hasEditor());
+    EXPECT_EQ (p.getNumPrograms(), 1);
+    EXPECT_EQ (p.getCurrentProgram(), 0);
+    EXPECT_EQ (p.getProgramName (3), juce::String());
+    EXPECT_EQ (p.patchName, "UNTITLED PATCH");
+    EXPECT_EQ (p.getBus (true, 0)->getName(), "Input");
+    EXPECT_EQ (p.getBus (false, 0)->getName(), "Output");
+    EXPECT_EQ (p.getTotalNumInputChannels(), 2);
+    EXPECT_EQ (p.getTotalNumOutputChannels(), 2);
+    EXPECT_EQ (p.apvts.state.getType().toString(), "Parameters");
+}
+
+TEST (ProcessorShell, acceptsOnlyStereoInToStereoOut)
+{
+    BCAP p;
+    using Set = juce::AudioChannelSet;
+    struct Case { Set in, out; bool ok; };
+    for (const auto& c : { Case { Set::stereo(), Set::stereo(), true }, Case { Set::mono(), Set::stereo(), false },
+                           Case { Set::mono(), Set::mono(), false }, Case { Set::stereo(), Set::mono(), false },
+                           Case { Set::disabled(), Set::stereo(), false } })
+    {
+        juce::AudioProcessor::BusesLayout layout;
+        layout.inputBuses.add (c.in);
+        layout.outputBuses.add (c.out);
+        EXPECT_EQ (p.isBusesLayoutSupported (layout), c.ok) << c.in.getDescription() << " -> " << c.out.getDescription();
+    }
+}
+
+TEST (ProcessorShell, prepareSizesLinesForTheRateAndZeroesTheClocks)
+{
+    struct Case { double rate; int delayLength, combLength; };
+    for (const auto& c : { Case { 48000.0, 1152000, 4801 }, Case { 96000.0, 576000, 9601 },
+                           Case { 44100.0, 1253877, 4411 }, Case { 192000.0, 288000, 19201 } })
+    {
+        BCAP p;
+        p.lfos[3].rate = 2.5f;
+        p.lfos[3].shape = 4;
+        p.lfos[3].phase = 0.7f;
+        p.beatPosition = 12.0;
+        p.prepareToPlay (c.rate, 256);
+        EXPECT_EQ (p.delayLineLength, c.delayLength) << c.rate;
+        EXPECT_EQ ((int) p.delayLineLeft.size(), c.delayLength);
+        EXPECT_EQ ((int) p.freezeBufferRight.size(), c.delayLength);
+        EXPECT_EQ ((int) p.combBufferLeft.size(), c.combLength);
+        EXPECT_EQ (p.dryRingLength, 256 + 128);
+        EXPECT_EQ ((int) p.splitCutoffs.size(), 512);
+        EXPECT_EQ (p.reverbBuffer.getNumSamples(), 512);
+        EXPECT_EQ (p.dryBuffer.getNumSamples(), 256);
+        EXPECT_EQ (p.preparedBlockSize, 256);
+        EXPECT_EQ (p.lfos[3].phase.load(), 0.0f);
+        EXPECT_EQ (p.lfos[3].rate.load(), 2.5f);
+        EXPECT_EQ (p.lfos[3].shape.load(), 4);
+        EXPECT_EQ (p.beatPosition.load(), 0.0);
+        for (float v : p.lastChorusSettings)
+            EXPECT_EQ (v, -1.0f);
+        EXPECT_FLOAT_EQ (p.smoothers[BCAP::smMix].getCurrentValue(), 1.0f);
+        EXPECT_FLOAT_EQ (p.smoothers[BCAP::smLpCut].getCurrentValue(), 20000.0f);
+        EXPECT_FLOAT_EQ (p.delayTimeSmootherLeft.getCurrentValue(), 4.0f);
+    }
+}
+
+TEST (ProcessorShell, aResetAskedForBeforeAudioRunsIsCarriedOutByTheFirstBlock)
+{
+    BCAP p;
+    p.resetDspState();
+    p.prepareToPlay (48000.0, 64);
+    p.delayLineLeft[10] = 1.0f;
+    p.combBufferRight[3] = 1.0f;
+    p.limiterGain = 0.2f;
+    p.lfos[0].phase = 0.4f;
+    EXPECT_TRUE (p.dspResetPending.load());
+
+    juce::AudioBuffer<float> buffer (2, 64);
+    buffer.clear();
+    juce::MidiBuffer midi;
+    p.processBlock (buffer, midi);
+
+    EXPECT_FALSE (p.dspResetPending.load());
+    EXPECT_EQ (p.delayLineLeft[10], 0.0f);
+    EXPECT_EQ (p.combBufferRight[3], 0.0f);
+    EXPECT_EQ (p.limiterGain, 1.0f);
+    EXPECT_EQ (p.lfos[0].phase.load(), 0.0f);
+}
+
+TEST (ProcessorShell, resyncRequestTargetsTheNextWholeBeat)
+{
+    struct Case { double beat, target; };
+    for (const auto& c : { Case { 5.0, 6.0 }, Case { 5.3, 6.0 }, Case { 0.0, 1.0 } })
+    {
+        BCAP p;
+        p.beatPosition = c.beat;
+        p.requestLfoResync();
+        EXPECT_TRUE (p.lfoResyncPending.load());
+        EXPECT_DOUBLE_EQ (p.lfoResyncBeat.load(), c.target);
+    }
+    BCAP p;
+    p.panic();
+    EXPECT_TRUE (p.dspResetPending.load());
+}

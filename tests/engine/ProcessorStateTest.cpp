@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "engine/BCAP.h"
+
+namespace
+{
+juce::MemoryBlock saveState (BCAP& p)
+{
+    juce::MemoryBlock block;
+    p.getStateInformation (block);
+    return block;
+}
+
+void restore (BCAP& p, const juce::String& text)
+{
+    p.setStateInformation (text.toRawUTF8(), (int) text.getNumBytesAsUTF8());
+}
+
+std::vector<float> allValues (BCAP& p)
+{
+    std::vector<float> values;
+    for (auto* param : p.getParameters())
+        values.push_back (p.apvts.getRawParameterValue (dynamic_cast<juce::AudioProcessorParameterWithID*> (param)->paramID)->load());
+    return values;
+}
+
+void setNormalised (BCAP& p, const char* id, float value)
+{
+    p.apvts.getParameter (id)->setValueNotifyingHost (value);
+}
+
+// Gives every parameter a value away from its default, so a restore that drops one shows.
+void scrambleAll (BCAP& p, int seed)
+{
+    juce::Random random (seed);
+    for (auto* param : p.getParameters())
+        param->setValueNotifyingHost (random.nextFloat());
+}
+} // namespace
+
+TEST (ProcessorState, roundTripRestoresEveryParameterAndThePatchName)
+{
+    BCAP source;
+    scrambleAll (source, 7);
+    source.patchName = "Rusty Tin \xc3\xa9";
+    const auto saved = saveState (source);
+
+    const auto text = saved.toString();
+    EXPECT_TRUE (text.startsWith ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")) << text.substring (0, 60);
+    auto xml = juce::parseXML (text);
+    ASSERT_NE (xml, nullptr);
+    EXPECT_EQ (xml->getTagName(), "Parameters");
+    EXPECT_EQ (xml->getStringAttribute ("patchName"), source.patchName);
+    EXPECT_EQ (xml->getNumChildElements(), 163);
+
+    BCAP target;
+    target.setStateInformation (saved.getData(), (int) saved.getSize());
+    EXPECT_EQ (allValues (target), allValues (source));
+    EXPECT_EQ (target.patchName, source.patchName);
+    EXPECT_TRUE (target.dspResetPending.load());
+    EXPECT_EQ (saveState (target), saved);
+}
+
+TEST (ProcessorState, saveReplacesTheDestinationContent)
+{
+    BCAP p;
+    juce::MemoryBlock block ("junk", 4);
+    p.getStateInformation (block);
+    EXPECT_TRUE (block.toString().startsWith ("<?xml"));
+}
+
+TEST (ProcessorState, unusableStatesChangeNothing)
+{
+    const char* cases[] {
+        "",
+        "not xml at all",
+        "<Other patchName=\"x\"><PARAM id=\"mix\" value=\"0.1\"/></Other>",
+        "<Parameters patchName=\"x\"><PARAM id=\"mix\" value=\"0.1\"",
+        "\xff\xfe\x00<Parameters>",
+    };
+    for (auto text : cases)
+    {
+        BCAP p;
+        scrambleAll (p, 3);
+        p.patchName = "kept";
+        const auto before = allValues (p);
+        restore (p, text);
+        EXPECT_EQ (allValues (p), before) << text;
+        EXPECT_EQ (p.patchName, "kept") << text;
+        EXPECT_FALSE (p.dspResetPending.load()) << text;
+    }
+    BCAP p;
+    p.setStateInformation (nullptr, 10);
+    EXPECT_EQ (p.patchName, "UNTITLED PATCH");
+}
+
+TEST (ProcessorState, malformedValuesStayFiniteAndInRange)
+{
+    struct Case
+    {
+        const char* value;
+        float expectedMix; // plain value of "mix" after the restore; -1 = keeps its current value
+    };
+    const Case cases[] {
+        { "0.25", 0.25f }, { "abc", -1 }, { "nan", -1 }, { "NaN", -1 }, { "inf", -1 }, { "-inf", -1 },
+        { "1e400", -1 }, { "", -1 }, { "7", 1.0f }, { "-3", 0.0f }, { "1e30", 1.0f }, { "0x10", -1 },
+    };
+    for (const auto& c : cases)
+    {
+        BCAP p;
+        setNormalised (p, "mix", 0.6f);
+        const auto text = juce::String ("<Parameters><PARAM id=\"mix\" value=\"") + c.value
+                          + "\"/><PARAM id=\"hp_cut\" value=\"" + c.value + "\"/></Parameters>";
+        restore (p, text);
+        auto* mix = p.apvts.getRawParameterValue ("mix");
+        auto* hp = p.apvts.getRawParameterValue ("hp_cut");
+        EXPECT_TRUE (std::isfinite (mix->load())) << c.value;
+        EXPECT_TRUE (std::isfinite (hp->load())) << c.value;
+        EXPECT_GE (hp->load(), 20.0f) << c.value;
+        EXPECT_LE (hp->load(), 1200.0f) << c.value;
+        EXPECT_FLOAT_EQ (mix->load(), c.expectedMix < 0 ? 0.6f : c.expectedMix) << c.value;
+        EXPECT_EQ (p.patchName, "UNTITLED PATCH") << "no patchName attribute keeps the name";
+    }
+}
+
+TEST (ProcessorState, lowerCaseRootIsAcceptedAndSavedCanonically)
+{
+    BCAP p;
+    restore (p, "<parameters patchName=\"Low\"><PARAM id=\"grask\" value=\"0.5\"/></parameters>");
+    EXPECT_EQ (p.patchName, "Low");
+    EXPECT_FLOAT_EQ (p.apvts.getRawParameterValue ("grask")->load(), 0.5f);
+    auto xml = juce::parseXML (saveState (p).toString());
+    ASSERT_NE (xml, nullptr);
+    EXPECT_EQ (xml->getTagName(), "Parameters");
+}
+
+TEST (ProcessorState, missingChildrenTakeDefaultsAndUnknownOnesAreIgnored)
+{
+    BCAP p;
+    setNormalised (p, "noise", 0.4f);
+    restore (p, "<Parameters patchName=\"p\"><PARAM id=\"grask\" value=\"0.3\"/><PARAM id=\"nope\" value=\"1\"/>"
+                "<PARAM value=\"1\"/><Junk/></Parameters>");
+    EXPECT_FLOAT_EQ (p.apvts.getRawParameterValue ("grask")->load(), 0.3f);
+    EXPECT_FLOAT_EQ (p.apvts.getRawParameterValue ("noise")->load(), 0.0f) << "a missing parameter takes its default";
+    for (auto* param : p.getParameters())
+        EXPECT_TRUE (std::isfinite (param->getValue()));
+}

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "engine/StereoSampleFifo.h"
+
+TEST (StereoSampleFifo, keepsTheFirst2047PairsAndDropsTheRest)
+{
+    StereoSampleFifo fifo (2048);
+    for (int i = 0; i < 3000; ++i)
+        fifo.push ((float) i, (float) -i);
+
+    std::vector<float> l (2048, -99.0f), r (2048, -99.0f);
+    ASSERT_EQ (fifo.pop (l.data(), r.data(), 2048), 2047);
+    for (int i = 0; i < 2047; ++i)
+    {
+        ASSERT_EQ (l[(size_t) i], (float) i);
+        ASSERT_EQ (r[(size_t) i], (float) -i);
+    }
+    EXPECT_EQ (l[2047], -99.0f);
+}
+
+TEST (StereoSampleFifo, popsWhatIsPendingInOrderAndLeavesArraysWhenEmpty)
+{
+    StereoSampleFifo fifo (2048);
+    std::vector<float> l (2048, 5.0f), r (2048, 5.0f);
+    EXPECT_EQ (fifo.pop (l.data(), r.data(), 2048), 0);
+    EXPECT_EQ (l[0], 5.0f);
+
+    for (int i = 0; i < 10; ++i)
+        fifo.push ((float) i, (float) (100 + i));
+    ASSERT_EQ (fifo.pop (l.data(), r.data(), 2048), 10);
+    for (int i = 0; i < 10; ++i)
+    {
+        EXPECT_EQ (l[(size_t) i], (float) i);
+        EXPECT_EQ (r[(size_t) i], (float) (100 + i));
+    }
+}
+
+TEST (StereoSampleFifo, pairsWrappingAroundTheStorageComeOutInOrder)
+{
+    StereoSampleFifo fifo (8);
+    std::vector<float> l (8), r (8);
+    int next = 0, expected = 0;
+    for (int round = 0; round < 5; ++round)
+    {
+        for (int i = 0; i < 5; ++i, ++next)
+            fifo.push ((float) next, (float) (2 * next));
+        const int got = fifo.pop (l.data(), r.data(), 3 + round % 3);
+        for (int i = 0; i < got; ++i, ++expected)
+        {
+            ASSERT_EQ (l[(size_t) i], (float) expected);
+            ASSERT_EQ (r[(size_t) i], (float) (2 * expected));
+        }
+        // Drain the rest so the next round starts mid-storage.
+        const int rest = fifo.pop (l.data(), r.data(), 8);
+        for (int i = 0; i < rest; ++i, ++expected)
+            ASSERT_EQ (l[(size_t) i], (float) expected);
+    }
+    EXPECT_EQ (expected, next);
+}
