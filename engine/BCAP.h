@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/AutoGainState.h"
+#include "engine/BlockValues.h"
 #include "engine/CrackleGenerator.h"
 #include "engine/GraskQuantiser.h"
 #include "engine/GraskRateReducer.h"
@@ -153,6 +154,34 @@ public:
 
     std::array<Smoother, numSmoothedParams> smoothers;
     std::atomic<bool> dspResetPending { false };
+
+    // Effect stages: each works in place on the running buffer (first two channels) at
+    // v.runningRate. Smoothers marked per-sample are advanced inside the stage that uses them.
+    void applyStereoWidth (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyNoise (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyTremolo (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyVibrato (juce::AudioBuffer<float>&, const BlockValues&);
+    void applySaturationDrive (juce::AudioBuffer<float>&, const BlockValues&);
+    void applySaturationTone (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyWaveFolder (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyHighPass (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyGrask (juce::AudioBuffer<float>&, const BlockValues&);
+    void applySlew (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyGraskSplit (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyLowPass (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyComb (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyReverb (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyFlanger (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyWowFlutter (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyChorus (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyPhaser (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyGate (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyFreeze (juce::AudioBuffer<float>&, const BlockValues&);
+    // Sets delayLoopPending when it ran in feedback-loop mode; the chain output is then
+    // written back by writeBackDelayLoop after the last stage.
+    void applyDelay (juce::AudioBuffer<float>&, const BlockValues&);
+    void writeBackDelayLoop (const juce::AudioBuffer<float>&, const BlockValues&);
+    bool delayLoopPending = false;
 
 private:
     // Audio thread only: empties every effect memory.
