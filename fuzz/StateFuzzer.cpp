@@ -13,9 +13,9 @@ BCAP* processor = nullptr;
 
 extern "C" int LLVMFuzzerInitialize (int*, char***)
 {
-    static juce::ScopedJuceInitialiser_GUI juceInit;
-    static BCAP instance;
-    processor = &instance;
+    // Never torn down: JUCE's shutdown at exit would run after its own statics are gone.
+    new juce::ScopedJuceInitialiser_GUI();
+    processor = new BCAP();
     return 0;
 }
 
