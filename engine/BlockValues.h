@@ -17,6 +17,10 @@ struct BlockValues
     bool quantize = false;
     bool splitFilter = false;
 
+    // Modes of the LFOs that modulate inside their stages ("hpf_lfo_mode", ...): 0 the first
+    // target, 1 the second, 2 both, 3 none.
+    int hpfLfoMode = 0, lpfLfoMode = 0, satLfoMode = 0, wfLfoMode = 0;
+
     // Block-rate values after their LFOs.
     float noiseAmount = 0.0f;
     float reverbSize = 0.5f, reverbMix = 0.0f;
