@@ -9,45 +9,15 @@
 
 namespace
 {
-constexpr int animationHz = 40;
 constexpr float activeDepth = 0.01f;
 constexpr float waveEdge = 0.05f;
-
-bool movesPosition (int mode) noexcept { return mode == 0 || mode == 2; }
-bool movesFeedback (int mode) noexcept { return mode == 1 || mode == 2; }
 } // namespace
 
-CombFilterVisualizer::CombFilterVisualizer() : LfoPanel (plotPanelRules)
-{
-    startTimerHz (animationHz);
-}
+CombFilterVisualizer::CombFilterVisualizer() : AnimatedLfoPanel (plotPanelRules) {}
 
-CombFilterVisualizer::~CombFilterVisualizer()
-{
-    stopTimer();
-}
-
-void CombFilterVisualizer::setFeedback (float newFeedback)
-{
-    if (! std::isfinite (newFeedback))
-        return;
-    feedback = std::clamp (newFeedback, 0.0f, 1.0f);
-    repaint();
-}
-
-void CombFilterVisualizer::setFrequency (float position)
-{
-    if (! std::isfinite (position))
-        return;
-    frequencyPosition = std::clamp (position, 0.0f, 1.0f);
-    repaint();
-}
-
-void CombFilterVisualizer::setCurveColour (juce::Colour colour)
-{
-    curveColour = colour;
-    repaint();
-}
+void CombFilterVisualizer::setFeedback (float newFeedback) { storeClamped (feedback, newFeedback, 0.0f, 1.0f); }
+void CombFilterVisualizer::setFrequency (float position) { storeClamped (frequencyPosition, position, 0.0f, 1.0f); }
+void CombFilterVisualizer::setCurveColour (juce::Colour colour) { store (curveColour, colour); }
 
 CombFilterVisualizer::Settings CombFilterVisualizer::modulatedSettings() const noexcept
 {
@@ -55,9 +25,9 @@ CombFilterVisualizer::Settings CombFilterVisualizer::modulatedSettings() const n
     if (lfoDepth > activeDepth && lfoMode != 3)
     {
         const float mod = (lfoWaveform (lfoPhase, lfoShape, lfoPhaseOffset, waveEdge) - 0.5f) * lfoDepth;
-        if (movesPosition (lfoMode))
+        if (lfoMovesFirstTarget())
             s.position = std::clamp (s.position + mod, 0.0f, 1.0f);
-        if (movesFeedback (lfoMode))
+        if (lfoMovesSecondTarget())
             s.feedback = std::clamp (s.feedback + mod, 0.0f, 1.0f);
     }
     return s;
@@ -73,7 +43,7 @@ void CombFilterVisualizer::paint (juce::Graphics& g)
     const bool lfoActive = lfoDepth > activeDepth;
 
     CombCurve curve;
-    if (lfoActive && movesFeedback (lfoMode))
+    if (lfoActive && lfoMovesSecondTarget())
     {
         for (const float edge : { feedback - lfoDepth / 2.0f, feedback + lfoDepth / 2.0f })
         {
@@ -88,7 +58,7 @@ void CombFilterVisualizer::paint (juce::Graphics& g)
     combResponseCurve (moved.feedback, moved.position, curve);
     strokeCurve (g, plotPath (curve.data(), combResponsePoints), curveColour, 6.0f);
 
-    if (lfoActive && movesPosition (lfoMode))
+    if (lfoActive && lfoMovesFirstTarget())
     {
         g.setColour (accentMagenta.withAlpha (0.75f));
         for (const float edge : { frequencyPosition - lfoDepth / 2.0f, frequencyPosition + lfoDepth / 2.0f })
@@ -103,9 +73,4 @@ void CombFilterVisualizer::paint (juce::Graphics& g)
     drawEditOverlays (g);
     drawBorder (g);
     drawCaptionAndRate (g, true, 0.6f);
-}
-
-void CombFilterVisualizer::timerCallback()
-{
-    repaint();
 }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "ui/visualizers/LfoPanel.h"
+#include "ui/visualizers/AnimatedLfoPanel.h"
 
 // The comb filter's response across 20 Hz..20 kHz, static and as the LFO moves it,
 // and the control surface of the comb LFO.
-class CombFilterVisualizer : public LfoPanel, private juce::Timer
+class CombFilterVisualizer : public AnimatedLfoPanel
 {
 public:
     CombFilterVisualizer();
-    ~CombFilterVisualizer() override;
+    ~CombFilterVisualizer() override = default;
 
     void setFeedback (float newFeedback);
     void setFrequency (float position);
@@ -24,8 +24,6 @@ public:
     void paint (juce::Graphics& g) override;
 
 private:
-    void timerCallback() override;
-
     float feedback = 0.0f;
     float frequencyPosition = 0.0f;
     juce::Colour curveColour = juce::Colours::white;

@@ -5,8 +5,6 @@
 
 namespace
 {
-constexpr float lowestHz = 20.0f;
-constexpr float highestHz = 20000.0f;
 constexpr float minResonance = 0.1f;
 constexpr float resonanceSpan = 1.9f;
 constexpr float transitionHalfWidth = 0.06f;
@@ -28,8 +26,8 @@ float gaussian (float distance) noexcept
 float frequencyToAxis (float f) noexcept
 {
     // NaN compares false everywhere; map it to the low end like other unusable input.
-    const float clamped = f > lowestHz ? std::min (f, highestHz) : lowestHz;
-    const float position = std::log (clamped / lowestHz) / std::log (highestHz / lowestHz);
+    const float clamped = f > filterAxisLowHz ? std::min (f, filterAxisHighHz) : filterAxisLowHz;
+    const float position = std::log (clamped / filterAxisLowHz) / std::log (filterAxisHighHz / filterAxisLowHz);
     return std::clamp (position * position, 0.0f, 1.0f);
 }
 

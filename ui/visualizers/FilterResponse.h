@@ -4,6 +4,8 @@
 
 // The filter panel's stylised response: 256 values across the frequency axis.
 inline constexpr int filterResponsePoints = 256;
+inline constexpr float filterAxisLowHz = 20.0f;
+inline constexpr float filterAxisHighHz = 20000.0f;
 using FilterCurve = std::array<float, filterResponsePoints>;
 
 // Fraction 0..1 of the plot width at which f Hz sits: the square of its logarithmic

@@ -4,6 +4,7 @@
 #include "ui/controls/Palette.h"
 #include "ui/controls/Units.h"
 #include "ui/visualizers/FilterResponse.h"
+#include "ui/visualizers/Polyline.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,14 +14,9 @@ namespace
 constexpr float activeDepth = 0.01f;
 constexpr float waveEdge = 0.05f;
 constexpr float curveInset = 12.0f;
-constexpr float lowestHz = 20.0f;
-constexpr float highestHz = 20000.0f;
 constexpr float minResonance = 0.1f;
 constexpr float maxResonance = 2.0f;
 constexpr float octavesPerDepth = 2.0f;
-
-bool movesCutoff (int mode) noexcept { return mode == 0 || mode == 2; }
-bool movesResonance (int mode) noexcept { return mode == 1 || mode == 2; }
 } // namespace
 
 LfoFilterVisualizer::LfoFilterVisualizer() : LfoPanel (plotPanelRules) {}
@@ -57,39 +53,15 @@ void LfoFilterVisualizer::clearModulationCurves()
     repaint();
 }
 
-void LfoFilterVisualizer::setCutoff (float hz)
-{
-    if (! std::isfinite (hz))
-        return;
-    cutoffHz = hz;
-    repaint();
-}
+void LfoFilterVisualizer::setCutoff (float hz) { storeFinite (cutoffHz, hz); }
 
-void LfoFilterVisualizer::setResonance (float newResonance)
-{
-    if (! std::isfinite (newResonance))
-        return;
-    resonance = newResonance;
-    repaint();
-}
+void LfoFilterVisualizer::setResonance (float newResonance) { storeFinite (resonance, newResonance); }
 
-void LfoFilterVisualizer::setHighPass (bool isHighPass)
-{
-    highPass = isHighPass;
-    repaint();
-}
+void LfoFilterVisualizer::setHighPass (bool isHighPass) { store (highPass, isHighPass); }
 
-void LfoFilterVisualizer::setShowFilterResponse (bool shouldShow)
-{
-    showFilterResponse = shouldShow;
-    repaint();
-}
+void LfoFilterVisualizer::setShowFilterResponse (bool shouldShow) { store (showFilterResponse, shouldShow); }
 
-void LfoFilterVisualizer::setResponseColour (juce::Colour colour)
-{
-    responseColour = colour;
-    repaint();
-}
+void LfoFilterVisualizer::setResponseColour (juce::Colour colour) { store (responseColour, colour); }
 
 void LfoFilterVisualizer::setModeIcons (const juce::Image& sun, const juce::Image& moon)
 {
@@ -97,19 +69,9 @@ void LfoFilterVisualizer::setModeIcons (const juce::Image& sun, const juce::Imag
     moonIcon = moon;
 }
 
-void LfoFilterVisualizer::setModeIconBlend (float blend)
-{
-    if (! std::isfinite (blend))
-        return;
-    modeIconBlend = blend;
-    repaint();
-}
+void LfoFilterVisualizer::setModeIconBlend (float blend) { storeFinite (modeIconBlend, blend); }
 
-void LfoFilterVisualizer::setModeIconsVisible (bool shouldShow)
-{
-    modeIconsVisible = shouldShow;
-    repaint();
-}
+void LfoFilterVisualizer::setModeIconsVisible (bool shouldShow) { store (modeIconsVisible, shouldShow); }
 
 LfoFilterVisualizer::Response LfoFilterVisualizer::modulatedResponse() const noexcept
 {
@@ -119,9 +81,9 @@ LfoFilterVisualizer::Response LfoFilterVisualizer::modulatedResponse() const noe
     const float mod = (lfoWaveform (phase, lfoShape, 0.0f, waveEdge) - 0.5f) * 2.0f * lfoDepth;
 
     Response r { cutoffHz, resonance };
-    if (movesCutoff (lfoMode))
-        r.cutoffHz = std::clamp (cutoffHz * std::exp2 (octavesPerDepth * mod), lowestHz, highestHz);
-    if (movesResonance (lfoMode))
+    if (lfoMovesFirstTarget())
+        r.cutoffHz = std::clamp (cutoffHz * std::exp2 (octavesPerDepth * mod), filterAxisLowHz, filterAxisHighHz);
+    if (lfoMovesSecondTarget())
         r.resonance = std::clamp (resonance + mod, minResonance, maxResonance);
     return r;
 }
@@ -135,16 +97,10 @@ void LfoFilterVisualizer::drawFreeCurve (juce::Graphics& g, const std::vector<fl
 
     const auto w = static_cast<float> (getWidth());
     const auto h = static_cast<float> (getHeight());
-    juce::Path path;
-    for (size_t j = 0; j < n; ++j)
-    {
-        const juce::Point<float> p (curveInset + static_cast<float> (j) / static_cast<float> (n - 1) * (w - 2.0f * curveInset),
-                                    curveInset + (1.0f - values[j]) * (h - 2.0f * curveInset));
-        if (j == 0)
-            path.startNewSubPath (p);
-        else
-            path.lineTo (p);
-    }
+    const auto path = polyline (static_cast<int> (n), [&] (int j) {
+        return juce::Point<float> (curveInset + static_cast<float> (j) / static_cast<float> (n - 1) * (w - 2.0f * curveInset),
+                                   curveInset + (1.0f - values[static_cast<size_t> (j)]) * (h - 2.0f * curveInset));
+    });
     strokeCurve (g, path, colour, weight);
 }
 
@@ -157,7 +113,7 @@ void LfoFilterVisualizer::drawFilterResponse (juce::Graphics& g) const
     if (lfoDepth > activeDepth)
     {
         g.setColour (accentMagenta.withAlpha (0.75f));
-        if (movesCutoff (lfoMode))
+        if (lfoMovesFirstTarget())
         {
             for (const float octaves : { -octavesPerDepth * lfoDepth, octavesPerDepth * lfoDepth })
             {
@@ -165,7 +121,7 @@ void LfoFilterVisualizer::drawFilterResponse (juce::Graphics& g) const
                 g.drawLine (x, 0.0f, x, h, stroke (2.0f));
             }
         }
-        if (movesResonance (lfoMode))
+        if (lfoMovesSecondTarget())
         {
             for (const float edge : { resonance - lfoDepth, resonance + lfoDepth })
             {
@@ -216,7 +172,7 @@ void LfoFilterVisualizer::paint (juce::Graphics& g)
     for (int i = 0; i < curves.size(); ++i)
         drawFreeCurve (g, curves.curve (i), curves.colour (i), 6.0f);
 
-    if (lfoDepth > activeDepth && modulationLower.size() >= 2 && movesResonance (lfoMode))
+    if (lfoDepth > activeDepth && modulationLower.size() >= 2 && lfoMovesSecondTarget())
     {
         drawFreeCurve (g, modulationLower, accentMagenta.withAlpha (0.5f), 5.0f);
         drawFreeCurve (g, modulationUpper, accentMagenta.withAlpha (0.5f), 5.0f);

@@ -4,6 +4,9 @@
 #include "ui/controls/Palette.h"
 #include "ui/controls/Typefaces.h"
 #include "ui/controls/Units.h"
+#include "ui/visualizers/FiniteValue.h"
+#include "ui/visualizers/Grid.h"
+#include "ui/visualizers/Polyline.h"
 #include "ui/visualizers/RateLabels.h"
 
 #include <algorithm>
@@ -29,8 +32,6 @@ constexpr float minTextScale = 0.5f;
 juce::String nearestLfoStepLabel (float rateIndex) { return lfoRateLabel (static_cast<int> (std::round (rateIndex))); }
 juce::String nearestTremoloStepLabel (float rateIndex) { return tremoloRateLabel (static_cast<int> (std::nearbyint (rateIndex))); }
 
-bool finite (float v) noexcept { return std::isfinite (v); }
-
 void fillTriangle (juce::Graphics& g, juce::Point<float> apex, juce::Point<float> c1, juce::Point<float> c2)
 {
     juce::Path p;
@@ -45,64 +46,35 @@ const LfoPointerRules tremoloPanelRules { 10, 0.0f, true, true, plotHeightShare,
 
 LfoPanel::LfoPanel (const LfoPointerRules& rulesToUse) : rules (rulesToUse) {}
 
+void LfoPanel::storeClamped (float& field, float value, float lo, float hi)
+{
+    if (assignClamped (field, value, lo, hi))
+        repaint();
+}
+
+void LfoPanel::storeFinite (float& field, float value)
+{
+    if (std::isfinite (value))
+        store (field, value);
+}
+
 void LfoPanel::setLfoRate (float rateIndex)
 {
-    if (! finite (rateIndex))
-        return;
-    const float clamped = std::clamp (rateIndex, 0.0f, static_cast<float> (rules.rateSteps));
-    lfoRateIndex = lfoFree ? clamped : std::nearbyint (clamped);
-    repaint();
+    if (assignClamped (lfoRateIndex, rateIndex, 0.0f, static_cast<float> (rules.rateSteps)))
+    {
+        if (! lfoFree)
+            lfoRateIndex = std::nearbyint (lfoRateIndex);
+        repaint();
+    }
 }
 
-void LfoPanel::setLfoRateHz (float hz)
-{
-    if (! finite (hz))
-        return;
-    lfoRateHz = hz;
-    repaint();
-}
-
-void LfoPanel::setLfoDepth (float depth)
-{
-    if (! finite (depth))
-        return;
-    lfoDepth = std::clamp (depth, 0.0f, 1.0f);
-    repaint();
-}
-
-void LfoPanel::setLfoPhase (float phase)
-{
-    if (! finite (phase))
-        return;
-    lfoPhase = phase - std::floor (phase);
-    repaint();
-}
-
-void LfoPanel::setLfoPhaseOffset (float offset)
-{
-    if (! finite (offset))
-        return;
-    lfoPhaseOffset = std::clamp (offset, 0.0f, 1.0f);
-    repaint();
-}
-
-void LfoPanel::setLfoShape (int shape)
-{
-    lfoShape = std::clamp (shape, 0, lfoShapes - 1);
-    repaint();
-}
-
-void LfoPanel::setLfoMode (int mode)
-{
-    lfoMode = std::clamp (mode, 0, maxLfoMode);
-    repaint();
-}
-
-void LfoPanel::setLfoFree (bool isFree)
-{
-    lfoFree = isFree;
-    repaint();
-}
+void LfoPanel::setLfoRateHz (float hz) { storeFinite (lfoRateHz, hz); }
+void LfoPanel::setLfoDepth (float depth) { storeClamped (lfoDepth, depth, 0.0f, 1.0f); }
+void LfoPanel::setLfoPhase (float phase) { storeFinite (lfoPhase, phase - std::floor (phase)); }
+void LfoPanel::setLfoPhaseOffset (float offset) { storeClamped (lfoPhaseOffset, offset, 0.0f, 1.0f); }
+void LfoPanel::setLfoShape (int shape) { store (lfoShape, std::clamp (shape, 0, lfoShapes - 1)); }
+void LfoPanel::setLfoMode (int mode) { store (lfoMode, std::clamp (mode, 0, maxLfoMode)); }
+void LfoPanel::setLfoFree (bool isFree) { store (lfoFree, isFree); }
 
 void LfoPanel::setPhaseEditMode (bool shouldEdit)
 {
@@ -120,31 +92,10 @@ void LfoPanel::setShapeEditMode (bool shouldEdit)
     repaint();
 }
 
-void LfoPanel::setPulsePhase (float phase)
-{
-    if (! finite (phase))
-        return;
-    pulsePhase = phase;
-    repaint();
-}
-
-void LfoPanel::setLabel (const juce::String& text)
-{
-    caption = text;
-    repaint();
-}
-
-void LfoPanel::setBorderColour (juce::Colour colour)
-{
-    borderColour = colour;
-    repaint();
-}
-
-void LfoPanel::setGridColour (juce::Colour colour)
-{
-    gridColour = colour;
-    repaint();
-}
+void LfoPanel::setPulsePhase (float phase) { storeFinite (pulsePhase, phase); }
+void LfoPanel::setLabel (const juce::String& text) { store (caption, text); }
+void LfoPanel::setBorderColour (juce::Colour colour) { store (borderColour, colour); }
+void LfoPanel::setGridColour (juce::Colour colour) { store (gridColour, colour); }
 
 void LfoPanel::pointerPressed (juce::Point<float> position, juce::ModifierKeys modifiers)
 {
@@ -292,20 +243,22 @@ void LfoPanel::strokeCurve (juce::Graphics& g, const juce::Path& path, juce::Col
     g.strokePath (path, juce::PathStrokeType (stroke (k), juce::PathStrokeType::curved, juce::PathStrokeType::square));
 }
 
+void LfoPanel::outlineCircle (juce::Graphics& g, juce::Point<float> centre, float radius, float thickness)
+{
+    g.drawEllipse (centre.x - radius, centre.y - radius, 2.0f * radius, 2.0f * radius, thickness);
+}
+
+void LfoPanel::fillDisc (juce::Graphics& g, juce::Point<float> centre, float radius)
+{
+    g.fillEllipse (centre.x - radius, centre.y - radius, 2.0f * radius, 2.0f * radius);
+}
+
 juce::Path LfoPanel::plotPath (const float* fractionsFromTop, int n) const
 {
     const auto area = plot();
-    juce::Path path;
-    for (int i = 0; i < n; ++i)
-    {
-        const juce::Point<float> point (area.xAt (static_cast<float> (i) / static_cast<float> (n - 1)),
-                                        area.yAt (fractionsFromTop[i]));
-        if (i == 0)
-            path.startNewSubPath (point);
-        else
-            path.lineTo (point);
-    }
-    return path;
+    return polyline (n, [&] (int i) {
+        return juce::Point<float> (area.xAt (static_cast<float> (i) / static_cast<float> (n - 1)), area.yAt (fractionsFromTop[i]));
+    });
 }
 
 void LfoPanel::drawMarkers (juce::Graphics& g, const MarkerLayout& m) const
@@ -346,17 +299,7 @@ void LfoPanel::drawMarkers (juce::Graphics& g, const MarkerLayout& m) const
 
 void LfoPanel::drawGrid (juce::Graphics& g) const
 {
-    constexpr int divisions = 10;
-    const auto w = static_cast<float> (getWidth());
-    const auto h = static_cast<float> (getHeight());
-    g.setColour (gridColour);
-    for (int i = 1; i < divisions; ++i)
-    {
-        const float x = static_cast<float> (i) * w / divisions;
-        const float y = static_cast<float> (i) * h / divisions;
-        g.drawLine (x, 0.0f, x, h, 1.0f);
-        g.drawLine (0.0f, y, w, y, 1.0f);
-    }
+    drawTenByTenGrid (g, static_cast<float> (getWidth()), static_cast<float> (getHeight()), gridColour);
 }
 
 void LfoPanel::drawBorder (juce::Graphics& g) const
@@ -401,17 +344,11 @@ void LfoPanel::drawShapeOverlay (juce::Graphics& g) const
     const float m = 6.0f * stroke (1.0f);
     const float p = blink();
 
-    juce::Path curve;
-    for (int i = 0; i < previewPoints; ++i)
-    {
+    const auto curve = polyline (previewPoints, [&] (int i) {
         const float t = static_cast<float> (i) / (previewPoints - 1);
         const float v = lfoWaveform (t, lfoShape, 0.0f, previewEdge);
-        const juce::Point<float> point (m + t * (w - 2.0f * m), m + (1.0f - v) * (h - 2.0f * m));
-        if (i == 0)
-            curve.startNewSubPath (point);
-        else
-            curve.lineTo (point);
-    }
+        return juce::Point<float> (m + t * (w - 2.0f * m), m + (1.0f - v) * (h - 2.0f * m));
+    });
 
     auto fill = curve;
     fill.lineTo (w - m, h - m);
@@ -434,6 +371,11 @@ void LfoPanel::drawEditOverlays (juce::Graphics& g) const
         drawShapeOverlay (g);
 }
 
+juce::String LfoPanel::rateText() const
+{
+    return lfoFree ? freeRateText (lfoRateHz) : rules.rateLabel (lfoRateIndex);
+}
+
 void LfoPanel::drawCaptionAndRate (juce::Graphics& g, bool withCaption, float rateAlpha) const
 {
     const int w = getWidth();
@@ -448,7 +390,6 @@ void LfoPanel::drawCaptionAndRate (juce::Graphics& g, bool withCaption, float ra
     }
 
     g.setColour (textBright.withAlpha (rateAlpha));
-    const auto text = lfoFree ? freeRateText (lfoRateHz) : rules.rateLabel (lfoRateIndex);
-    g.drawFittedText (text, { 0, h - textBandOffset, w - static_cast<int> (vh (1.0f)) - 4, textBandHeight },
+    g.drawFittedText (rateText(), { 0, h - textBandOffset, w - static_cast<int> (vh (1.0f)) - 4, textBandHeight },
                       juce::Justification::bottomRight, 1, minTextScale);
 }

@@ -60,6 +60,8 @@ public:
     float getLfoPhaseOffset() const noexcept { return lfoPhaseOffset; }
     int getLfoShape() const noexcept { return lfoShape; }
     bool isHovered() const noexcept { return hovered; }
+    // The rate as the panel shows it: the step's caption, or the rate in Hz while free.
+    juce::String rateText() const;
 
     // The press and drag of a gesture; the mouse handlers call these.
     void pointerPressed (juce::Point<float> position, juce::ModifierKeys modifiers);
@@ -73,6 +75,20 @@ public:
 
 protected:
     explicit LfoPanel (const LfoPointerRules& rulesToUse);
+
+    // Setter helpers: store and repaint; non-finite floats are ignored.
+    void storeClamped (float& field, float value, float lo, float hi);
+    void storeFinite (float& field, float value);
+    template <typename T>
+    void store (T& field, const T& value)
+    {
+        field = value;
+        repaint();
+    }
+
+    // The LFO's two targets: mode 0 moves the first, 1 the second, 2 both, 3 neither.
+    bool lfoMovesFirstTarget() const noexcept { return lfoMode == 0 || lfoMode == 2; }
+    bool lfoMovesSecondTarget() const noexcept { return lfoMode == 1 || lfoMode == 2; }
 
     // The plot area inside the 14 px margins, below the title band.
     struct Plot
@@ -106,6 +122,9 @@ protected:
 
     // A stroked line with curved joints and square ends, thickness of weight k.
     void strokeCurve (juce::Graphics& g, const juce::Path& path, juce::Colour colour, float k) const;
+    static void outlineCircle (juce::Graphics& g, juce::Point<float> centre, float radius, float thickness);
+    static void fillDisc (juce::Graphics& g, juce::Point<float> centre, float radius);
+
     // A path through n values across the plot width; fractions run from the plot's top.
     juce::Path plotPath (const float* fractionsFromTop, int n) const;
 

@@ -1,16 +1,12 @@
 #include "ui/visualizers/PhaserVisualizer.h"
 
 #include "ui/controls/Palette.h"
-#include "ui/visualizers/SweepAnimation.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-constexpr int animationHz = 40;
-constexpr float minRateHz = 0.01f;
-constexpr float maxRateHz = 20.0f;
 constexpr float turnsPerLfoCycle = 0.4f;
 // Five LFO cycles are two whole turns: wrapping the travel there leaves the ring where it is.
 constexpr float travelWrap = 5.0f;
@@ -23,46 +19,11 @@ juce::Point<float> polar (juce::Point<float> centre, float radius, float angle) 
 {
     return { centre.x + radius * std::cos (angle), centre.y + radius * std::sin (angle) };
 }
-
-void fillDisc (juce::Graphics& g, juce::Point<float> centre, float radius)
-{
-    g.fillEllipse (centre.x - radius, centre.y - radius, 2.0f * radius, 2.0f * radius);
-}
 } // namespace
-
-PhaserVisualizer::PhaserVisualizer() : LfoPanel (plotPanelRules)
-{
-    startTimerHz (animationHz);
-}
-
-PhaserVisualizer::~PhaserVisualizer()
-{
-    stopTimer();
-}
-
-void PhaserVisualizer::setDepth (float newDepth)
-{
-    if (! std::isfinite (newDepth))
-        return;
-    depth = std::clamp (newDepth, 0.0f, 1.0f);
-    repaint();
-}
-
-void PhaserVisualizer::setRate (float hz)
-{
-    if (std::isfinite (hz))
-        rateHz = std::clamp (hz, minRateHz, maxRateHz);
-}
-
-void PhaserVisualizer::setTraceColour (juce::Colour colour)
-{
-    traceColour = colour;
-    repaint();
-}
 
 void PhaserVisualizer::advance (double seconds)
 {
-    spinPhase = wrapPhase (spinPhase + travelPerSecond (rateHz) * static_cast<float> (seconds));
+    spinPhase = wrap (spinPhase + travelPerSecond() * static_cast<float> (seconds));
 
     float delta = lfoPhase - lastLfoPhase;
     if (delta > 0.5f)
@@ -76,12 +37,6 @@ void PhaserVisualizer::advance (double seconds)
 float PhaserVisualizer::ringRotation() const noexcept
 {
     return twoPi * (turnsPerLfoCycle * lfoTravel + spinPhase);
-}
-
-void PhaserVisualizer::timerCallback()
-{
-    advance (getTimerInterval() / 1000.0);
-    repaint();
 }
 
 void PhaserVisualizer::paint (juce::Graphics& g)

@@ -17,35 +17,17 @@ float ringRadius (int j, float outer) noexcept
 {
     return innerShare * outer + static_cast<float> (j) / (ReverbVisualizer::rings - 1) * (1.0f - innerShare) * outer;
 }
-
-void outlineCircle (juce::Graphics& g, juce::Point<float> centre, float radius, float thickness)
-{
-    g.drawEllipse (centre.x - radius, centre.y - radius, 2.0f * radius, 2.0f * radius, thickness);
-}
 } // namespace
 
 ReverbVisualizer::ReverbVisualizer() : LfoPanel (ringPanelRules) {}
 
-void ReverbVisualizer::setMix (float newMix)
-{
-    if (! std::isfinite (newMix))
-        return;
-    mix = std::clamp (newMix, 0.0f, 1.0f);
-    repaint();
-}
+void ReverbVisualizer::setMix (float newMix) { storeClamped (mix, newMix, 0.0f, 1.0f); }
 
-void ReverbVisualizer::setSize (float newSize)
-{
-    if (! std::isfinite (newSize))
-        return;
-    size = std::clamp (newSize, 0.0f, 1.0f);
-    repaint();
-}
+void ReverbVisualizer::setSize (float newSize) { storeClamped (size, newSize, 0.0f, 1.0f); }
 
 void ReverbVisualizer::setAccentColour (int index, juce::Colour colour)
 {
-    accentColours[index == 0 ? 0 : 1] = colour;
-    repaint();
+    store (accentColours[index == 0 ? 0 : 1], colour);
 }
 
 float ReverbVisualizer::outerRadius (float roomSize, float side) noexcept
@@ -107,10 +89,10 @@ void ReverbVisualizer::paint (juce::Graphics& g)
 
     if (lfoDepth > activeDepth && lfoMode != 3)
     {
-        if (lfoMode == 0 || lfoMode == 2)
+        if (lfoMovesFirstTarget())
             for (const float edge : { size - lfoDepth / 2.0f, size + lfoDepth / 2.0f })
                 drawRangeSet (g, outerRadius (std::clamp (edge, 0.0f, 1.0f), side), mix, sizeRangeAlpha);
-        if (lfoMode == 1 || lfoMode == 2)
+        if (lfoMovesSecondTarget())
             for (const float edge : { mix - lfoDepth / 2.0f, mix + lfoDepth / 2.0f })
                 drawRangeSet (g, radius, std::clamp (edge, 0.0f, 1.0f), mixRangeAlpha);
     }

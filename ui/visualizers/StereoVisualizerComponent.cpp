@@ -1,5 +1,7 @@
 #include "ui/visualizers/StereoVisualizerComponent.h"
 
+#include "ui/visualizers/FiniteValue.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -19,9 +21,6 @@ constexpr Shimmer shimmers[] {
     { 7.43f, 48.75f, 0.08f }, { 11.27f, 21.95f, 0.06f },
 };
 
-bool movesNoise (int mode) noexcept { return mode == 0 || mode == 2; }
-bool movesWidth (int mode) noexcept { return mode == 1 || mode == 2; }
-
 double millisecondClockSeconds() { return juce::Time::getMillisecondCounterHiRes() / 1000.0; }
 } // namespace
 
@@ -32,19 +31,15 @@ StereoVisualizerComponent::StereoVisualizerComponent()
 
 void StereoVisualizerComponent::setWidthAndNoise (float newWidth, float newNoise)
 {
-    if (std::isfinite (newWidth))
-        width = std::clamp (newWidth, 0.0f, 1.0f);
-    if (std::isfinite (newNoise))
-        noise = std::clamp (newNoise, 0.0f, 1.0f);
+    assignClamped (width, newWidth, 0.0f, 1.0f);
+    assignClamped (noise, newNoise, 0.0f, 1.0f);
     repaint();
 }
 
 void StereoVisualizerComponent::setBaseWidthAndNoise (float newWidth, float newNoise)
 {
-    if (std::isfinite (newWidth))
-        baseWidth = std::clamp (newWidth, 0.0f, 1.0f);
-    if (std::isfinite (newNoise))
-        baseNoise = std::clamp (newNoise, 0.0f, 1.0f);
+    assignClamped (baseWidth, newWidth, 0.0f, 1.0f);
+    assignClamped (baseNoise, newNoise, 0.0f, 1.0f);
 }
 
 void StereoVisualizerComponent::setAccentColours (juce::Colour left, juce::Colour right)
@@ -104,10 +99,10 @@ void StereoVisualizerComponent::paint (juce::Graphics& g)
     if (lfoDepth > activeDepth && lfoMode != 3)
     {
         g.setColour (markerColour.withAlpha (0.2f));
-        if (movesWidth (lfoMode))
+        if (lfoMovesSecondTarget())
             for (const auto& c : circleCentres (baseWidth))
-                g.drawEllipse (c.x - radius, c.y - radius, 2.0f * radius, 2.0f * radius, stroke (2.0f));
-        if (movesNoise (lfoMode))
+                outlineCircle (g, c, radius, stroke (2.0f));
+        if (lfoMovesFirstTarget())
             for (const auto& c : circles)
                 drawSpikes (g, c, radius, baseNoise, lengths, stroke (2.0f));
     }
@@ -115,7 +110,7 @@ void StereoVisualizerComponent::paint (juce::Graphics& g)
     for (size_t side = 0; side < 2; ++side)
     {
         g.setColour (accentColours[side]);
-        g.drawEllipse (circles[side].x - radius, circles[side].y - radius, 2.0f * radius, 2.0f * radius, stroke (6.0f));
+        outlineCircle (g, circles[side], radius, stroke (6.0f));
     }
     for (size_t side = 0; side < 2; ++side)
     {

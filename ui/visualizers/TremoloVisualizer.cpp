@@ -2,6 +2,7 @@
 
 #include "engine/LfoWaveform.h"
 #include "ui/controls/Palette.h"
+#include "ui/visualizers/FiniteValue.h"
 #include "ui/visualizers/TremoloShape.h"
 
 #include <algorithm>
@@ -15,8 +16,6 @@ constexpr int minPointsPerPush = 4;
 // Cycles the ring can show; anything older would be overwritten within the same push.
 constexpr double shownCycles = static_cast<double> (TremoloVisualizer::historyLength) / pointsPerCycle;
 constexpr float phaseBarInset = 12.0f;
-
-float clampUnit (float v) noexcept { return std::clamp (v, 0.0f, 1.0f); }
 } // namespace
 
 TremoloVisualizer::TremoloVisualizer() : LfoPanel (tremoloPanelRules)
@@ -26,46 +25,25 @@ TremoloVisualizer::TremoloVisualizer() : LfoPanel (tremoloPanelRules)
     vibratoHistory.fill (1.0f);
 }
 
-void TremoloVisualizer::setTremoloDepth (float depth)
+void TremoloVisualizer::setTremoloDepth (float depth) { assignClamped (lfoDepth, depth, 0.0f, 1.0f); }
+void TremoloVisualizer::setVibratoDepth (float depth) { assignClamped (vibratoDepth, depth, 0.0f, 1.0f); }
+void TremoloVisualizer::setShape (float morph) { assignClamped (shapeMorph, morph, 0.0f, 1.0f); }
+
+void TremoloVisualizer::setGainColour (juce::Colour colour) { store (gainColour, colour); }
+
+void TremoloVisualizer::setVibratoColour (juce::Colour colour) { store (vibratoColour, colour); }
+
+int TremoloVisualizer::pushLfoPhase (float phase)
 {
-    if (std::isfinite (depth))
-        lfoDepth = clampUnit (depth);
+    return pushLfoPhase (phase, juce::Time::getMillisecondCounterHiRes() / 1000.0);
 }
 
-void TremoloVisualizer::setVibratoDepth (float depth)
-{
-    if (std::isfinite (depth))
-        vibratoDepth = clampUnit (depth);
-}
-
-void TremoloVisualizer::setShape (float morph)
-{
-    if (std::isfinite (morph))
-        shapeMorph = clampUnit (morph);
-}
-
-void TremoloVisualizer::setGainColour (juce::Colour colour)
-{
-    gainColour = colour;
-    repaint();
-}
-
-void TremoloVisualizer::setVibratoColour (juce::Colour colour)
-{
-    vibratoColour = colour;
-    repaint();
-}
-
-void TremoloVisualizer::pushLfoPhase (float phase)
-{
-    pushLfoPhase (phase, juce::Time::getMillisecondCounterHiRes() / 1000.0);
-}
-
-void TremoloVisualizer::pushLfoPhase (float phase, double nowSeconds)
+int TremoloVisualizer::pushLfoPhase (float phase, double nowSeconds)
 {
     if (! std::isfinite (phase) || ! std::isfinite (nowSeconds))
-        return;
+        return 0;
 
+    int count = 0;
     const float p = phase - std::floor (phase);
     if (lastTime.has_value())
     {
@@ -85,7 +63,7 @@ void TremoloVisualizer::pushLfoPhase (float phase, double nowSeconds)
             elapsed = shownCycles;
         }
 
-        const int count = std::max (minPointsPerPush, static_cast<int> (std::ceil (pointsPerCycle * elapsed)));
+        count = std::max (minPointsPerPush, static_cast<int> (std::ceil (pointsPerCycle * elapsed)));
         const float edge = lfoEdgeForRate (lfoRateHz);
         for (int k = 0; k < count; ++k)
         {
@@ -101,6 +79,7 @@ void TremoloVisualizer::pushLfoPhase (float phase, double nowSeconds)
     lastPhase = p;
     lastTime = nowSeconds;
     repaint();
+    return count;
 }
 
 void TremoloVisualizer::drawHistory (juce::Graphics& g, const History& history, juce::Colour colour, float weight) const

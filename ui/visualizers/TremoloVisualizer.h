@@ -24,8 +24,9 @@ public:
     // Appends the values the LFO passed through since the previous push, sixteen per
     // cycle and at least four per push. The editor's refresh calls the one-argument form
     // with the LFO phase plus its offset; the time comes from the millisecond counter.
-    void pushLfoPhase (float phase);
-    void pushLfoPhase (float phase, double nowSeconds);
+    // Returns the number of points appended.
+    int pushLfoPhase (float phase);
+    int pushLfoPhase (float phase, double nowSeconds);
 
     void setGainColour (juce::Colour colour);
     void setVibratoColour (juce::Colour colour);

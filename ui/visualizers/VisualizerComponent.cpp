@@ -1,13 +1,14 @@
 #include "ui/visualizers/VisualizerComponent.h"
 
 #include "ui/controls/Units.h"
+#include "ui/visualizers/Grid.h"
+#include "ui/visualizers/Polyline.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-constexpr int gridDivisions = 10;
 constexpr float valueSpan = 0.8f;
 constexpr float valueInset = 0.1f;
 constexpr int testPatternLength = 2048;
@@ -86,16 +87,7 @@ void VisualizerComponent::paint (juce::Graphics& g)
     const auto h = static_cast<float> (getHeight());
 
     if (showGrid && getWidth() > 0 && getHeight() > 0)
-    {
-        g.setColour (gridColour);
-        for (int i = 1; i < gridDivisions; ++i)
-        {
-            const float fx = static_cast<float> (i) * w / gridDivisions;
-            const float fy = static_cast<float> (i) * h / gridDivisions;
-            g.drawLine (fx, 0.0f, fx, h, 1.0f);
-            g.drawLine (0.0f, fy, w, fy, 1.0f);
-        }
-    }
+        drawTenByTenGrid (g, w, h, gridColour);
 
     for (int i = 0; i < curves.size(); ++i)
     {
@@ -104,15 +96,7 @@ void VisualizerComponent::paint (juce::Graphics& g)
         if (n < 2)
             continue;
 
-        juce::Path path;
-        for (int j = 0; j < n; ++j)
-        {
-            const auto p = curvePoint (values[static_cast<size_t> (j)], j, n, w, h, swapAxes);
-            if (j == 0)
-                path.startNewSubPath (p);
-            else
-                path.lineTo (p);
-        }
+        const auto path = polyline (n, [&] (int j) { return curvePoint (values[static_cast<size_t> (j)], j, n, w, h, swapAxes); });
         g.setColour (curves.colour (i));
         g.strokePath (path, juce::PathStrokeType (strokeWidth (h, 1.0f), juce::PathStrokeType::curved,
                                                   juce::PathStrokeType::square));
