@@ -32,6 +32,7 @@ struct BlockValues
 
     // Delay and freeze.
     bool freeze = false;
+    float delayTimeLeft = 0.0f, delayTimeRight = 0.0f; // raw "delay_time_l" and "delay_time_r" (the freeze's targets)
     bool delayFree = false, slowDelay = false, delayFeedbackLoop = false;
     float delayWidth = 0.5f;
     float delayMixLeft = 0.0f, delayMixRight = 0.0f;
