@@ -16,6 +16,7 @@ struct BlockValues
     bool antiAlias = true;
     bool quantize = false;
     bool splitFilter = false;
+    int splitLfoMode = 0;         // "split_lfo_mode": 0 cut-off, 1 resonance, 2 both, 3 off
 
     // Block-rate values after their LFOs.
     float noiseAmount = 0.0f;
