@@ -22,9 +22,9 @@ const juce::Colour barColour { 0, 200, 0 };
 template <typename SliderType>
 struct StyledSlider
 {
-    StyledSlider (int width = 200, int height = 20, double value = 0.0)
+    StyledSlider (int width = 200, int height = 20, double value = 0.0, juce::Colour colour = barColour)
     {
-        applyBarSliderStyle (slider, barColour);
+        applyBarSliderStyle (slider, colour);
         slider.setLookAndFeel (&vuMeterLookAndFeel());
         slider.setRange (0.0, 1.0);
         slider.setValue (value);
@@ -240,4 +240,74 @@ TEST (ButtonStyles, eachStyleSharesItsOwnLookAndFeelAndSetsWhetherClicksToggle)
     }
     EXPECT_TRUE (iconToggle.getClickingTogglesState());
     EXPECT_FALSE (iconButton.getClickingTogglesState());
+}
+
+TEST (BorderedControlsGallery, paintsEveryControlInItsStatesAtBothWindowSizes)
+{
+    controltest::Gallery gallery;
+    for (const auto& [layoutW, layoutH, scale] : { std::tuple { 1280, 960, 1.0f }, std::tuple { 640, 480, 0.5f } })
+    {
+        ScopedLayoutSize layout (layoutW, layoutH);
+        const auto scaled = [scale = scale] (int length) { return juce::roundToInt ((float) length * scale); };
+        const auto tag = [&] (const char* caption) { return juce::String (layoutW) + " " + caption; };
+
+        {
+            StyledSlider<GateSlider> open (scaled (200), scaled (24), 0.5, accentDark);
+            open.slider.threshold = 0.5f;
+            open.slider.level = -30.0f;
+            gallery.add (tag ("gate under threshold"), controltest::paint (open.slider, bgDark));
+            open.slider.level = -8.0f;
+            gallery.add ("gate over threshold", controltest::paint (open.slider, bgDark));
+            StyledSlider<SpeedSlider> speed (scaled (200), scaled (24), 0.3, accentDark);
+            speed.slider.phase = 0.1f;
+            gallery.add ("speed", controltest::paint (speed.slider, bgDark));
+            StyledSlider<DelayWidthSlider> width (scaled (200), scaled (24), 0.7, accentDark);
+            gallery.add ("delay width", controltest::paint (width.slider, bgDark));
+            StyledSlider<SlewSlider> slew (scaled (200), scaled (24), 0.2, accentDark);
+            gallery.add ("slew", controltest::paint (slew.slider, bgDark));
+        }
+        gallery.startRow();
+
+        using Style = void (*) (juce::Button&, juce::Colour, juce::Colour, juce::Colour);
+        struct Look { const char* name; Style style; int width; const char* text; };
+        for (const auto& look : { Look { "bordered", QmButton::applyBorderedStyle, 90, "ROUTE" },
+                                  Look { "bordered toggle", QmButton::applyBorderedToggleStyle, 90, "SYNC" },
+                                  Look { "rounded", QmButton::applyRoundedToggleStyle, 90, "LINK" },
+                                  Look { "compact", QmButton::applyCompactToggleStyle, 36, "M" } })
+        {
+            // The plain bordered style never toggles: its third state is a press.
+            const bool toggles = look.style != QmButton::applyBorderedStyle;
+            struct State { const char* name; bool on; juce::Button::ButtonState state; };
+            for (const auto& state : { State { "off", false, juce::Button::buttonNormal },
+                                       toggles ? State { "on", true, juce::Button::buttonNormal } : State { "down", false, juce::Button::buttonDown },
+                                       State { "hover", false, juce::Button::buttonOver } })
+            {
+                Button button (look.text);
+                look.style (button, bgRaised, accentBright, textBright);
+                button.setSize (scaled (look.width), scaled (36));
+                button.setToggleState (state.on, juce::dontSendNotification);
+                button.setState (state.state);
+                gallery.add (juce::String (look.name) + " " + state.name, controltest::paint (button, bgDark));
+            }
+        }
+        gallery.startRow();
+
+        BorderedTextButton text ("LOAD");
+        text.setColour (juce::TextButton::buttonColourId, bgRaised);
+        text.setColour (juce::TextButton::textColourOffId, textBright);
+        text.setSize (scaled (90), scaled (36));
+        gallery.add ("bordered text", controltest::paint (text, bgDark));
+        BorderedImageButton image;
+        image.setColour (juce::TextButton::buttonColourId, bgRaised);
+        image.setSize (scaled (40), scaled (40));
+        gallery.add ("icon, none", controltest::paint (image, bgDark));
+        image.setIcon (barIcon());
+        gallery.add ("icon", controltest::paint (image, bgDark));
+        Button wide ("W");
+        QmButton::applyCompactToggleStyle (wide, bgRaised, accentBright, textBright);
+        wide.setSize (scaled (100), scaled (40));
+        gallery.add ("compact, too wide", controltest::paint (wide, bgDark));
+        gallery.startRow();
+    }
+    EXPECT_TRUE (gallery.write ("bordered-controls.png").existsAsFile());
 }
