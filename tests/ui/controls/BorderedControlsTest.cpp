@@ -4,6 +4,7 @@
 #include "ui/controls/BorderedButtons.h"
 #include "ui/controls/BorderedSliders.h"
 #include "ui/controls/ButtonPainting.h"
+#include "ui/controls/IconButtonLookAndFeels.h"
 #include "ui/controls/ImageTint.h"
 #include "ui/controls/Palette.h"
 #include "ui/controls/QmButtonLookAndFeels.h"
@@ -307,6 +308,30 @@ TEST (BorderedControlsGallery, paintsEveryControlInItsStatesAtBothWindowSizes)
         QmButton::applyCompactToggleStyle (wide, bgRaised, accentBright, textBright);
         wide.setSize (scaled (100), scaled (40));
         gallery.add ("compact, too wide", controltest::paint (wide, bgDark));
+        gallery.startRow();
+
+        // The editor's own icon looks, declared before their buttons so they outlive them.
+        QmButton::FreezeButtonLookAndFeel freezeLook;
+        QmButton::PhaseButtonLookAndFeel phaseLook;
+        juce::TextButton freeze, phase, phaseText ("LFO");
+        QmButton::applyIconToggleStyle (freeze, freezeLook);
+        QmButton::applyIconButtonStyle (phase, phaseLook);
+        phaseText.setLookAndFeel (&phaseLook);
+        freeze.setSize (scaled (48), scaled (48));
+        phase.setSize (scaled (60), scaled (30));
+        phaseText.setSize (scaled (60), scaled (30));
+        struct Frame { const char* name; bool on; float rotation, pulse; };
+        for (const auto& f : { Frame { "off", false, 0.0f, 0.0f }, Frame { "on, turned 1", true, 1.0f, 1.5708f },
+                               Frame { "on, pulse low", true, 1.0f, -1.5708f } })
+        {
+            freezeLook.rotation = f.rotation;
+            freezeLook.pulsePhase = phaseLook.pulsePhase = f.pulse;
+            for (auto* b : { &freeze, &phase, &phaseText })
+                b->setToggleState (f.on, juce::dontSendNotification);
+            gallery.add (juce::String ("freeze ") + f.name, controltest::paint (freeze, bgDark));
+            gallery.add (juce::String ("phase ") + f.name, controltest::paint (phase, bgDark));
+            gallery.add (juce::String ("phase text ") + f.name, controltest::paint (phaseText, bgDark));
+        }
         gallery.startRow();
     }
     EXPECT_TRUE (gallery.write ("bordered-controls.png").existsAsFile());

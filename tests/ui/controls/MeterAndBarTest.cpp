@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ControlPainting.h"
+#include "ui/controls/FileDialogLookAndFeel.h"
 #include "ui/controls/Palette.h"
 #include "ui/controls/VUMeter.h"
 #include "ui/controls/VUMeterLookAndFeel.h"
@@ -159,4 +160,69 @@ TEST (BarSlider, styleMakesAHorizontalBarWithoutTextBox)
     EXPECT_EQ (slider.findColour (juce::Slider::backgroundColourId), bgRaised);
     EXPECT_EQ (slider.findColour (juce::Slider::textBoxOutlineColourId), juce::Colours::transparentWhite);
     EXPECT_EQ (&vuMeterLookAndFeel(), &vuMeterLookAndFeel());
+}
+
+TEST (MeterBarDialogGallery, paintsTheMeterBarsAndDialogLookAtBothWindowSizes)
+{
+    controltest::Gallery gallery;
+    for (const auto& [layoutW, layoutH, scale] : { std::tuple { 1280, 960, 1.0f }, std::tuple { 640, 480, 0.5f } })
+    {
+        controltest::ScopedLayoutSize layout (layoutW, layoutH);
+        const auto scaled = [scale = scale] (int length) { return juce::roundToInt ((float) length * scale); };
+
+        struct Levels { const char* name; float left, right; };
+        for (const auto& l : { Levels { "silence", 0.0f, 0.0f }, Levels { "-20 dB / -6 dB", 0.1f, 0.5f },
+                               Levels { "full / NaN", 1.0f, std::numeric_limits<float>::quiet_NaN() } })
+        {
+            VUMeter meter;
+            meter.setSize (scaled (40), scaled (144));
+            meter.levelLeft = l.left;
+            meter.levelRight = l.right;
+            gallery.add (juce::String (layoutW) + " " + l.name, controltest::paint (meter, bgDark));
+        }
+        for (const double value : { 0.0, 0.5, 0.53, 1.0 })
+        {
+            BarSlider vertical (juce::Slider::LinearBarVertical, scaled (20), scaled (144));
+            vertical.slider.setColour (juce::Slider::trackColourId, accentBright);
+            gallery.add ("bar " + juce::String (value), vertical.paintAt (value));
+        }
+        gallery.startRow();
+        for (const double value : { 0.0, 0.26, 0.53, 1.0 })
+        {
+            BarSlider horizontal (juce::Slider::LinearBar, scaled (200), scaled (24));
+            horizontal.slider.setColour (juce::Slider::trackColourId, accentDark);
+            gallery.add ("bar " + juce::String (value), horizontal.paintAt (value));
+        }
+        gallery.startRow();
+    }
+
+    // The dialog look on its own controls, as the patch dialogs show them.
+    FileDialogLookAndFeel look;
+    applyDialogColourScheme (look);
+    juce::TextButton load ("Load");
+    juce::ComboBox folders;
+    juce::Label name ({}, "user/crunchy bass.vorl");
+    folders.addItem ("Vorlash", 1);
+    folders.setSelectedId (1, juce::dontSendNotification);
+    for (auto* c : std::initializer_list<juce::Component*> { &load, &folders, &name })
+        c->setLookAndFeel (&look);
+    name.setColour (juce::Label::textColourId, textBright);
+    load.setSize (90, 28);
+    folders.setSize (180, 24);
+    name.setSize (220, 20);
+    gallery.add ("dialog button", controltest::paint (load, bgDark));
+    gallery.add ("dialog path box", controltest::paint (folders, bgDark));
+    gallery.add ("dialog label", controltest::paint (name, bgDark));
+    for (const auto* drawable : { look.getDefaultFolderImage(), look.getDefaultDocumentFileImage() })
+    {
+        juce::Image icon (juce::Image::ARGB, 48, 48, true);
+        juce::Graphics g (icon);
+        g.fillAll (bgDark);
+        drawable->drawWithin (g, { 0.0f, 0.0f, 48.0f, 48.0f }, juce::RectanglePlacement::centred, 1.0f);
+        gallery.add ("dialog icon", icon);
+    }
+    for (auto* c : std::initializer_list<juce::Component*> { &load, &folders, &name })
+        c->setLookAndFeel (nullptr);
+
+    EXPECT_TRUE (gallery.write ("meter-bars-dialog.png").existsAsFile());
 }
