@@ -89,6 +89,8 @@ void BCAP::fillBlockValues (BlockValues& v, ChainSettings& chain) const noexcept
     v.delayFeedbackRight = v.delayMixRight * delayFeedbackPerMix;
     v.delayFeedbackLoop = isOn (RawParam::delayFeedbackLoop);
     v.freeze = isOn (RawParam::freeze);
+    v.delayTimeLeft = raw (RawParam::delayTimeLeft);
+    v.delayTimeRight = raw (RawParam::delayTimeRight);
 
     v.reverbSize = smoothers[smReverbSize].getCurrentValue();
     v.reverbMix = smoothers[smReverbMix].getCurrentValue();
@@ -109,6 +111,11 @@ void BCAP::fillBlockValues (BlockValues& v, ChainSettings& chain) const noexcept
     v.quantize = isOn (RawParam::quantize);
     v.splitFilter = isOn (RawParam::splitFilter);
     v.graskAlgo = static_cast<int> (raw (RawParam::graskAlgo));
+    auto modeOf = [this] (LfoId id) { return static_cast<int> (lfoParams[(size_t) id].mode->load (std::memory_order_relaxed)); };
+    v.hpfLfoMode = modeOf (LfoId::hpf);
+    v.lpfLfoMode = modeOf (LfoId::lpf);
+    v.satLfoMode = modeOf (LfoId::sat);
+    v.wfLfoMode = modeOf (LfoId::wf);
 
     for (size_t i = 0; i < chain.bypassed.size(); ++i)
         chain.bypassed[i] = bypassParams[i] != nullptr && bypassParams[i]->load (std::memory_order_relaxed) > 0.5f;

@@ -35,8 +35,7 @@ TEST (BlockProcessing, mixZeroAndBypassGiveTheInputDelayedByTheLatencyBitForBit)
         // The first block reports the latency; the dry path is aligned from the first block.
         const auto out = f.process (in, c.block);
         const int latency = c.oversample ? juce::roundToInt (f.processor.oversampling.getLatencyInSamples()) : 0;
-        if (c.oversample)
-            EXPECT_GT (latency, 0);
+        EXPECT_EQ (latency > 0, c.oversample);
         const auto label = std::string (c.id) + (c.oversample ? " oversampled" : "") + " block " + std::to_string (c.block);
         expectDelayedCopy (in, out, latency, label);
         EXPECT_EQ (f.processor.outputPeakLeft.load(), 0.0f) << label;
