@@ -2,23 +2,28 @@
 
 namespace
 {
-// Both sides at a musical middle: mixes 0.5, a quarter and an eighth of a beat, width 0.5.
-// The second argument chooses the feedback-loop mode, whose write-back is part of the figure.
-void delayStage (benchmark::State& state)
+// Both sides at a musical middle: mixes 0.5, a quarter and an eighth of a beat, width 0.5. In loop
+// mode the write-back after the chain is part of the figure.
+void runDelay (benchmark::State& state, bool loopMode)
 {
-    StageBench bench (state);
-    auto& v = bench.values;
-    v.delayFeedbackLoop = state.range (1) != 0;
-    v.delayMixLeft = v.delayMixRight = 0.5f;
-    v.delayFeedbackLeft = v.delayFeedbackRight = 0.85f * 0.5f;
-    bench.processor.delayTimeSmootherLeft.setCurrentAndTargetValue (3.0f);
-    bench.processor.delayTimeSmootherRight.setCurrentAndTargetValue (5.0f);
-    bench.run (state, [] (BCAP& p, auto& buffer, const BlockValues& values)
+    const auto values = [loopMode] (BlockValues& v)
     {
-        p.applyDelay (buffer, values);
+        v.delayFeedbackLoop = loopMode;
+        v.delayMixLeft = v.delayMixRight = 0.5f;
+        v.delayFeedbackLeft = v.delayFeedbackRight = 0.85f * 0.5f;
+    };
+    stagebench::run (state, { {}, {}, values }, [] (BCAP& p, juce::AudioBuffer<float>& buffer, const BlockValues& v)
+    {
+        p.delayTimeSmootherLeft.setTargetValue (3.0f);
+        p.delayTimeSmootherRight.setTargetValue (5.0f);
+        p.applyDelay (buffer, v);
         if (p.delayLoopPending)
-            p.writeBackDelayLoop (buffer, values);
+            p.writeBackDelayLoop (buffer, v);
     });
 }
-BENCHMARK (delayStage)->ArgsProduct ({ { 512, 64 }, { 0, 1 } })->Unit (benchmark::kMicrosecond);
+
+void delayStage (benchmark::State& state) { runDelay (state, false); }
+void delayStageLoopMode (benchmark::State& state) { runDelay (state, true); }
+BENCHMARK (delayStage)->Unit (benchmark::kMicrosecond);
+BENCHMARK (delayStageLoopMode)->Unit (benchmark::kMicrosecond);
 } // namespace

@@ -2,14 +2,19 @@
 
 namespace
 {
-// The second argument: 0 records (freeze off), 1 loops a half-beat slice (freeze on).
-void freezeStage (benchmark::State& state)
+// Off, the freeze records its input; on, it loops a half-beat slice.
+void runFreeze (benchmark::State& state, bool on)
 {
-    StageBench bench (state);
-    auto& v = bench.values;
-    v.delayTimeLeft = v.delayTimeRight = 1.0f;
-    v.freeze = state.range (1) != 0;
-    bench.run (state, [] (BCAP& p, auto& buffer, const BlockValues& values) { p.applyFreeze (buffer, values); });
+    const auto values = [on] (BlockValues& v)
+    {
+        v.freeze = on;
+        v.delayTimeLeft = v.delayTimeRight = 1.0f;
+    };
+    stagebench::run (state, { {}, {}, values }, &BCAP::applyFreeze);
 }
-BENCHMARK (freezeStage)->ArgsProduct ({ { 512, 64 }, { 0, 1 } })->Unit (benchmark::kMicrosecond);
+
+void freezeStageRecording (benchmark::State& state) { runFreeze (state, false); }
+void freezeStageLooping (benchmark::State& state) { runFreeze (state, true); }
+BENCHMARK (freezeStageRecording)->Unit (benchmark::kMicrosecond);
+BENCHMARK (freezeStageLooping)->Unit (benchmark::kMicrosecond);
 } // namespace

@@ -4,9 +4,7 @@ namespace
 {
 void gateStage (benchmark::State& state)
 {
-    StageBench bench (state);
-    bench.values.gate = 0.5f;
-    bench.run (state, [] (BCAP& p, auto& buffer, const BlockValues& v) { p.applyGate (buffer, v); });
+    stagebench::run (state, { {}, {}, [] (BlockValues& v) { v.gate = 0.5f; } }, &BCAP::applyGate);
 }
-STAGE_BENCHMARK (gateStage);
+BENCHMARK (gateStage)->Unit (benchmark::kMicrosecond);
 } // namespace

@@ -4,10 +4,7 @@ namespace
 {
 void reverbStage (benchmark::State& state)
 {
-    StageBench bench (state);
-    bench.values.reverbSize = 0.5f;
-    bench.values.reverbMix = 0.5f;
-    bench.run (state, [] (BCAP& p, auto& buffer, const BlockValues& v) { p.applyReverb (buffer, v); });
+    stagebench::run (state, { {}, {}, [] (BlockValues& v) { v.reverbSize = v.reverbMix = 0.5f; } }, &BCAP::applyReverb);
 }
-STAGE_BENCHMARK (reverbStage);
+BENCHMARK (reverbStage)->Unit (benchmark::kMicrosecond);
 } // namespace
