@@ -40,9 +40,9 @@ void fillTriangle (juce::Graphics& g, juce::Point<float> apex, juce::Point<float
 }
 } // namespace
 
-const LfoPointerRules plotPanelRules { 16, margin, false, true, plotHeightShare, true, nearestLfoStepLabel };
-const LfoPointerRules ringPanelRules { 16, margin, false, false, ringDepthShare, true, nearestLfoStepLabel };
-const LfoPointerRules tremoloPanelRules { 10, 0.0f, true, true, plotHeightShare, false, nearestTremoloStepLabel };
+constinit const LfoPointerRules plotPanelRules { 16, margin, false, true, plotHeightShare, true, nearestLfoStepLabel };
+constinit const LfoPointerRules ringPanelRules { 16, margin, false, false, ringDepthShare, true, nearestLfoStepLabel };
+constinit const LfoPointerRules tremoloPanelRules { 10, 0.0f, true, true, plotHeightShare, false, nearestTremoloStepLabel };
 
 LfoPanel::LfoPanel (const LfoPointerRules& rulesToUse) : rules (rulesToUse) {}
 
