@@ -16,6 +16,7 @@ struct BlockValues
     bool antiAlias = true;
     bool quantize = false;
     bool splitFilter = false;
+    int splitLfoMode = 0;         // "split_lfo_mode": 0 cut-off, 1 resonance, 2 both, 3 off
 
     // Modes of the LFOs that modulate inside their stages ("hpf_lfo_mode", ...): 0 the first
     // target, 1 the second, 2 both, 3 none.

@@ -33,8 +33,12 @@ void FreezeLooper::process (juce::AudioBuffer<float>& buffer, const Settings& s)
 
     if (started || stopped)
     {
-        m.crossfadePos = 0;
-        m.crossfadeLength = std::min (fadeLength (s.runningRate), static_cast<int> (m.capture[0]->size()));
+        // A switch during a crossfade turns it around where it stands instead of jumping back to
+        // its start.
+        const int length = std::min (fadeLength (s.runningRate), static_cast<int> (m.capture[0]->size()));
+        const bool turning = m.crossfadePos < m.crossfadeLength;
+        m.crossfadePos = turning ? length - m.crossfadePos * length / m.crossfadeLength : 0;
+        m.crossfadeLength = length;
     }
 
     const bool fading = m.crossfadePos < m.crossfadeLength;
@@ -47,7 +51,8 @@ void FreezeLooper::process (juce::AudioBuffer<float>& buffer, const Settings& s)
     {
         for (int c = 0; c < 2; ++c)
             m.time[static_cast<size_t> (c)]->setTargetValue (s.timeValue[static_cast<size_t> (c)]);
-        if (started)
+        // Switched on again while the loop still fades out, the same loop plays on.
+        if (started && ! st.active)
             startLoop (s, samplesPerBeat);
         // Fading out, only the crossfade needs the loop: the rest of the block is live input again.
         if (st.active)
@@ -97,6 +102,17 @@ void FreezeLooper::renderLoop (juce::AudioBuffer<float>& buffer, int numSamples,
     const auto edge = static_cast<float> (fadeLength (s.runningRate));
     const float cross = (1.0f - s.width) * 0.5f;
     const float direct = cross + s.width;
+    float* outLeft = buffer.getWritePointer (0);
+    float* outRight = stereo ? buffer.getWritePointer (1) : nullptr;
+
+    // A time that is not gliding gives one slice length for the whole block.
+    std::array<bool, 2> glide {};
+    std::array<float, 2> steadyLength {};
+    for (size_t c = 0; c < 2; ++c)
+    {
+        glide[c] = m.time[c]->isSmoothing();
+        steadyLength[c] = glide[c] ? 0.0f : sliceLength (m.time[c]->getNextValue(), s, samplesPerBeat);
+    }
 
     for (int i = 0; i < numSamples; ++i)
     {
@@ -104,7 +120,7 @@ void FreezeLooper::renderLoop (juce::AudioBuffer<float>& buffer, int numSamples,
         for (size_t c = 0; c < static_cast<size_t> (numChannels); ++c)
         {
             // A new time stretches the slice around the same relative read position.
-            const float newLength = sliceLength (m.time[c]->getNextValue(), s, samplesPerBeat);
+            const float newLength = glide[c] ? sliceLength (m.time[c]->getNextValue(), s, samplesPerBeat) : steadyLength[c];
             if (newLength != st.loopLength[c])
             {
                 if (st.loopLength[c] > 0.0f)
@@ -131,12 +147,12 @@ void FreezeLooper::renderLoop (juce::AudioBuffer<float>& buffer, int numSamples,
 
         if (stereo)
         {
-            buffer.setSample (0, i, cross * v[1] + direct * v[0]);
-            buffer.setSample (1, i, cross * v[0] + direct * v[1]);
+            outLeft[i] = cross * v[1] + direct * v[0];
+            outRight[i] = cross * v[0] + direct * v[1];
         }
         else
         {
-            buffer.setSample (0, i, v[0]);
+            outLeft[i] = v[0];
         }
     }
 }
