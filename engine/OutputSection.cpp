@@ -1,5 +1,6 @@
 #include "engine/BCAP.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -84,8 +85,9 @@ void BCAP::applyLimiter (juce::AudioBuffer<float>& buffer, float& gain, double r
         const auto t = q > limiterCeiling ? limiterCeiling / q : 1.0f;
         const auto coefficient = t < gain ? attack : release;
         gain = gain * coefficient + t * (1.0f - coefficient);
+        // The smoothed gain lets the first samples of a sudden peak through; the ceiling holds anyway.
         for (int ch = 0; ch < channels; ++ch)
-            data[ch][i] *= gain;
+            data[ch][i] = std::clamp (data[ch][i] * gain, -limiterCeiling, limiterCeiling);
     }
 }
 
@@ -93,8 +95,5 @@ void BCAP::pushToScopeFifo (const juce::AudioBuffer<float>& buffer) noexcept
 {
     if (buffer.getNumChannels() < 2)
         return;
-    const auto* left = buffer.getReadPointer (0);
-    const auto* right = buffer.getReadPointer (1);
-    for (int i = 0; i < buffer.getNumSamples(); ++i)
-        scopeFifo.push (left[i], right[i]);
+    scopeFifo.push (buffer.getReadPointer (0), buffer.getReadPointer (1), buffer.getNumSamples());
 }
