@@ -104,6 +104,7 @@ public:
 
     juce::dsp::Chorus<float> chorus, wowChorus, flutterChorus, vibratoChorus;
     std::array<float, 8> lastChorusSettings;
+    int vibratoFadeRemaining = 0; // samples the vibrato still runs while its wet signal fades out
     juce::dsp::Reverb reverb;
     juce::Reverb::Parameters reverbParameters;
     std::array<float, 2> lastReverbSettings;

@@ -24,6 +24,7 @@ struct BlockValues
     float phaserDepth = 0.0f, phaserRate = 0.5f;
     float wowAmount = 0.0f, chorusAmount = 0.0f, wowSpeed = 0.5f;
     float tremoloDepth = 0.0f, vibratoDepth = 0.0f, tremoloShape = 0.5f;
+    int combLfoMode = 0; // "comb_lfo_mode": 0 frequency, 1 feedback, 2 both, 3 none
     float gate = 0.0f;
 
     // Delay and freeze.

@@ -1,0 +1,56 @@
+#include "engine/BCAP.h"
+#include "engine/CombFilter.h"
+#include "engine/PerSampleLfo.h"
+
+namespace
+{
+enum CombLfoMode { modFrequency, modFeedback, modBoth, modNothing };
+}
+
+void BCAP::applyComb (juce::AudioBuffer<float>& buffer, const BlockValues& v)
+{
+    const int n = buffer.getNumSamples();
+    const auto capacity = static_cast<int> (std::min (combBufferLeft.size(), combBufferRight.size()));
+    const int maxDelay = std::min (comb::maxDelaySamples (v.runningRate), capacity - 1);
+    if (maxDelay < 1)
+        return;
+
+    const int ringLength = maxDelay + 1;
+    const int numChannels = std::min (2, buffer.getNumChannels());
+    std::array<float*, 2> rings { combBufferLeft.data(), combBufferRight.data() };
+    std::array<float*, 2> samples {};
+    for (int ch = 0; ch < numChannels; ++ch)
+        samples[(size_t) ch] = buffer.getWritePointer (ch);
+    for (auto& p : combWritePos)
+        p %= ringLength;
+
+    const bool modulatesFrequency = v.combLfoMode == modFrequency || v.combLfoMode == modBoth;
+    const bool modulatesFeedback = v.combLfoMode == modFeedback || v.combLfoMode == modBoth;
+    PerSampleLfo lfo (lfos[static_cast<size_t> (LfoId::comb)], modulatesFrequency || modulatesFeedback, n, v.runningRate);
+    auto& feedbackSmoother = smoothers[smCombFeedback];
+    auto& frequencySmoother = smoothers[smCombFreq];
+
+    // The loop gain costs a pow; it is worked out again only when the feedback moves.
+    float lastFeedback = -1.0f, gain = 0.0f;
+
+    for (int i = 0; i < n; ++i)
+    {
+        float f = feedbackSmoother.getNextValue();
+        float q = frequencySmoother.getNextValue();
+        const float s = lfo.nextHalfSwing (i);
+        if (modulatesFrequency)
+            q = std::clamp (q + s, 0.0f, 1.0f);
+        if (modulatesFeedback)
+            f = std::clamp (f + s, 0.0f, 1.0f);
+
+        if (f != lastFeedback)
+        {
+            gain = comb::loopGainFor (f);
+            lastFeedback = f;
+        }
+        const auto tap = comb::tapFor (q, v.runningRate, maxDelay);
+
+        for (size_t ch = 0; ch < (size_t) numChannels; ++ch)
+            samples[ch][i] = comb::process (rings[ch], ringLength, combWritePos[ch], tap, gain, samples[ch][i]);
+    }
+}
