@@ -1,5 +1,7 @@
 #include "engine/BCAP.h"
 
+#include "engine/DelayTime.h"
+
 #include <cmath>
 
 namespace
@@ -119,8 +121,10 @@ void BCAP::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
     delayScratchLeft.resize (static_cast<size_t> (twoN), 0.0f);
     delayScratchRight.resize (static_cast<size_t> (twoN), 0.0f);
 
-    freezeCaptureLeft.resize (freezeCaptureSize, 0.0f);
-    freezeCaptureRight.resize (freezeCaptureSize, 0.0f);
+    // A crossfade at the higher running rate, so oversampling needs no new preparation.
+    const auto captureLength = static_cast<size_t> (FreezeLooper::fadeLength (2.0 * sampleRate));
+    freezeCaptureLeft.resize (captureLength, 0.0f);
+    freezeCaptureRight.resize (captureLength, 0.0f);
 
     resetNoiseAndCrusher();
 
@@ -149,7 +153,7 @@ void BCAP::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
     forgetAppliedSettings();
     prepareSmoothers (sampleRate);
 
-    delayLineLength = static_cast<int> (delayLineSamplesAt48k / (sampleRate / 48000.0));
+    delayLineLength = delayLineLengthFor (sampleRate);
     delayLineLeft.assign (static_cast<size_t> (delayLineLength), 0.0f);
     delayLineRight.assign (static_cast<size_t> (delayLineLength), 0.0f);
     delayWritePosLeft = delayWritePosRight = 0;

@@ -9,6 +9,7 @@
 #include "engine/AutoGainState.h"
 #include "engine/BlockValues.h"
 #include "engine/CrackleGenerator.h"
+#include "engine/FreezeLooper.h"
 #include "engine/GraskQuantiser.h"
 #include "engine/GraskRateReducer.h"
 #include "engine/LfoState.h"
@@ -23,8 +24,6 @@ public:
 
     static constexpr int scopeCapacity = 2048;
     static constexpr int dryRingMargin = 128;
-    static constexpr int freezeCaptureSize = 2048;
-    static constexpr double delayLineSamplesAt48k = 1152000.0;
     static constexpr float dcBlockerHz = 5.0f;
     static constexpr float parameterRampSeconds = 0.02f;
     static constexpr float delayTimeRampSeconds = 0.05f;
@@ -41,16 +40,6 @@ public:
         smCombFeedback, numSmoothedParams
     };
     static const std::array<const char*, numSmoothedParams> smoothedParamIds;
-
-    struct FreezeState
-    {
-        std::array<int, 2> writePos {};
-        std::array<int, 2> readStart {};
-        std::array<int, 2> readPos {};
-        std::array<int, 2> loopLength {};
-        bool active = false;
-        bool wasOn = false;
-    };
 
     BCAP();
     ~BCAP() override;

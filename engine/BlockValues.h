@@ -17,6 +17,10 @@ struct BlockValues
     bool quantize = false;
     bool splitFilter = false;
 
+    // Modes of the LFOs that modulate inside their stages ("hpf_lfo_mode", ...): 0 the first
+    // target, 1 the second, 2 both, 3 none.
+    int hpfLfoMode = 0, lpfLfoMode = 0, satLfoMode = 0, wfLfoMode = 0;
+
     // Block-rate values after their LFOs.
     float noiseAmount = 0.0f;
     float reverbSize = 0.5f, reverbMix = 0.0f;
@@ -29,6 +33,7 @@ struct BlockValues
 
     // Delay and freeze.
     bool freeze = false;
+    float delayTimeLeft = 0.0f, delayTimeRight = 0.0f; // raw "delay_time_l" and "delay_time_r" (the freeze's targets)
     bool delayFree = false, slowDelay = false, delayFeedbackLoop = false;
     float delayWidth = 0.5f;
     float delayMixLeft = 0.0f, delayMixRight = 0.0f;

@@ -38,9 +38,12 @@ TEST (ProcessorShell, acceptsOnlyStereoInToStereoOut)
 
 TEST (ProcessorShell, prepareSizesLinesForTheRateAndZeroesTheClocks)
 {
-    struct Case { double rate; int delayLength, combLength; };
-    for (const auto& c : { Case { 48000.0, 1152000, 4801 }, Case { 96000.0, 576000, 9601 },
-                           Case { 44100.0, 1253877, 4411 }, Case { 192000.0, 288000, 19201 } })
+    // Delay and freeze lines hold 6 s (two beats at 20 BPM) at twice the rate, up to 192 kHz; the
+    // freeze capture holds a 5 ms crossfade at twice the rate.
+    struct Case { double rate; int delayLength, combLength, captureLength; };
+    for (const auto& c : { Case { 48000.0, 576001, 4801, 480 }, Case { 96000.0, 1152001, 9601, 960 },
+                           Case { 44100.0, 529201, 4411, 441 }, Case { 192000.0, 2304001, 19201, 1920 },
+                           Case { 384000.0, 2304001, 38401, 3840 } })
     {
         BCAP p;
         p.lfos[3].rate = 2.5f;
@@ -51,6 +54,8 @@ TEST (ProcessorShell, prepareSizesLinesForTheRateAndZeroesTheClocks)
         EXPECT_EQ (p.delayLineLength, c.delayLength) << c.rate;
         EXPECT_EQ ((int) p.delayLineLeft.size(), c.delayLength);
         EXPECT_EQ ((int) p.freezeBufferRight.size(), c.delayLength);
+        EXPECT_EQ ((int) p.freezeCaptureLeft.size(), c.captureLength);
+        EXPECT_EQ ((int) p.freezeCaptureRight.size(), c.captureLength);
         EXPECT_EQ ((int) p.combBufferLeft.size(), c.combLength);
         EXPECT_EQ (p.dryRingLength, 256 + 128);
         EXPECT_EQ ((int) p.splitCutoffs.size(), 512);

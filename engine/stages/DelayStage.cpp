@@ -1,0 +1,41 @@
+#include "engine/BCAP.h"
+#include "engine/StereoDelay.h"
+
+namespace
+{
+StereoDelay delayOf (BCAP& p) noexcept
+{
+    return StereoDelay {
+        { p.delayLineLeft, p.delayWritePosLeft, p.delayDampingLeft, p.delayTimeSmootherLeft, p.delayScratchLeft },
+        { p.delayLineRight, p.delayWritePosRight, p.delayDampingRight, p.delayTimeSmootherRight, p.delayScratchRight }
+    };
+}
+
+StereoDelay::Settings delaySettings (const BlockValues& v) noexcept
+{
+    StereoDelay::Settings s;
+    s.runningRate = v.runningRate;
+    s.bpm = v.bpm;
+    s.freeMode = v.delayFree;
+    s.slowMode = v.slowDelay;
+    s.loopMode = v.delayFeedbackLoop;
+    s.width = v.delayWidth;
+    s.mixLeft = v.delayMixLeft;
+    s.mixRight = v.delayMixRight;
+    s.feedbackLeft = v.delayFeedbackLeft;
+    s.feedbackRight = v.delayFeedbackRight;
+    return s;
+}
+} // namespace
+
+void BCAP::applyDelay (juce::AudioBuffer<float>& buffer, const BlockValues& v)
+{
+    if (delayOf (*this).process (buffer, delaySettings (v)))
+        delayLoopPending = true;
+}
+
+void BCAP::writeBackDelayLoop (const juce::AudioBuffer<float>& chainOutput, const BlockValues& v)
+{
+    delayOf (*this).writeBack (chainOutput, delaySettings (v));
+    delayLoopPending = false;
+}

@@ -1,0 +1,21 @@
+#include "engine/BCAP.h"
+
+void BCAP::applyFreeze (juce::AudioBuffer<float>& buffer, const BlockValues& v)
+{
+    FreezeLooper looper ({ { &freezeBufferLeft, &freezeBufferRight },
+                           freezeState,
+                           { &freezeTimeSmootherLeft, &freezeTimeSmootherRight },
+                           { &freezeCaptureLeft, &freezeCaptureRight },
+                           freezeCrossfadePos,
+                           freezeCrossfadeLength });
+
+    FreezeLooper::Settings s;
+    s.on = v.freeze;
+    s.timeValue = { v.delayTimeLeft, v.delayTimeRight };
+    s.freeMode = v.delayFree;
+    s.slowMode = v.slowDelay;
+    s.bpm = v.bpm;
+    s.runningRate = v.runningRate;
+    s.width = v.delayWidth;
+    looper.process (buffer, s);
+}

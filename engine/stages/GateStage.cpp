@@ -1,0 +1,9 @@
+#include "engine/BCAP.h"
+#include "engine/LevelGate.h"
+
+void BCAP::applyGate (juce::AudioBuffer<float>& buffer, const BlockValues& v)
+{
+    const float level = applyLevelGate (buffer, v.gate, v.runningRate, gateEnvelope, gateGain);
+    const float shown = gateLevelDb.load (std::memory_order_relaxed);
+    gateLevelDb.store (shown + (level - shown) * 0.5f, std::memory_order_relaxed);
+}

@@ -1,0 +1,47 @@
+#include "engine/BCAP.h"
+
+namespace
+{
+constexpr float dampingPerSize = 0.45f;
+constexpr float dampingAtSizeZero = 0.3f;
+} // namespace
+
+void BCAP::applyReverb (juce::AudioBuffer<float>& buffer, const BlockValues& v)
+{
+    if (v.reverbSize != lastReverbSettings[0])
+    {
+        reverbParameters.roomSize = v.reverbSize;
+        reverbParameters.damping = dampingPerSize * v.reverbSize + dampingAtSizeZero;
+        reverbParameters.wetLevel = 1.0f;
+        reverbParameters.dryLevel = 0.0f;
+        reverbParameters.width = 1.0f;
+        reverbParameters.freezeMode = 0.0f;
+        reverb.setParameters (reverbParameters);
+        lastReverbSettings[0] = v.reverbSize;
+    }
+
+    const float wet = v.reverbMix * v.reverbMix;
+    const auto numChannels = static_cast<size_t> (juce::jmin (2, buffer.getNumChannels()));
+    const int chunkLength = reverbBuffer.getNumSamples();
+    juce::dsp::AudioBlock<float> whole (buffer.getArrayOfWritePointers(), numChannels,
+                                        static_cast<size_t> (buffer.getNumSamples()));
+
+    // The dry copy holds a prepared block; a longer block goes through in pieces of that size.
+    for (int start = 0; start < buffer.getNumSamples() && chunkLength > 0; start += chunkLength)
+    {
+        const int n = juce::jmin (chunkLength, buffer.getNumSamples() - start);
+        auto block = whole.getSubBlock (static_cast<size_t> (start), static_cast<size_t> (n));
+        for (size_t c = 0; c < numChannels; ++c)
+            reverbBuffer.copyFrom (static_cast<int> (c), 0, block.getChannelPointer (c), n);
+
+        reverb.process (juce::dsp::ProcessContextReplacing<float> (block));
+
+        for (size_t c = 0; c < numChannels; ++c)
+        {
+            auto* out = block.getChannelPointer (c);
+            juce::FloatVectorOperations::multiply (out, wet, n);
+            juce::FloatVectorOperations::addWithMultiply (out, reverbBuffer.getReadPointer (static_cast<int> (c)),
+                                                          1.0f - wet, n);
+        }
+    }
+}

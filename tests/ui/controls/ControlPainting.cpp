@@ -1,0 +1,85 @@
+#include "ControlPainting.h"
+
+#include "ui/controls/Palette.h"
+#include "ui/controls/Typefaces.h"
+#include "ui/controls/Units.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace
+{
+constexpr int defaultLayoutWidth = 1280, defaultLayoutHeight = 960;
+constexpr int margin = 12, captionHeight = 16;
+// Wide enough for a short caption under a small picture.
+constexpr int minimumCellWidth = 90;
+} // namespace
+
+namespace controltest
+{
+ScopedLayoutSize::ScopedLayoutSize (int width, int height) { setLayoutSize (width, height); }
+ScopedLayoutSize::~ScopedLayoutSize() { setLayoutSize (defaultLayoutWidth, defaultLayoutHeight); }
+
+juce::Image paint (juce::Component& component, juce::Colour background)
+{
+    juce::Image image (juce::Image::ARGB, std::max (1, component.getWidth()), std::max (1, component.getHeight()), true);
+    juce::Graphics g (image);
+    g.fillAll (background);
+    component.paintEntireComponent (g, false);
+    return image;
+}
+
+int colourDistance (juce::Colour a, juce::Colour b)
+{
+    return std::abs (a.getRed() - b.getRed()) + std::abs (a.getGreen() - b.getGreen()) + std::abs (a.getBlue() - b.getBlue());
+}
+
+void Gallery::add (const juce::String& caption, const juce::Image& picture) { rows.back().push_back ({ caption, picture }); }
+
+void Gallery::startRow() { rows.emplace_back(); }
+
+juce::File Gallery::write (const juce::String& fileName) const
+{
+    int width = 0, height = margin;
+    for (const auto& row : rows)
+    {
+        int rowWidth = margin, rowHeight = 0;
+        for (const auto& entry : row)
+        {
+            rowWidth += std::max (entry.picture.getWidth(), minimumCellWidth) + margin;
+            rowHeight = std::max (rowHeight, entry.picture.getHeight());
+        }
+        width = std::max (width, rowWidth);
+        height += rowHeight + captionHeight + margin;
+    }
+
+    juce::Image sheet (juce::Image::RGB, width, height, true);
+    juce::Graphics g (sheet);
+    g.fillAll (juce::Colour (10, 8, 16));
+    g.setFont (monoFont (12.0f));
+
+    int y = margin;
+    for (const auto& row : rows)
+    {
+        int x = margin, rowHeight = 0;
+        for (const auto& entry : row)
+        {
+            g.setColour (textDim);
+            g.drawText (entry.caption, x, y, std::max (entry.picture.getWidth(), minimumCellWidth), captionHeight,
+                        juce::Justification::centredLeft, true);
+            g.drawImageAt (entry.picture, x, y + captionHeight);
+            x += std::max (entry.picture.getWidth(), minimumCellWidth) + margin;
+            rowHeight = std::max (rowHeight, entry.picture.getHeight());
+        }
+        y += rowHeight + captionHeight + margin;
+    }
+
+    const juce::File folder (VORLASH_TEST_OUTPUT_DIR);
+    folder.createDirectory();
+    const auto file = folder.getChildFile (fileName);
+    file.deleteFile();
+    juce::FileOutputStream out (file);
+    juce::PNGImageFormat().writeImageToStream (sheet, out);
+    return file;
+}
+} // namespace controltest

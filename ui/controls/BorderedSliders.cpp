@@ -1,0 +1,94 @@
+#include "ui/controls/BorderedSliders.h"
+
+#include "ui/controls/Palette.h"
+#include "ui/controls/Typefaces.h"
+#include "ui/controls/Units.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr float outlineVw = 0.5f;
+constexpr float slewOutlineVw = 0.3f;
+constexpr float markerWidthVw = 0.6f;
+constexpr float captionHeightVh = 1.5f;
+constexpr float gateFloorDb = -40.0f;
+} // namespace
+
+BorderedSlider::~BorderedSlider() = default;
+
+void BorderedSlider::paint (juce::Graphics& g) { paintFramed (g, vw (outlineVw)); }
+
+void BorderedSlider::paintFramed (juce::Graphics& g, float outlineThickness)
+{
+    juce::Slider::paint (g);
+    g.setColour (bgMid);
+    g.drawRect (getLocalBounds().toFloat(), outlineThickness);
+}
+
+void BorderedSlider::paintMarker (juce::Graphics& g, float p, juce::Colour colour)
+{
+    const auto bounds = getLocalBounds().toFloat();
+    const float m = vw (markerWidthVw);
+    g.setColour (colour);
+    g.fillRect (juce::Rectangle<float> (bounds.getX() + (bounds.getWidth() - m) * p, bounds.getY(), m, bounds.getHeight()));
+}
+
+void BorderedSlider::paintCaption (juce::Graphics& g, const juce::String& caption)
+{
+    g.setColour (textBright);
+    g.setFont (displayFont (vh (captionHeightVh)));
+    g.drawText (caption, getLocalBounds().toFloat(), juce::Justification::centred, true);
+}
+
+GateSlider::GateSlider() = default;
+GateSlider::~GateSlider() = default;
+
+float GateSlider::levelPosition (float levelDb)
+{
+    return (juce::jlimit (gateFloorDb, 0.0f, levelDb) - gateFloorDb) / -gateFloorDb;
+}
+
+juce::Colour GateSlider::markerColour() const
+{
+    return threshold > levelPosition (level) ? textBright : accentDark;
+}
+
+void GateSlider::paint (juce::Graphics& g)
+{
+    BorderedSlider::paint (g);
+    if (showLevel)
+        paintMarker (g, levelPosition (level), markerColour());
+}
+
+SpeedSlider::SpeedSlider() = default;
+SpeedSlider::~SpeedSlider() = default;
+
+float SpeedSlider::swingPosition (float phase)
+{
+    return std::sin (phase * juce::MathConstants<float>::twoPi) * 0.5f + 0.5f;
+}
+
+void SpeedSlider::paint (juce::Graphics& g)
+{
+    BorderedSlider::paint (g);
+    if (showMarker)
+        paintMarker (g, swingPosition (phase), accentBright);
+}
+
+DelayWidthSlider::~DelayWidthSlider() = default;
+
+void DelayWidthSlider::paint (juce::Graphics& g)
+{
+    BorderedSlider::paint (g);
+    paintCaption (g, "DWIDTH");
+}
+
+SlewSlider::~SlewSlider() = default;
+
+void SlewSlider::paint (juce::Graphics& g)
+{
+    // A thinner frame than its siblings.
+    paintFramed (g, vw (slewOutlineVw));
+    paintCaption (g, "SLEW");
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace QmButton
+{
+// The delay freeze button: the snowflake icon, turned by `rotation` and, while frozen,
+// pulsing in opacity with `pulsePhase`. The owner advances both and repaints.
+class FreezeButtonLookAndFeel : public juce::LookAndFeel_V4
+{
+public:
+    FreezeButtonLookAndFeel();
+
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& background,
+                               bool highlighted, bool down) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&, bool highlighted, bool down) override;
+
+    // Opacity of the frozen icon: between 0.4 and 1.
+    static float pulseOpacity (float phase);
+
+    juce::Image offIcon, onIcon;
+    float rotation = 0.0f;
+    float pulsePhase = 0.0f;
+};
+
+// The LFO edit buttons: a pill, pulsing accent while on; the edit icon when the button has no text.
+class PhaseButtonLookAndFeel : public juce::LookAndFeel_V4
+{
+public:
+    PhaseButtonLookAndFeel();
+
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& background,
+                               bool highlighted, bool down) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&, bool highlighted, bool down) override;
+
+    // Alpha of the pulsing accent while on: between 0.3 and 1.
+    static float pulseAlpha (float phase);
+
+    juce::Image icon;
+    float pulsePhase = 0.0f;
+};
+} // namespace QmButton

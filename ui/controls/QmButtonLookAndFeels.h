@@ -1,0 +1,35 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace QmButton
+{
+// A flat fill in the button's current colour with a bgMid frame; hover and press are not shown.
+class BorderedLookAndFeel : public juce::LookAndFeel_V4
+{
+public:
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& background,
+                               bool highlighted, bool down) override;
+};
+
+// The same as a pill, or a circle on a square button.
+class RoundedLookAndFeel : public juce::LookAndFeel_V4
+{
+public:
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& background,
+                               bool highlighted, bool down) override;
+};
+
+// A circle of 60 % of the shorter side, centred; a button wider than 1.6 times its height
+// shows no background at all.
+class CompactRoundedLookAndFeel : public juce::LookAndFeel_V4
+{
+public:
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& background,
+                               bool highlighted, bool down) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&, bool highlighted, bool down) override;
+
+    // The circle's bounds inside a button of the given size.
+    static juce::Rectangle<float> circleBounds (juce::Rectangle<float> buttonBounds);
+};
+} // namespace QmButton

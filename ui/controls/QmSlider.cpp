@@ -1,0 +1,303 @@
+#include "ui/controls/QmSlider.h"
+
+#include "ui/controls/NumberText.h"
+#include "ui/controls/Typefaces.h"
+#include "ui/controls/Units.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr int minDotCount = 8, maxDotCount = 128;
+constexpr float minDotSize = 0.5f, maxDotSize = 10.0f;
+constexpr float minPointerSize = 0.2f, maxPointerSize = 4.0f;
+constexpr float minTextScale = 0.2f, maxTextScale = 2.0f;
+
+constexpr float valueFontHeightVh = 1.46f;
+constexpr float boxWidthVw = 4.6875f;
+constexpr float boxHeightVh = 2.708f;
+constexpr int minBoxWidth = 20, minBoxHeight = 10;
+// The box hangs this share of the knob height below the knob's bottom edge.
+constexpr double boxOverhang = 0.04;
+constexpr int boxTextLift = 2;
+constexpr float minHorizontalScale = 0.5f;
+// Texts within this distance above an integer (below, for negatives) show as that integer.
+constexpr double integerTolerance = 0.005;
+
+constexpr float unitsPerReferencePixel = 12.8f;
+constexpr float insetUnits = 10.0f;
+constexpr float maxPointerUnits = 8.0f;
+constexpr float maxDotUnits = 3.0f;
+constexpr float dotToPointer = 0.49f;
+constexpr float apexRadius = 0.75f, baseRadius = 0.8f;
+constexpr float modulatedAlpha = 0.45f;
+constexpr float modulatedDiscScale = 0.85f;
+constexpr float modulatedLineScale = 0.35f;
+// The modulated triangle's corner offset is a fixed length, not scaled by the pointer.
+constexpr float modulatedCornerPixels = 1.7f;
+
+const juce::String plainNumberCharacters ("0123456789.-");
+
+juce::String percentText (double v)
+{
+    return juce::String (juce::jlimit (0, 100, juce::roundToInt (v * 100.0)));
+}
+} // namespace
+
+QmSlider::QmSlider()
+{
+    setTextBoxStyle (juce::Slider::NoTextBox, false, 60, 20);
+    setTextBoxIsEditable (false);
+
+    valueLabel = std::make_unique<juce::Label>();
+    valueLabel->setEditable (true, false, false);
+    valueLabel->setJustificationType (juce::Justification::centred);
+    copyTextBoxColoursToLabel();
+    valueLabel->setFont (valueFont());
+    valueLabel->setBorderSize ({ 0, 0, 0, 0 });
+    valueLabel->setMinimumHorizontalScale (minHorizontalScale);
+    valueLabel->addListener (this);
+    addChildComponent (*valueLabel);
+}
+
+QmSlider::~QmSlider() = default;
+
+void QmSlider::setDotCount (int count) { dotCount = juce::jlimit (minDotCount, maxDotCount, count); }
+void QmSlider::setDotSize (float size) { dotSize = juce::jlimit (minDotSize, maxDotSize, size); }
+void QmSlider::setPointerSize (float size) { pointerSize = juce::jlimit (minPointerSize, maxPointerSize, size); }
+
+void QmSlider::setTextScale (float scale)
+{
+    textScale = juce::jlimit (minTextScale, maxTextScale, scale);
+    valueLabel->setFont (valueFont());
+    repaint();
+}
+
+void QmSlider::setShowPercent (bool on)
+{
+    percentMode = on;
+    valueToText = on ? std::function<juce::String (double)> (percentText) : nullptr;
+    updateValueLabel();
+}
+
+void QmSlider::setValueToTextFunction (std::function<juce::String (double)> function) { valueToText = std::move (function); }
+void QmSlider::setTextToValueFunction (std::function<double (juce::String)> function) { textToValue = std::move (function); }
+
+void QmSlider::updateValueLabel()
+{
+    valueLabel->setText (getTextFromValue (getValue()), juce::dontSendNotification);
+}
+
+juce::Font QmSlider::valueFont() const
+{
+    return displayFont (vh (valueFontHeightVh) * textScale);
+}
+
+void QmSlider::copyTextBoxColoursToLabel()
+{
+    valueLabel->setColour (juce::Label::backgroundColourId, findColour (juce::Slider::textBoxBackgroundColourId));
+    valueLabel->setColour (juce::Label::textColourId, findColour (juce::Slider::textBoxTextColourId));
+    valueLabel->setColour (juce::Label::outlineColourId, findColour (juce::Slider::textBoxOutlineColourId));
+}
+
+juce::Rectangle<int> QmSlider::getValueBoxBounds() const
+{
+    const int width = getWidth(), height = getHeight();
+
+    int boxW = (int) vw (boxWidthVw);
+    boxW = boxW < minBoxWidth ? minBoxWidth : std::min (boxW, width);
+    const int boxH = std::max (minBoxHeight, (int) vh (boxHeightVh));
+    const int boxX = (width - boxW) / 2;
+
+    const int overhang = (int) ((double) height * -boxOverhang);
+    int boxY = std::max (0, height - overhang - boxH);
+    if (clampValueBox)
+        boxY = std::min (boxY, height - boxH);
+
+    return { boxX, boxY, boxW, boxH };
+}
+
+int QmSlider::litDotCount (int dots, float p)
+{
+    return (int) ((float) dots * juce::jlimit (0.0f, 1.0f, p));
+}
+
+void QmSlider::drawKnob (juce::Graphics& g, int x, int y, int width, int height, float p, float start, float end)
+{
+    constexpr float halfPi = juce::MathConstants<float>::halfPi;
+    constexpr float sixthPi = juce::MathConstants<float>::pi / 6.0f;
+
+    const float u = vw (1.0f) / unitsPerReferencePixel;
+    const float ix = (float) x + insetUnits * u, iy = (float) y + insetUnits * u;
+    const float iw = std::max (0.0f, (float) width - 2.0f * insetUnits * u);
+    const float ih = std::max (0.0f, (float) height - 2.0f * insetUnits * u);
+    const float cx = ix + iw / 2.0f, cy = iy + ih / 2.0f;
+
+    const float outerRadius = std::min (iw, ih) / 2.0f;
+    const float pointerRadius = std::min (outerRadius / 2.0f, maxPointerUnits * u);
+    const float ringRadius = outerRadius - pointerRadius / 2.0f;
+    const float dotRadius = std::min (dotToPointer * pointerRadius, maxDotUnits * u) * dotSize;
+    const float range = end - start;
+
+    // Angles run clockwise from 12 o'clock.
+    const auto pointAt = [cx, cy] (float angle, float radius)
+    {
+        return juce::Point<float> (cx + radius * std::cos (angle - halfPi), cy + radius * std::sin (angle - halfPi));
+    };
+    const auto circleAt = [] (juce::Point<float> centre, float radius)
+    {
+        return juce::Rectangle<float> (2.0f * radius, 2.0f * radius).withCentre (centre);
+    };
+    const auto triangleAt = [&] (float angle, float cornerOffset)
+    {
+        const auto base = pointAt (angle, baseRadius * ringRadius);
+        const float b = angle - halfPi;
+        juce::Path triangle;
+        triangle.startNewSubPath (pointAt (angle, apexRadius * ringRadius));
+        triangle.lineTo (base + juce::Point<float> (std::cos (b + sixthPi), std::sin (b + sixthPi)) * cornerOffset);
+        triangle.lineTo (base + juce::Point<float> (std::cos (b - sixthPi), std::sin (b - sixthPi)) * cornerOffset);
+        triangle.closeSubPath();
+        return triangle;
+    };
+
+    const int lit = litDotCount (dotCount, p);
+    const auto dotAngle = [&] (int j) { return start + range * (float) j / (float) (dotCount - 1); };
+    for (int j = 0; j < lit; ++j)
+    {
+        g.setColour (ringStartColour.interpolatedWith (ringEndColour, (float) j / (float) (dotCount - 1)));
+        g.fillEllipse (circleAt (pointAt (dotAngle (j), ringRadius), dotRadius));
+    }
+    g.setColour (findColour (juce::Slider::rotarySliderOutlineColourId));
+    for (int j = lit; j < dotCount; ++j)
+        g.fillEllipse (circleAt (pointAt (dotAngle (j), ringRadius), dotRadius));
+
+    const float angle = start + range * p;
+    g.setColour (findColour (juce::Slider::thumbColourId));
+    g.fillEllipse (circleAt (pointAt (angle, ringRadius), pointerRadius));
+
+    const auto fill = findColour (juce::Slider::rotarySliderFillColourId);
+    g.setColour (fill);
+    g.fillPath (triangleAt (angle, 2.0f * pointerRadius * pointerSize));
+
+    if (showModulatedValue)
+    {
+        // JUCE clamps proportions to the range; beyond it the arc is extended linearly so
+        // modulation past the ends shows past the ends.
+        const auto sliderRange = getRange();
+        const double inRange = sliderRange.clipValue (modulatedValue);
+        const double beyond = sliderRange.getLength() > 0.0 ? (modulatedValue - inRange) / sliderRange.getLength() : 0.0;
+        const float modAngle = start + range * (float) (valueToProportionOfLength (inRange) + beyond);
+
+        const float lineThickness = modulatedLineScale * pointerRadius;
+        g.setColour (fill.withAlpha (modulatedAlpha));
+        g.drawEllipse (circleAt (pointAt (modAngle, ringRadius), pointerRadius * modulatedDiscScale), lineThickness);
+        g.strokePath (triangleAt (modAngle, modulatedCornerPixels * pointerSize), juce::PathStrokeType (lineThickness));
+    }
+}
+
+void QmSlider::mouseDown (const juce::MouseEvent& e)
+{
+    if (getValueBoxBounds().contains (e.getPosition()))
+    {
+        valueLabel->setVisible (true);
+        valueLabel->grabKeyboardFocus();
+        repaint();
+        return;
+    }
+    juce::Slider::mouseDown (e);
+}
+
+void QmSlider::mouseUp (const juce::MouseEvent& e) { juce::Slider::mouseUp (e); }
+
+void QmSlider::lookAndFeelChanged()
+{
+    juce::Slider::lookAndFeelChanged();
+    // Slider answers colour changes with this call, so the owner's colours reach the label.
+    if (valueLabel != nullptr)
+        copyTextBoxColoursToLabel();
+}
+
+void QmSlider::paint (juce::Graphics& g)
+{
+    if (! valueLabel->isVisible())
+    {
+        const auto box = getValueBoxBounds();
+        g.setColour (findColour (juce::Slider::textBoxBackgroundColourId));
+        g.fillRect (box);
+        g.setColour (findColour (juce::Slider::textBoxOutlineColourId));
+        g.drawRect (box, 1);
+        g.setFont (valueFont());
+        g.setColour (findColour (juce::Slider::textBoxTextColourId));
+        g.drawFittedText (getTextFromValue (getValue()), box.translated (0, -boxTextLift),
+                          juce::Justification::centred, 1, minHorizontalScale);
+    }
+
+    const auto p = (float) juce::jlimit (0.0, 1.0, valueToProportionOfLength (getValue()));
+    drawKnob (g, 0, 0, getWidth(), getHeight(), p, rotaryStartAngle, rotaryEndAngle);
+}
+
+void QmSlider::resized()
+{
+    juce::Slider::resized();
+    // Slider's own set-up calls this before the label exists.
+    if (valueLabel == nullptr)
+        return;
+    valueLabel->setFont (valueFont());
+    valueLabel->setBounds (getValueBoxBounds());
+}
+
+void QmSlider::valueChanged()
+{
+    if (valueLabel == nullptr)
+        return;
+    updateValueLabel();
+    valueLabel->setBounds (getValueBoxBounds());
+}
+
+juce::String QmSlider::getTextFromValue (double value)
+{
+    if (valueToText)
+        return valueToText (value);
+    if (std::abs (std::fmod (value, 1.0)) < integerTolerance)
+        return juce::String (juce::roundToInt (value));
+    return juce::String (value, 2);
+}
+
+void QmSlider::applyTypedText (const juce::String& text)
+{
+    if (percentMode)
+    {
+        const auto number = leadingNumber (text);
+        if (number)
+            setValue (juce::roundToInt (juce::jlimit (0.0, 100.0, *number)) / 100.0, juce::sendNotification);
+        return;
+    }
+
+    if (textToValue)
+    {
+        const double parsed = textToValue (text);
+        if (std::isfinite (parsed))
+            setValue (parsed, juce::sendNotification);
+        return;
+    }
+
+    if (! text.containsOnly (plainNumberCharacters))
+        return;
+    if (const auto number = wholeNumber (text); number && *number != getValue())
+        setValue (*number, juce::sendNotification);
+}
+
+void QmSlider::labelTextChanged (juce::Label* label)
+{
+    if (label != valueLabel.get())
+        return;
+
+    const auto text = label->getText().trim();
+    if (text.isNotEmpty())
+        applyTypedText (text);
+
+    // Accepted or not, the label ends up showing the value the knob holds (a clamped or
+    // unchanged value does not reach valueChanged).
+    updateValueLabel();
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+#include <memory>
+
+// The panel's rotary knob: a ring of dots lit up to the value, a pointer disc and triangle,
+// an optional translucent pointer for the modulated value, and a value box under the knob
+// that turns into an editable label on the first click.
+class QmSlider : public juce::Slider,
+                 public juce::Label::Listener
+{
+public:
+    QmSlider();
+    ~QmSlider() override;
+
+    void setDotCount (int count);
+    void setDotSize (float size);
+    void setPointerSize (float size);
+    void setTextScale (float scale);
+    int getDotCount() const noexcept { return dotCount; }
+    float getDotSize() const noexcept { return dotSize; }
+    float getPointerSize() const noexcept { return pointerSize; }
+    float getTextScale() const noexcept { return textScale; }
+
+    // Shows and reads a 0..1 value as a whole percentage without a percent sign.
+    void setShowPercent (bool on);
+    void setValueToTextFunction (std::function<juce::String (double)> function);
+    void setTextToValueFunction (std::function<double (juce::String)> function);
+
+    void updateValueLabel();
+    juce::Rectangle<int> getValueBoxBounds() const;
+    juce::Label& getValueLabel() noexcept { return *valueLabel; }
+
+    void drawKnob (juce::Graphics& g, int x, int y, int width, int height, float p, float start, float end);
+
+    // Dots lit for a proportion p of the arc.
+    static int litDotCount (int dots, float p);
+
+    void mouseDown (const juce::MouseEvent& e) override;
+    void mouseUp (const juce::MouseEvent& e) override;
+    void lookAndFeelChanged() override;
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+    void valueChanged() override;
+    juce::String getTextFromValue (double value) override;
+
+    void labelTextChanged (juce::Label* label) override;
+    void editorShown (juce::Label*, juce::TextEditor&) override {}
+    void editorHidden (juce::Label*, juce::TextEditor&) override {}
+
+    juce::Colour ringStartColour { juce::Colours::white };
+    juce::Colour ringEndColour { juce::Colours::white };
+
+private:
+    juce::Font valueFont() const;
+    void copyTextBoxColoursToLabel();
+    void applyTypedText (const juce::String& text);
+
+    std::function<juce::String (double)> valueToText;
+    std::function<double (juce::String)> textToValue;
+    bool percentMode = false;
+    int dotCount = 36;
+    float dotSize = 1.5f;
+    float pointerSize = 1.0f;
+    float rotaryStartAngle = -0.72f * juce::MathConstants<float>::pi;
+    float rotaryEndAngle = 0.72f * juce::MathConstants<float>::pi;
+    float textScale = 1.0f;
+    std::unique_ptr<juce::Label> valueLabel;
+
+public:
+    bool clampValueBox = false;
+    double modulatedValue = 0.0;
+    bool showModulatedValue = false;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QmSlider)
+};

@@ -1,0 +1,20 @@
+#include "ui/controls/Typefaces.h"
+
+#include "resources/EmbeddedAssets.h"
+
+juce::Typeface::Ptr getDisplayTypeface()
+{
+    static const juce::Typeface::Ptr face = juce::Typeface::createSystemTypefaceFor (
+        EmbeddedAssets::font_ttf, static_cast<size_t> (EmbeddedAssets::font_ttfSize));
+    return face;
+}
+
+juce::Typeface::Ptr getMonoTypeface()
+{
+    static const juce::Typeface::Ptr face = juce::Typeface::createSystemTypefaceFor (
+        EmbeddedAssets::font2_ttf, static_cast<size_t> (EmbeddedAssets::font2_ttfSize));
+    return face;
+}
+
+juce::Font displayFont (float height) { return juce::Font (getDisplayTypeface()).withHeight (height); }
+juce::Font monoFont (float height) { return juce::Font (getMonoTypeface()).withHeight (height); }

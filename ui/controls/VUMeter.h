@@ -1,0 +1,23 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+// The stereo output meter: two columns of twelve round segments covering -40..0 dB.
+// The owner writes the linear peak levels and repaints.
+class VUMeter : public juce::Component
+{
+public:
+    static constexpr int segmentCount = 12;
+
+    ~VUMeter() override;
+    void paint (juce::Graphics& g) override;
+
+    void paintColumn (juce::Graphics& g, float x, float y, float pad, float size, float gap, float level);
+
+    // Segments lit by a linear peak level; NaN counts as silence.
+    static int litSegmentCount (float level);
+    static juce::Colour segmentColour (int segment, bool lit);
+
+    float levelLeft = 0.0f;
+    float levelRight = 0.0f;
+};
