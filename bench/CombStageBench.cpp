@@ -1,18 +1,19 @@
-#include "bench/StageBench.h"
+#include "StageBench.h"
 
 namespace
 {
-// Its LFO on both the frequency and the feedback: the delay and the loop gain move every sample.
-void combStage (benchmark::State& state)
+void combStatic (benchmark::State& state)
 {
-    StageBench bench;
-    bench.processor.smoothers[BCAP::smCombFeedback].setCurrentAndTargetValue (0.6f);
-    bench.processor.smoothers[BCAP::smCombFreq].setCurrentAndTargetValue (0.4f);
-    auto& lfo = bench.processor.lfos[(size_t) LfoId::comb];
-    lfo.depth.setCurrentAndTargetValue (0.5f);
-    lfo.rate = 2.0f;
-    bench.values.combLfoMode = 2;
-    bench.run (state, [] (BCAP& p, auto& b, const auto& v) { p.applyComb (b, v); });
+    stagebench::run (state, { { { "comb_feedback", 0.6f }, { "comb_freq", 0.4f } }, {}, [] (BlockValues& v) { v.combLfoMode = 3; } },
+                     &BCAP::applyComb);
 }
-BENCHMARK (combStage)->Unit (benchmark::kMicrosecond);
+
+// The LFO on frequency and feedback moves the delay and the loop gain every sample.
+void combSwept (benchmark::State& state)
+{
+    stagebench::run (state, { { { "comb_feedback", 0.6f }, { "comb_freq", 0.4f } }, { LfoId::comb }, [] (BlockValues& v) { v.combLfoMode = 2; } },
+                     &BCAP::applyComb);
+}
+BENCHMARK (combStatic)->Unit (benchmark::kMicrosecond);
+BENCHMARK (combSwept)->Unit (benchmark::kMicrosecond);
 } // namespace

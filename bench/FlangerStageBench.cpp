@@ -1,13 +1,11 @@
-#include "bench/StageBench.h"
+#include "StageBench.h"
 
 namespace
 {
 void flangerStage (benchmark::State& state)
 {
-    StageBench bench;
-    bench.values.flangerDepth = 0.6f;
-    bench.values.flangerRate = 0.5f;
-    bench.run (state, [] (BCAP& p, auto& b, const auto& v) { p.applyFlanger (b, v); });
+    stagebench::run (state, { {}, {}, [] (BlockValues& v) { v.flangerDepth = 0.6f; v.flangerRate = 0.5f; } },
+                     &BCAP::applyFlanger);
 }
 BENCHMARK (flangerStage)->Unit (benchmark::kMicrosecond);
 } // namespace

@@ -1,13 +1,11 @@
-#include "bench/StageBench.h"
+#include "StageBench.h"
 
 namespace
 {
 void phaserStage (benchmark::State& state)
 {
-    StageBench bench;
-    bench.values.phaserDepth = 0.7f;
-    bench.values.phaserRate = 0.5f;
-    bench.run (state, [] (BCAP& p, auto& b, const auto& v) { p.applyPhaser (b, v); });
+    stagebench::run (state, { {}, {}, [] (BlockValues& v) { v.phaserDepth = 0.7f; v.phaserRate = 0.5f; } },
+                     &BCAP::applyPhaser);
 }
 BENCHMARK (phaserStage)->Unit (benchmark::kMicrosecond);
 } // namespace

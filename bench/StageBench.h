@@ -1,45 +1,62 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <functional>
 
 #include "engine/BCAP.h"
 
-// One effect stage alone on a prepared processor: 48 kHz stereo noise in 512-sample blocks,
-// each block fresh from the same source, reported per stereo frame.
-class StageBench
+// One stage alone on a prepared processor: 48 kHz stereo noise in blocks of 512, reported in
+// nanoseconds per stereo frame. Parameters are set before preparation so the ramps start there.
+namespace stagebench
 {
-public:
-    static constexpr double rate = 48000.0;
-    static constexpr int block = 512;
+constexpr double rate = 48000.0;
+constexpr int block = 512;
 
-    StageBench()
-    {
-        processor.prepareToPlay (rate, block);
-        values.hostRate = values.runningRate = rate;
-        values.hostSamples = block;
-        juce::Random random (1);
-        for (int ch = 0; ch < 2; ++ch)
-            for (int i = 0; i < block; ++i)
-                source.setSample (ch, i, random.nextFloat() * 0.5f - 0.25f);
-    }
-
-    template <typename Stage>
-    void run (benchmark::State& state, Stage stage)
-    {
-        for (auto _ : state)
-        {
-            for (int ch = 0; ch < 2; ++ch)
-                buffer.copyFrom (ch, 0, source, ch, 0, block);
-            stage (processor, buffer, values);
-            benchmark::DoNotOptimize (buffer.getReadPointer (0));
-        }
-        state.counters["ns_per_frame"] = benchmark::Counter (static_cast<double> (state.iterations()) * block,
-                                                             benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    }
-
-    BCAP processor;
-    BlockValues values;
-
-private:
-    juce::AudioBuffer<float> source { 2, block }, buffer { 2, block };
+struct Setup
+{
+    std::vector<std::pair<const char*, float>> parameters;
+    std::vector<LfoId> fullDepthLfos;
+    std::function<void (BlockValues&)> values;
 };
+
+// stage: a BCAP member function, or any callable taking (BCAP&, buffer, block values).
+template <typename Stage>
+void run (benchmark::State& state, const Setup& setup, Stage stage)
+{
+    BCAP processor;
+    for (const auto& [id, value] : setup.parameters)
+    {
+        auto* p = processor.apvts.getParameter (id);
+        p->setValueNotifyingHost (p->convertTo0to1 (value));
+    }
+    processor.setPlayConfigDetails (2, 2, rate, block);
+    processor.prepareToPlay (rate, block);
+    for (auto id : setup.fullDepthLfos)
+    {
+        auto& lfo = processor.lfos[(size_t) id];
+        lfo.rate.store (5.0f);
+        lfo.depth.setCurrentAndTargetValue (1.0f);
+    }
+
+    BlockValues v;
+    v.hostRate = v.runningRate = rate;
+    v.hostSamples = block;
+    if (setup.values)
+        setup.values (v);
+
+    juce::AudioBuffer<float> source (2, block), buffer (2, block);
+    juce::Random random (1);
+    for (int ch = 0; ch < 2; ++ch)
+        for (int i = 0; i < block; ++i)
+            source.setSample (ch, i, random.nextFloat() * 0.5f - 0.25f);
+
+    for (auto _ : state)
+    {
+        buffer.makeCopyOf (source, true);
+        std::invoke (stage, processor, buffer, v);
+        benchmark::DoNotOptimize (buffer.getReadPointer (0));
+    }
+    state.counters["ns_per_frame"] = benchmark::Counter (static_cast<double> (state.iterations()) * block,
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+} // namespace stagebench

@@ -1,14 +1,18 @@
-#include "bench/StageBench.h"
+#include "StageBench.h"
 
 namespace
 {
+// Stage 1's two halves, each alone: the gain curve, then the vibrato chorus.
 void tremoloStage (benchmark::State& state)
 {
-    StageBench bench;
-    bench.values.tremoloDepth = 0.7f;
-    bench.values.tremoloShape = 0.3f;
-    bench.processor.lfos[(size_t) LfoId::tremolo].rate = 4.0f;
-    bench.run (state, [] (BCAP& p, auto& b, const auto& v) { p.applyTremolo (b, v); });
+    stagebench::run (state, { {}, {}, [] (BlockValues& v) { v.tremoloDepth = 0.7f; v.tremoloShape = 0.3f; } },
+                     &BCAP::applyTremolo);
+}
+
+void vibratoStage (benchmark::State& state)
+{
+    stagebench::run (state, { {}, {}, [] (BlockValues& v) { v.vibratoDepth = 0.5f; } }, &BCAP::applyVibrato);
 }
 BENCHMARK (tremoloStage)->Unit (benchmark::kMicrosecond);
+BENCHMARK (vibratoStage)->Unit (benchmark::kMicrosecond);
 } // namespace

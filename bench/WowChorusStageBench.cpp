@@ -1,18 +1,16 @@
-#include "bench/StageBench.h"
+#include "StageBench.h"
 
 namespace
 {
+// Stage 10 in full: the wow and flutter choruses, then the chorus.
 void wowChorusStage (benchmark::State& state)
 {
-    StageBench bench;
-    bench.values.wowAmount = 0.5f;
-    bench.values.chorusAmount = 0.5f;
-    bench.values.wowSpeed = 0.5f;
-    bench.run (state, [] (BCAP& p, auto& b, const auto& v)
-    {
-        p.applyWowFlutter (b, v);
-        p.applyChorus (b, v);
-    });
+    stagebench::run (state, { {}, {}, [] (BlockValues& v) { v.wowAmount = 0.5f; v.chorusAmount = 0.5f; v.wowSpeed = 0.5f; } },
+                     [] (BCAP& p, juce::AudioBuffer<float>& b, const BlockValues& v)
+                     {
+                         p.applyWowFlutter (b, v);
+                         p.applyChorus (b, v);
+                     });
 }
 BENCHMARK (wowChorusStage)->Unit (benchmark::kMicrosecond);
 } // namespace

@@ -135,6 +135,7 @@ public:
     juce::AudioBuffer<float> dryBuffer;
 
     std::array<float, 2> satToneState {};
+    Smoother satLfoDepthAtDrive; // the sat LFO's depth ramp as the drive found it this block
     std::array<float, 2> slewState {};
     float limiterGain = 1.0f;
     AutoGainState autoGainMain, autoGainSat, autoGainWavefold;

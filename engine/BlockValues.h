@@ -16,10 +16,12 @@ struct BlockValues
     bool antiAlias = true;
     bool quantize = false;
     bool splitFilter = false;
+    int splitLfoMode = 0;         // "split_lfo_mode": 0 cut-off, 1 resonance, 2 both, 3 off
 
     // Modes of the LFOs that modulate inside their stages ("hpf_lfo_mode", ...): 0 the first
     // target, 1 the second, 2 both, 3 none.
     int hpfLfoMode = 0, lpfLfoMode = 0, satLfoMode = 0, wfLfoMode = 0;
+    int combLfoMode = 0; // first target the frequency, second the feedback
 
     // Block-rate values after their LFOs.
     float noiseAmount = 0.0f;
@@ -28,7 +30,6 @@ struct BlockValues
     float phaserDepth = 0.0f, phaserRate = 0.5f;
     float wowAmount = 0.0f, chorusAmount = 0.0f, wowSpeed = 0.5f;
     float tremoloDepth = 0.0f, vibratoDepth = 0.0f, tremoloShape = 0.5f;
-    int combLfoMode = 0; // "comb_lfo_mode": 0 frequency, 1 feedback, 2 both, 3 none
     float gate = 0.0f;
 
     // Delay and freeze.

@@ -33,8 +33,12 @@ void FreezeLooper::process (juce::AudioBuffer<float>& buffer, const Settings& s)
 
     if (started || stopped)
     {
-        m.crossfadePos = 0;
-        m.crossfadeLength = std::min (fadeLength (s.runningRate), static_cast<int> (m.capture[0]->size()));
+        // A switch during a crossfade turns it around where it stands instead of jumping back to
+        // its start.
+        const int length = std::min (fadeLength (s.runningRate), static_cast<int> (m.capture[0]->size()));
+        const bool turning = m.crossfadePos < m.crossfadeLength;
+        m.crossfadePos = turning ? length - m.crossfadePos * length / m.crossfadeLength : 0;
+        m.crossfadeLength = length;
     }
 
     const bool fading = m.crossfadePos < m.crossfadeLength;
@@ -47,7 +51,8 @@ void FreezeLooper::process (juce::AudioBuffer<float>& buffer, const Settings& s)
     {
         for (int c = 0; c < 2; ++c)
             m.time[static_cast<size_t> (c)]->setTargetValue (s.timeValue[static_cast<size_t> (c)]);
-        if (started)
+        // Switched on again while the loop still fades out, the same loop plays on.
+        if (started && ! st.active)
             startLoop (s, samplesPerBeat);
         // Fading out, only the crossfade needs the loop: the rest of the block is live input again.
         if (st.active)

@@ -1,5 +1,7 @@
 #include "engine/BCAP.h"
+#include "engine/Utf8Validation.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -58,7 +60,13 @@ void BCAP::setStateInformation (const void* data, int sizeInBytes)
     if (data == nullptr || sizeInBytes <= 0)
         return;
 
-    const auto text = juce::String::fromUTF8 (static_cast<const char*> (data), sizeInBytes);
+    // Some hosts keep a terminating NUL with the text: the state is what precedes it.
+    const auto* bytes = static_cast<const char*> (data);
+    const auto length = static_cast<int> (std::find (bytes, bytes + sizeInBytes, '\0') - bytes);
+    if (! isWellFormedUtf8 (bytes, static_cast<size_t> (length)))
+        return;
+
+    const auto text = juce::String::fromUTF8 (bytes, length);
     const auto xml = juce::parseXML (text);
     if (xml == nullptr || ! xml->hasTagName (apvts.state.getType().toString()))
         return;

@@ -19,8 +19,29 @@ add_custom_command(OUTPUT ${assetDir}/font.ttf ${assetDir}/font2.ttf
     DEPENDS ${displayFontSource} ${monoFontSource}
     COMMENT "Copying the display and monospace fonts")
 
-# Every embedded file, in table order.
-set(assetFiles ${assetDir}/font2.ttf ${assetDir}/font.ttf)
+# Every embedded file, in table order: the frame sets, the single images, the fonts.
+set(assetImages)
+foreach(frameSet bgdark:30 bglight:30 bgpb:30 can:60)
+    string(REPLACE ":" ";" frameSet ${frameSet})
+    list(GET frameSet 0 setName)
+    list(GET frameSet 1 frameCount)
+    foreach(frame RANGE 1 ${frameCount})
+        math(EXPR padded "10000 + ${frame}")
+        string(SUBSTRING ${padded} 1 4 padded)
+        list(APPEND assetImages ${assetDir}/${setName}_${padded}.png)
+    endforeach()
+endforeach()
+foreach(image dice edit eye file folder freeze gear help1 help2 help3 logo logo_alpha_clipped moon sun)
+    list(APPEND assetImages ${assetDir}/${image}.png)
+endforeach()
+set(assetFiles ${assetImages} ${assetDir}/font2.ttf ${assetDir}/font.ttf)
+
+file(GLOB artworkScripts CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/artwork/*.py)
+set(paletteHeader ${CMAKE_SOURCE_DIR}/ui/controls/Palette.h)
+add_custom_command(OUTPUT ${assetImages}
+    COMMAND ${vorlashPython} -B ${CMAKE_CURRENT_LIST_DIR}/artwork/generate.py ${assetDir} ${assetDir}/font.ttf ${paletteHeader}
+    DEPENDS ${artworkScripts} ${assetDir}/font.ttf ${paletteHeader}
+    COMMENT "Drawing the artwork")
 
 set(assetTableSources
     ${assetTableDir}/EmbeddedAssetSymbols.h

@@ -2,11 +2,6 @@
 #include "engine/CombFilter.h"
 #include "engine/PerSampleLfo.h"
 
-namespace
-{
-enum CombLfoMode { modFrequency, modFeedback, modBoth, modNothing };
-}
-
 void BCAP::applyComb (juce::AudioBuffer<float>& buffer, const BlockValues& v)
 {
     const int n = buffer.getNumSamples();
@@ -24,9 +19,9 @@ void BCAP::applyComb (juce::AudioBuffer<float>& buffer, const BlockValues& v)
     for (auto& p : combWritePos)
         p %= ringLength;
 
-    const bool modulatesFrequency = v.combLfoMode == modFrequency || v.combLfoMode == modBoth;
-    const bool modulatesFeedback = v.combLfoMode == modFeedback || v.combLfoMode == modBoth;
-    PerSampleLfo lfo (lfos[static_cast<size_t> (LfoId::comb)], modulatesFrequency || modulatesFeedback, n, v.runningRate);
+    const bool modulatesFrequency = lfoModulatesFirst (v.combLfoMode);
+    const bool modulatesFeedback = lfoModulatesSecond (v.combLfoMode);
+    PerSampleLfo lfo (lfos[static_cast<size_t> (LfoId::comb)], v.combLfoMode, n, v.runningRate, halfSwing);
     auto& feedbackSmoother = smoothers[smCombFeedback];
     auto& frequencySmoother = smoothers[smCombFreq];
 
@@ -37,7 +32,7 @@ void BCAP::applyComb (juce::AudioBuffer<float>& buffer, const BlockValues& v)
     {
         float f = feedbackSmoother.getNextValue();
         float q = frequencySmoother.getNextValue();
-        const float s = lfo.nextHalfSwing (i);
+        const float s = lfo.next();
         if (modulatesFrequency)
             q = std::clamp (q + s, 0.0f, 1.0f);
         if (modulatesFeedback)

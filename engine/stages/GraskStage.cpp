@@ -1,6 +1,15 @@
 #include "engine/BCAP.h"
 
-// Until these stages are built they leave the block unchanged.
-void BCAP::applyGrask (juce::AudioBuffer<float>&, const BlockValues&) {}
-void BCAP::applySlew (juce::AudioBuffer<float>&, const BlockValues&) {}
-void BCAP::applyGraskSplit (juce::AudioBuffer<float>&, const BlockValues&) {}
+#include "engine/GraskCrusher.h"
+#include "engine/SlewLimiter.h"
+
+void BCAP::applyGrask (juce::AudioBuffer<float>& buffer, const BlockValues& v)
+{
+    crushGrask (buffer, graskSettingsFor (v.graskAmount, v.hostRate, v.runningRate, v.quantize), v.graskAlgo,
+                v.graskAmount, v.runningRate, v.antiAlias, graskRateReducer, graskQuantiser);
+}
+
+void BCAP::applySlew (juce::AudioBuffer<float>& buffer, const BlockValues& v)
+{
+    limitSlew (buffer, v.slew, v.runningRate, slewState);
+}

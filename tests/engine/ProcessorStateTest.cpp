@@ -11,9 +11,9 @@ juce::MemoryBlock saveState (BCAP& p)
     return block;
 }
 
-void restore (BCAP& p, const juce::String& text)
+void restore (BCAP& p, const std::string& bytes)
 {
-    p.setStateInformation (text.toRawUTF8(), (int) text.getNumBytesAsUTF8());
+    p.setStateInformation (bytes.data(), (int) bytes.size());
 }
 
 std::vector<float> allValues (BCAP& p)
@@ -76,7 +76,11 @@ TEST (ProcessorState, unusableStatesChangeNothing)
         "not xml at all",
         "<Other patchName=\"x\"><PARAM id=\"mix\" value=\"0.1\"/></Other>",
         "<Parameters patchName=\"x\"><PARAM id=\"mix\" value=\"0.1\"",
-        "\xff\xfe\x00<Parameters>",
+        "\xff\xfe<Parameters>",
+        // Malformed UTF-8 near the end once made JUCE's XML reader run past the text.
+        "<parameters><PARAM id=\"lp_cut\" valrrrrrrameter\xff\xff",
+        "<Parameters patchName=\"\xe2\x82\"><PARAM id=\"mix\" value=\"0.1\"/></Parameters>",
+        "<Parameters patchName=\"\xc0\xaf\"/>",
     };
     for (auto text : cases)
     {
@@ -111,7 +115,7 @@ TEST (ProcessorState, malformedValuesStayFiniteAndInRange)
         setNormalised (p, "mix", 0.6f);
         const auto text = juce::String ("<Parameters><PARAM id=\"mix\" value=\"") + c.value
                           + "\"/><PARAM id=\"hp_cut\" value=\"" + c.value + "\"/></Parameters>";
-        restore (p, text);
+        restore (p, text.toStdString());
         auto* mix = p.apvts.getRawParameterValue ("mix");
         auto* hp = p.apvts.getRawParameterValue ("hp_cut");
         EXPECT_TRUE (std::isfinite (mix->load())) << c.value;
@@ -121,6 +125,15 @@ TEST (ProcessorState, malformedValuesStayFiniteAndInRange)
         EXPECT_FLOAT_EQ (mix->load(), c.expectedMix < 0 ? 0.6f : c.expectedMix) << c.value;
         EXPECT_EQ (p.patchName, "UNTITLED PATCH") << "no patchName attribute keeps the name";
     }
+}
+
+TEST (ProcessorState, textBeforeATerminatingNulIsTheState)
+{
+    BCAP p;
+    const char text[] = "<Parameters patchName=\"nul\"><PARAM id=\"mix\" value=\"0.3\"/></Parameters>\0junk\xff";
+    p.setStateInformation (text, (int) sizeof (text));
+    EXPECT_EQ (p.patchName, "nul");
+    EXPECT_FLOAT_EQ (p.apvts.getRawParameterValue ("mix")->load(), 0.3f);
 }
 
 TEST (ProcessorState, lowerCaseRootIsAcceptedAndSavedCanonically)

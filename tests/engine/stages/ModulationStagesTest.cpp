@@ -2,6 +2,7 @@
 
 #include "engine/BCAP.h"
 #include "engine/ModulationSettings.h"
+#include "engine/StageTestSupport.h"
 
 #include <cmath>
 #include <functional>
@@ -23,22 +24,14 @@ protected:
         v.hostSamples = block;
     }
 
-    static juce::AudioBuffer<float> noise (int seed, int numSamples = block)
-    {
-        juce::Random random (seed);
-        juce::AudioBuffer<float> b (2, numSamples);
-        for (int ch = 0; ch < 2; ++ch)
-            for (int i = 0; i < numSamples; ++i)
-                b.setSample (ch, i, random.nextFloat() - 0.5f);
-        return b;
-    }
+    static juce::AudioBuffer<float> noise (int seed) { return noiseBuffer (2, block, 0.5f, seed); }
 
-    static juce::AudioBuffer<float> sine (float hz, int start, int numSamples = block)
+    // Block n of a signal, for stages that run block after block.
+    static juce::AudioBuffer<float> blockOf (const juce::AudioBuffer<float>& signal, int n)
     {
-        juce::AudioBuffer<float> b (2, numSamples);
+        juce::AudioBuffer<float> b (2, block);
         for (int ch = 0; ch < 2; ++ch)
-            for (int i = 0; i < numSamples; ++i)
-                b.setSample (ch, i, 0.5f * std::sin (2.0f * juce::MathConstants<float>::pi * hz * (float) (start + i) / (float) rate));
+            b.copyFrom (ch, 0, signal, ch, n * block, block);
         return b;
     }
 
@@ -163,10 +156,11 @@ TEST_F (ModulationStages, phaserAtZeroDepthIsAFixedAllPass)
         prepare (p, v);
         v.phaserDepth = 0.0f;
         v.phaserRate = 2.0f;
+        const auto signal = sineBuffer (2, 40 * block, hz, rate, 0.5f);
         double inEnergy = 0.0, outEnergy = 0.0;
         for (int n = 0; n < 40; ++n)
         {
-            const auto in = sine (hz, n * block);
+            const auto in = blockOf (signal, n);
             auto out = in;
             p.applyPhaser (out, v);
             if (n >= 20)
@@ -188,16 +182,16 @@ TEST_F (ModulationStages, vibratoFadesInAndOutWithoutAStep)
     for (const float d : { 0.6f, 0.0f, 0.6f, 0.3f, 0.0f })
         depthPerBlock.insert (depthPerBlock.end(), 30, d);
 
-    // The sine is already running, near its peak, when the stage first sees it.
-    constexpr int lead = 25;
+    // The sine has run for a block, and stands near its trough, when the stage first sees it.
+    const auto signal = sineBuffer (2, (int) (depthPerBlock.size() + 1) * block, 440.0, rate, 0.5f);
     float largestInputStep = 0.0f, largestOutputStep = 0.0f;
-    float previousIn = sine (440.0f, lead - 1, 1).getSample (0, 0), previousOut = previousIn;
+    float previousIn = signal.getSample (0, block - 1), previousOut = previousIn;
     bool changedTheSignal = false, lastBlocksDry = true;
     for (size_t n = 0; n < depthPerBlock.size(); ++n)
     {
         values.vibratoDepth = depthPerBlock[n];
         processor.lfos[0].rate = 5.0f;
-        const auto in = sine (440.0f, lead + (int) n * block);
+        const auto in = blockOf (signal, (int) n + 1);
         auto out = in;
         processor.applyVibrato (out, values);
         changedTheSignal = changedTheSignal || ! same (in, out);

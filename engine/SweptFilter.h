@@ -1,0 +1,34 @@
+#pragma once
+
+#include <juce_dsp/juce_dsp.h>
+#include <array>
+
+#include "engine/PerSampleLfo.h"
+
+// The range an LFO may sweep a filter's cut-off through (up to +-24 semitones at full depth).
+struct FilterSweepRange
+{
+    float minHz, maxHz;
+};
+
+inline constexpr FilterSweepRange highPassSweepRange { 20.0f, 1200.0f };
+inline constexpr FilterSweepRange lowPassSweepRange { 20.0f, 20000.0f };
+inline constexpr float minSweptResonance = 0.1f;
+inline constexpr float maxSweptResonance = 2.0f;
+
+struct FilterSetting
+{
+    float cutoffHz, resonance;
+};
+
+// One sample's cut-off and resonance after the LFO swing s (up to +-depth). Every cut-off
+// stays below the running rate's Nyquist frequency.
+FilterSetting sweptFilterSetting (float cutoffHz, float resonance, float swing, int lfoMode,
+                                  FilterSweepRange range, double runningRate) noexcept;
+
+// Two state-variable filters in series on each of the first two channels (filters 0 and 1 on
+// the left, 2 and 3 on the right), their cut-off and resonance moved sample by sample.
+void processSweptFilters (juce::AudioBuffer<float>& buffer,
+                          std::array<juce::dsp::StateVariableTPTFilter<float>, 4>& filters,
+                          PerSampleLfo::Smoother& cutoff, PerSampleLfo::Smoother& resonance,
+                          PerSampleLfo& lfo, int lfoMode, FilterSweepRange range, double runningRate) noexcept;

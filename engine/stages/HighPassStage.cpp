@@ -1,0 +1,8 @@
+#include "engine/BCAP.h"
+#include "engine/SweptFilter.h"
+
+void BCAP::applyHighPass (juce::AudioBuffer<float>& buffer, const BlockValues& v)
+{
+    PerSampleLfo swing { lfos[(size_t) LfoId::hpf], v.hpfLfoMode, buffer.getNumSamples(), v.runningRate, fullSwing };
+    processSweptFilters (buffer, hpFilters, smoothers[smHpCut], smoothers[smHpRes], swing, v.hpfLfoMode, highPassSweepRange, v.runningRate);
+}

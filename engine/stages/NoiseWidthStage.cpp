@@ -1,0 +1,12 @@
+#include "engine/BCAP.h"
+#include "engine/StereoWidth.h"
+
+void BCAP::applyStereoWidth (juce::AudioBuffer<float>& buffer, const BlockValues&)
+{
+    processStereoWidth (buffer, smoothers[smWidth]);
+}
+
+void BCAP::applyNoise (juce::AudioBuffer<float>& buffer, const BlockValues& v)
+{
+    crackle.process (buffer, v.noiseAmount, v.runningRate);
+}

@@ -1,0 +1,8 @@
+#include "engine/BCAP.h"
+#include "engine/WaveFolder.h"
+
+void BCAP::applyWaveFolder (juce::AudioBuffer<float>& buffer, const BlockValues& v)
+{
+    PerSampleLfo swing { lfos[(size_t) LfoId::wf], v.wfLfoMode, buffer.getNumSamples(), v.runningRate, halfSwing };
+    processWaveFolder (buffer, smoothers[smWfFold], smoothers[smWfSymmetry], swing, v.wfLfoMode);
+}

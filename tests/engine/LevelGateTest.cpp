@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "engine/LevelGate.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr double rate = 48000.0;
+
+juce::AudioBuffer<float> sine (float amplitude, int length)
+{
+    juce::AudioBuffer<float> b (2, length);
+    for (int i = 0; i < length; ++i)
+    {
+        const float v = amplitude * std::sin (0.05f * static_cast<float> (i));
+        b.setSample (0, i, v);
+        b.setSample (1, i, -v);
+    }
+    return b;
+}
+} // namespace
+
+TEST (LevelGate, opensOnlyWhenTheEnvelopeReachesTheAmountsThreshold)
+{
+    // Threshold: -40 dB just above amount 0, -20 dB (0.1) at 0.5, 0 dB (1.0) at 1.
+    struct Case { float amount, amplitude; bool open; };
+    for (const auto& c : { Case { 1.0f, 0.9f, false }, Case { 1.0f, 1.5f, true }, Case { 0.5f, 0.2f, true },
+                           Case { 0.5f, 0.05f, false }, Case { 0.01f, 0.02f, true }, Case { 0.01f, 0.005f, false } })
+    {
+        float envelope = 0.0f, gain = 1.0f;
+        for (int block = 0; block < 20; ++block)
+        {
+            auto b = sine (c.amplitude, 512);
+            applyLevelGate (b, c.amount, rate, envelope, gain);
+        }
+        auto b = sine (c.amplitude, 512);
+        const auto input = b;
+        applyLevelGate (b, c.amount, rate, envelope, gain);
+        EXPECT_NEAR (gain, c.open ? 1.0f : 0.0f, 1e-4f) << c.amount << " at " << c.amplitude;
+        EXPECT_NEAR (b.getMagnitude (0, 512), c.open ? input.getMagnitude (0, 512) : 0.0f, 1e-3f);
+    }
+}
+
+TEST (LevelGate, atAmountZeroTheSignalPassesUnchangedAndTheLevelIsMeasured)
+{
+    float envelope = 0.0f, gain = 0.3f;
+    float level = 0.0f;
+    for (int block = 0; block < 10; ++block)
+    {
+        juce::AudioBuffer<float> b (2, 512);
+        for (int i = 0; i < 512; ++i)
+        {
+            b.setSample (0, i, 0.5f);
+            b.setSample (1, i, (i % 7) * 0.01f);
+        }
+        const auto input = b;
+        level = applyLevelGate (b, 0.0f, rate, envelope, gain);
+        for (int c = 0; c < 2; ++c)
+            for (int i = 0; i < 512; ++i)
+                ASSERT_EQ (b.getSample (c, i), input.getSample (c, i));
+    }
+    EXPECT_EQ (gain, 1.0f);
+    EXPECT_NEAR (level, 20.0f * std::log10 (0.5f), 0.01f);
+
+    juce::AudioBuffer<float> silence (2, 512);
+    silence.clear();
+    envelope = 0.0f;
+    EXPECT_EQ (applyLevelGate (silence, 0.0f, rate, envelope, gain), gateFloorDb);
+}

@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include "engine/DelayTime.h"
+#include "engine/StereoDelay.h"
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace
+{
+constexpr double rate = 48000.0;
+
+// The memory a processor keeps for the delay, with both time values set.
+struct DelayRig
+{
+    explicit DelayRig (int lineLength, float time = 0.0f, int scratchLength = 8192)
+        : lineLeft (static_cast<size_t> (lineLength)), lineRight (static_cast<size_t> (lineLength)),
+          scratchLeft (static_cast<size_t> (scratchLength)), scratchRight (static_cast<size_t> (scratchLength))
+    {
+        timeLeft.setCurrentAndTargetValue (time);
+        timeRight.setCurrentAndTargetValue (time);
+    }
+
+    StereoDelay delay()
+    {
+        return StereoDelay { { lineLeft, writeLeft, dampingLeft, timeLeft, scratchLeft },
+                             { lineRight, writeRight, dampingRight, timeRight, scratchRight } };
+    }
+
+    // Runs a stereo signal through in blocks; in loop mode the chain after the stage multiplies
+    // by chainGain before the write-back.
+    std::array<std::vector<float>, 2> run (std::array<std::vector<float>, 2> signal, const StereoDelay::Settings& s,
+                                           int blockSize, float chainGain = 1.0f)
+    {
+        const int total = static_cast<int> (signal[0].size());
+        for (int start = 0; start < total; start += blockSize)
+        {
+            const int n = std::min (blockSize, total - start);
+            float* channels[] = { signal[0].data() + start, signal[1].data() + start };
+            juce::AudioBuffer<float> block (channels, 2, n);
+            if (delay().process (block, s))
+            {
+                block.applyGain (chainGain);
+                delay().writeBack (block, s);
+            }
+        }
+        return signal;
+    }
+
+    std::vector<float> lineLeft, lineRight, scratchLeft, scratchRight;
+    int writeLeft = 0, writeRight = 0;
+    float dampingLeft = 0.0f, dampingRight = 0.0f;
+    StereoDelay::Smoother timeLeft, timeRight;
+};
+
+std::array<std::vector<float>, 2> impulse (int length, bool left = true, bool right = true)
+{
+    std::array<std::vector<float>, 2> s { std::vector<float> (static_cast<size_t> (length)),
+                                          std::vector<float> (static_cast<size_t> (length)) };
+    s[0][0] = left ? 1.0f : 0.0f;
+    s[1][0] = right ? 1.0f : 0.0f;
+    return s;
+}
+
+StereoDelay::Settings echoOnly (float width = 1.0f)
+{
+    StereoDelay::Settings s;
+    s.runningRate = rate;
+    s.bpm = 120.0f;
+    s.width = width;
+    s.mixLeft = s.mixRight = 1.0f;
+    return s;
+}
+
+int firstNonZeroAfter (const std::vector<float>& v, int from)
+{
+    for (int i = from; i < static_cast<int> (v.size()); ++i)
+        if (v[static_cast<size_t> (i)] != 0.0f)
+            return i;
+    return -1;
+}
+
+float dampingFirstSample() { return 1.0f - static_cast<float> (std::exp (-6.283185307179586 * 3000.0 / rate)); }
+} // namespace
+
+TEST (StereoDelay, anImpulseComesBackAfterTheStatedNumberOfSamples)
+{
+    struct Case { float time; bool free, slow; int samples; };
+    for (const auto& c : { Case { 0.0f, false, false, 24000 }, Case { 7.0f, false, false, 750 },
+                           Case { 0.0f, false, true, 48000 }, Case { 3.0f, false, true, 12000 },
+                           Case { 0.5f, true, false, 18000 } })
+    {
+        DelayRig rig (delayLineLengthFor (rate), c.time);
+        auto s = echoOnly();
+        s.freeMode = c.free;
+        s.slowMode = c.slow;
+        const auto out = rig.run (impulse (c.samples + 100), s, 512);
+        EXPECT_EQ (firstNonZeroAfter (out[0], 1), c.samples) << c.time;
+        EXPECT_EQ (firstNonZeroAfter (out[1], 1), c.samples) << c.time;
+        EXPECT_FLOAT_EQ (out[0][static_cast<size_t> (c.samples)], dampingFirstSample());
+    }
+}
+
+TEST (StereoDelay, widthSplitsTheEchoBetweenTheSides)
+{
+    struct Case { float width, own, other; };
+    for (const auto& c : { Case { 1.0f, 1.0f, 0.0f }, Case { 0.5f, 0.75f, 0.25f }, Case { 0.0f, 0.5f, 0.5f } })
+    {
+        DelayRig rig (4096, 7.0f);
+        const auto out = rig.run (impulse (1024, true, false), echoOnly (c.width), 256);
+        EXPECT_FLOAT_EQ (out[0][750], c.own * dampingFirstSample()) << c.width;
+        EXPECT_FLOAT_EQ (out[1][750], c.other * dampingFirstSample()) << c.width;
+    }
+}
+
+TEST (StereoDelay, theReadDistanceStaysInsideTheLineForAnyTempo)
+{
+    constexpr int line = 1000;
+    struct Case { float bpm; bool slow; int echoAt; };
+    for (const auto& c : { Case { 1.0f, true, line - 1 },   // far longer than the line
+                           Case { std::numeric_limits<float>::quiet_NaN(), false, line - 1 }, // 120 BPM
+                           Case { 5760.0f, false, 500 },
+                           Case { std::numeric_limits<float>::infinity(), false, 1 }, // never below one sample
+                           Case { 1e9f, false, 1 } })
+    {
+        DelayRig rig (line);
+        auto s = echoOnly();
+        s.bpm = c.bpm;
+        s.slowMode = c.slow;
+        const auto out = rig.run (impulse (2 * line), s, 128);
+        EXPECT_EQ (firstNonZeroAfter (out[0], 1), c.echoAt) << c.bpm;
+        for (float v : out[0])
+            ASSERT_TRUE (std::isfinite (v)) << c.bpm;
+    }
+}
+
+TEST (StereoDelay, theLongestDelayFitsAtEveryRateWithOversampling)
+{
+    for (double deviceRate : { 44100.0, 48000.0, 96000.0, 192000.0 })
+    {
+        const double runningRate = 2.0 * deviceRate;
+        DelayRig rig (delayLineLengthFor (deviceRate));
+        auto s = echoOnly();
+        s.runningRate = runningRate;
+        s.slowMode = true;
+        s.bpm = slowestDelayBpm;
+        const int longest = static_cast<int> (longestDelaySeconds * runningRate);
+        const auto out = rig.run (impulse (longest + 10, true, false), s, 4096);
+        EXPECT_EQ (firstNonZeroAfter (out[0], 1), longest) << deviceRate;
+    }
+}
+
+TEST (StereoDelay, feedbackDecaysForEverySettingInBothModes)
+{
+    // 1/32 beat at 120 BPM: 64 round trips a second.
+    for (bool loop : { false, true })
+        for (float mix : { 0.3f, 0.7f, 1.0f })
+            for (float width : { 0.0f, 0.5f, 1.0f })
+            {
+                DelayRig rig (4096, 7.0f);
+                auto s = echoOnly (width);
+                s.loopMode = loop;
+                s.mixLeft = mix;
+                s.mixRight = mix * 0.5f;
+                s.feedbackLeft = 0.85f * s.mixLeft;
+                s.feedbackRight = 0.85f * s.mixRight;
+
+                std::array<std::vector<float>, 2> signal { std::vector<float> (96000), std::vector<float> (96000) };
+                juce::Random random (7);
+                for (int i = 0; i < 750; ++i)
+                    signal[0][static_cast<size_t> (i)] = signal[1][static_cast<size_t> (i)] = random.nextFloat() - 0.5f;
+                const auto out = rig.run (signal, s, 512);
+
+                const auto peakOver = [&out] (int from, int to)
+                {
+                    float p = 0.0f;
+                    for (int i = from; i < to; ++i)
+                        p = std::max ({ p, std::abs (out[0][static_cast<size_t> (i)]), std::abs (out[1][static_cast<size_t> (i)]) });
+                    return p;
+                };
+                const auto info = ::testing::Message() << "loop " << loop << " mix " << mix << " width " << width;
+                EXPECT_LT (peakOver (24000, 48000), peakOver (750, 24000)) << info;
+                EXPECT_LT (peakOver (72000, 96000), 1e-3f) << info;
+            }
+}
+
+TEST (StereoDelay, loopModeWithADelayShorterThanTheBlockRepeatsLikeSampleBySampleFeedback)
+{
+    // 750-sample echoes in 2048-sample blocks; sample-by-sample blocks write every repeat back
+    // before it is read, so they are the reference.
+    auto s = echoOnly (0.5f);
+    s.loopMode = true;
+    s.mixLeft = s.mixRight = 0.8f;
+    s.feedbackLeft = s.feedbackRight = 0.85f * 0.8f;
+    std::array<std::vector<float>, 2> signal { std::vector<float> (12000), std::vector<float> (12000) };
+    for (int i = 0; i < 12000; ++i)
+        signal[0][static_cast<size_t> (i)] = i < 300 ? std::sin (0.05f * static_cast<float> (i)) : 0.0f;
+
+    DelayRig bigBlocks (4096, 7.0f), oneSample (4096, 7.0f);
+    const auto out = bigBlocks.run (signal, s, 2048);
+    const auto reference = oneSample.run (signal, s, 1);
+    for (size_t c = 0; c < 2; ++c)
+        for (size_t i = 0; i < out[c].size(); ++i)
+            ASSERT_FLOAT_EQ (out[c][i], reference[c][i]) << "channel " << c << " sample " << i;
+    EXPECT_GT (std::abs (out[0][750 + 100]), 0.1f);
+    EXPECT_GT (std::abs (out[0][1500 + 100]), 0.05f);
+}
+
+TEST (StereoDelay, loopModeClampsWhatTheChainFeedsBack)
+{
+    DelayRig rig (4096, 7.0f);
+    auto s = echoOnly();
+    s.loopMode = true;
+    s.feedbackLeft = s.feedbackRight = 0.85f;
+    std::array<std::vector<float>, 2> signal { std::vector<float> (20000, 0.5f), std::vector<float> (20000, -0.5f) };
+    rig.run (signal, s, 512, 10.0f);
+    for (size_t i = 0; i < rig.lineLeft.size(); ++i)
+    {
+        ASSERT_LE (std::abs (rig.lineLeft[i]), StereoDelay::loopClamp);
+        ASSERT_LE (std::abs (rig.lineRight[i]), StereoDelay::loopClamp);
+    }
+    EXPECT_FLOAT_EQ (rig.lineLeft[static_cast<size_t> (rig.writeLeft - 1)], StereoDelay::loopClamp);
+    EXPECT_FLOAT_EQ (rig.lineRight[static_cast<size_t> (rig.writeRight - 1)], -StereoDelay::loopClamp);
+}
+
+TEST (StereoDelay, withBothMixesAtZeroTheLinesKeepTheirRepeatsForLater)
+{
+    DelayRig rig (4096, 7.0f);
+    auto s = echoOnly();
+    s.feedbackLeft = s.feedbackRight = 0.5f;
+    rig.run (impulse (700), s, 700);
+    const auto lineBefore = rig.lineLeft;
+    const int writeBefore = rig.writeLeft;
+
+    s.mixLeft = s.mixRight = 0.0f;
+    rig.timeLeft.setTargetValue (0.0f);
+    std::array<std::vector<float>, 2> live { std::vector<float> (512, 0.25f), std::vector<float> (512, 0.25f) };
+    const auto passed = rig.run (live, s, 512);
+    EXPECT_EQ (passed, live);
+    EXPECT_EQ (rig.lineLeft, lineBefore);
+    EXPECT_EQ (rig.writeLeft, writeBefore);
+
+    s.mixLeft = s.mixRight = 1.0f;
+    rig.timeLeft.setCurrentAndTargetValue (7.0f);
+    const auto back = rig.run (impulse (100, false, false), s, 100);
+    EXPECT_FLOAT_EQ (back[0][50], dampingFirstSample()); // the impulse of 750 samples ago
+}

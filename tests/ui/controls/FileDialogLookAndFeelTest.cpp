@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "ui/controls/FileDialogLookAndFeel.h"
+#include "ui/controls/Palette.h"
+#include "ui/controls/Typefaces.h"
+
+TEST (FileDialogLook, fontsAreMonospaceAndCappedAtSixteenPixels)
+{
+    FileDialogLookAndFeel look;
+    juce::TextButton button;
+    juce::ComboBox box;
+    juce::Label label;
+
+    struct Case { int height; float font; };
+    for (const auto& c : { Case { 40, 16.0f }, Case { 20, 12.0f }, Case { 10, 6.0f } })
+    {
+        const auto font = look.getTextButtonFont (button, c.height);
+        EXPECT_FLOAT_EQ (font.getHeight(), c.font) << c.height;
+        EXPECT_EQ (font.getTypefacePtr().get(), getMonoTypeface().get());
+    }
+    for (const auto& c : { Case { 30, 16.0f }, Case { 10, 8.5f } })
+    {
+        box.setSize (100, c.height);
+        EXPECT_FLOAT_EQ (look.getComboBoxFont (box).getHeight(), c.font) << c.height;
+    }
+    EXPECT_FLOAT_EQ (look.getLabelFont (label).getHeight(), 14.0f);
+    EXPECT_EQ (look.getLabelFont (label).getTypefacePtr().get(), getMonoTypeface().get());
+}
+
+TEST (FileDialogLook, folderAndDocumentImagesAreDecodedOnceEach)
+{
+    FileDialogLookAndFeel look;
+    const auto* folder = look.getDefaultFolderImage();
+    const auto* document = look.getDefaultDocumentFileImage();
+    ASSERT_NE (folder, nullptr);
+    ASSERT_NE (document, nullptr);
+    EXPECT_NE (folder, document);
+    EXPECT_EQ (look.getDefaultFolderImage(), folder);
+    EXPECT_EQ (look.getDefaultDocumentFileImage(), document);
+
+    for (const auto* drawable : { folder, document })
+    {
+        const auto* image = dynamic_cast<const juce::DrawableImage*> (drawable);
+        ASSERT_NE (image, nullptr);
+        EXPECT_EQ (image->getImage().getWidth(), 756);
+    }
+}
+
+TEST (FileDialogLook, colourSchemePaintsTheDialogsInThePalette)
+{
+    juce::LookAndFeel_V4 look;
+    applyDialogColourScheme (look);
+    struct Case { int id; juce::Colour colour; };
+    for (const auto& c : { Case { juce::DirectoryContentsDisplayComponent::highlightColourId, accentBright },
+                           Case { juce::ListBox::backgroundColourId, bgDark },
+                           Case { juce::TextButton::buttonOnColourId, bgMid },
+                           Case { juce::ScrollBar::trackColourId, bgRaised },
+                           Case { juce::DocumentWindow::textColourId, textBright } })
+        EXPECT_EQ (look.findColour (c.id), c.colour) << std::hex << c.id;
+}

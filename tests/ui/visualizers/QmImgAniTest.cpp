@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "ui/visualizers/QmImgAni.h"
+
+#include <limits>
+
+namespace
+{
+juce::Image solidFrame (juce::Colour colour)
+{
+    juce::Image image (juce::Image::ARGB, 4, 3, false);
+    image.clear (image.getBounds(), colour);
+    return image;
+}
+
+std::vector<juce::Image> numberedFrames (int count)
+{
+    std::vector<juce::Image> frames;
+    for (int i = 0; i < count; ++i)
+        frames.push_back (solidFrame (juce::Colour ((juce::uint8) i, 100, 200)));
+    return frames;
+}
+
+// Counts the component's repaints: a visible component invalidates its cached image
+// on every repaint, whether or not it has a window.
+struct RepaintCounter : juce::CachedComponentImage
+{
+    int& count;
+    explicit RepaintCounter (int& c) : count (c) {}
+    void paint (juce::Graphics&) override {}
+    bool invalidateAll() override { ++count; return true; }
+    bool invalidate (const juce::Rectangle<int>&) override { ++count; return true; }
+    void releaseResources() override {}
+};
+
+juce::Colour centreColour (QmImgAni& animation)
+{
+    const auto snapshot = animation.createComponentSnapshot (animation.getLocalBounds(), false);
+    return snapshot.getPixelAt (snapshot.getWidth() / 2, snapshot.getHeight() / 2);
+}
+
+constexpr float notANumber = std::numeric_limits<float>::quiet_NaN();
+constexpr float infinite = std::numeric_limits<float>::infinity();
+} // namespace
+
+TEST (QmImgAni, positionPicksTheFrameThroughTheExponentRoundedAndClampedToTheEnds)
+{
+    struct Case
+    {
+        float exponent, position;
+        int expected;
+    };
+
+    for (const auto c : { Case { 1.0f, 0.0f, 0 }, Case { 1.0f, 1.0f, 59 }, Case { 1.0f, 0.5f, 30 },
+                          Case { 1.0f, 0.49f, 29 }, Case { 0.5f, 0.25f, 30 }, Case { 2.0f, 0.5f, 15 },
+                          Case { 1.0f, -0.5f, 0 }, Case { 1.0f, 7.0f, 59 }, Case { 1.0f, notANumber, 0 },
+                          Case { 1.0f, infinite, 59 }, Case { 1.0f, -infinite, 0 },
+                          // An exponent of 0 or below is stored as 0.01: nearly every position is the end.
+                          Case { 0.0f, 0.5f, 59 }, Case { -3.0f, 0.5f, 59 }, Case { -3.0f, 0.0f, 0 },
+                          Case { notANumber, 0.5f, 59 } })
+    {
+        QmImgAni animation (numberedFrames (60));
+        animation.setExponent (c.exponent);
+        animation.setPosition (0.3f); // away from 0, so every case is an actual change or a no-op
+        animation.setPosition (c.position);
+        EXPECT_EQ (animation.getFrameIndex(), c.expected) << "exponent " << c.exponent << ", position " << c.position;
+    }
+}
+
+TEST (QmImgAni, shortAndEmptySequencesStayAtTheirOnlyFrame)
+{
+    QmImgAni single (numberedFrames (1));
+    for (const auto p : { 0.0f, 0.5f, 1.0f, notANumber })
+    {
+        single.setPosition (p);
+        EXPECT_EQ (single.getFrameIndex(), 0);
+    }
+
+    QmImgAni empty;
+    empty.setBounds (0, 0, 8, 8);
+    empty.setPosition (1.0f);
+    EXPECT_EQ (empty.getFrameIndex(), 0);
+    EXPECT_TRUE (centreColour (empty).isTransparent());
+}
+
+TEST (QmImgAni, repaintsOnlyWhenTheFrameChanges)
+{
+    int repaints = 0;
+    QmImgAni animation (numberedFrames (60));
+    animation.setBounds (0, 0, 8, 8);
+    animation.setVisible (true);
+    animation.setCachedComponentImage (new RepaintCounter (repaints));
+    repaints = 0;
+
+    animation.setPosition (0.0f);
+    EXPECT_EQ (repaints, 0);
+    animation.setPosition (0.5f);
+    EXPECT_EQ (repaints, 1);
+    animation.setPosition (0.505f); // still frame 30
+    animation.setPosition (0.5f);
+    animation.setExponent (2.0f);
+    EXPECT_EQ (repaints, 1);
+
+    // A new sequence restarts at frame 0 and repaints.
+    animation.setFrames (numberedFrames (10));
+    EXPECT_EQ (animation.getFrameIndex(), 0);
+    EXPECT_EQ (repaints, 2);
+    animation.setPosition (1.0f);
+    EXPECT_EQ (animation.getFrameIndex(), 9);
+    animation.setFrames (numberedFrames (10));
+    EXPECT_EQ (animation.getFrameIndex(), 0);
+    EXPECT_EQ (repaints, 4);
+}
+
+TEST (QmImgAni, drawsTheChosenFrameStretchedOverItsBounds)
+{
+    QmImgAni animation (numberedFrames (60));
+    animation.setBounds (0, 0, 40, 10);
+    EXPECT_EQ (centreColour (animation), juce::Colour ((juce::uint8) 0, 100, 200));
+
+    // The 4 x 3 frame covers the whole 40 x 10 component (only its outermost pixels blend).
+    animation.setPosition (1.0f);
+    const auto snapshot = animation.createComponentSnapshot (animation.getLocalBounds(), false);
+    for (const auto& p : { juce::Point<int> (3, 2), juce::Point<int> (36, 7), juce::Point<int> (20, 5) })
+        EXPECT_EQ (snapshot.getPixelAt (p.x, p.y), juce::Colour ((juce::uint8) 59, 100, 200));
+    for (const auto& corner : { juce::Point<int> (0, 0), juce::Point<int> (39, 9) })
+        EXPECT_GT (snapshot.getPixelAt (corner.x, corner.y).getAlpha(), 128);
+}
+
+TEST (QmImgAni, anInvalidFirstFrameDrawsNothingEvenWhenLaterFramesAreValid)
+{
+    auto frames = numberedFrames (3);
+    frames[0] = juce::Image();
+    QmImgAni animation;
+    animation.setFrames (std::move (frames));
+    animation.setBounds (0, 0, 8, 8);
+
+    for (const auto p : { 0.0f, 0.5f, 1.0f })
+    {
+        animation.setPosition (p);
+        EXPECT_TRUE (centreColour (animation).isTransparent()) << p;
+    }
+    EXPECT_EQ (animation.getFrameIndex(), 2);
+}

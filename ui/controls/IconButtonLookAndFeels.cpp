@@ -1,0 +1,98 @@
+#include "ui/controls/IconButtonLookAndFeels.h"
+
+#include "resources/EmbeddedAssets.h"
+#include "ui/controls/ButtonPainting.h"
+#include "ui/controls/ImageTint.h"
+#include "ui/controls/Palette.h"
+#include "ui/controls/Typefaces.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr float freezePulseDepth = 0.6f, freezePulseFloor = 0.4f;
+constexpr float phasePulseDepth = 0.7f, phasePulseFloor = 0.3f;
+constexpr float phaseTextHeight = 0.55f;
+constexpr float phaseTextOffAlpha = 0.5f;
+
+// A pulse between floor and 1 that follows a sine of the phase.
+float pulse (float phase, float depth, float floor)
+{
+    return (std::sin (phase) + 1.0f) * 0.5f * depth + floor;
+}
+
+juce::Image decodeEmbedded (const char* data, int size)
+{
+    return juce::ImageFileFormat::loadFrom (data, (size_t) size);
+}
+
+// The largest rectangle of the image's aspect ratio that fits the bounds, centred in them.
+juce::Rectangle<float> fitKeepingAspect (const juce::Image& image, juce::Rectangle<float> bounds)
+{
+    const float imageAspect = (float) image.getWidth() / (float) image.getHeight();
+    const float boundsAspect = bounds.getWidth() / bounds.getHeight();
+    const auto fitted = imageAspect > boundsAspect
+                            ? juce::Rectangle<float> (bounds.getWidth(), bounds.getWidth() / imageAspect)
+                            : juce::Rectangle<float> (bounds.getHeight() * imageAspect, bounds.getHeight());
+    return fitted.withCentre (bounds.getCentre());
+}
+} // namespace
+
+namespace QmButton
+{
+FreezeButtonLookAndFeel::FreezeButtonLookAndFeel()
+{
+    const auto image = decodeEmbedded (EmbeddedAssets::freeze_png, EmbeddedAssets::freeze_pngSize);
+    offIcon = tintImage (image, textBright);
+    onIcon = tintImage (image, accentBright);
+}
+
+float FreezeButtonLookAndFeel::pulseOpacity (float phase) { return pulse (phase, freezePulseDepth, freezePulseFloor); }
+
+void FreezeButtonLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour&, bool, bool)
+{
+    const bool on = button.getToggleState();
+    const auto& icon = on ? onIcon : offIcon;
+    if (! icon.isValid())
+        return;
+
+    const auto fitted = fitKeepingAspect (icon, button.getLocalBounds().toFloat());
+    const auto transform = juce::AffineTransform::scale (fitted.getWidth() / (float) icon.getWidth(),
+                                                         fitted.getHeight() / (float) icon.getHeight())
+                               .translated (fitted.getX(), fitted.getY())
+                               .rotated (rotation, fitted.getCentreX(), fitted.getCentreY());
+    if (on)
+        g.setOpacity (pulseOpacity (pulsePhase));
+    g.drawImageTransformed (icon, transform);
+    g.setOpacity (1.0f);
+}
+
+void FreezeButtonLookAndFeel::drawButtonText (juce::Graphics&, juce::TextButton&, bool, bool) {}
+
+PhaseButtonLookAndFeel::PhaseButtonLookAndFeel()
+    : icon (tintImage (decodeEmbedded (EmbeddedAssets::edit_png, EmbeddedAssets::edit_pngSize), textBright))
+{
+}
+
+float PhaseButtonLookAndFeel::pulseAlpha (float phase) { return pulse (phase, phasePulseDepth, phasePulseFloor); }
+
+void PhaseButtonLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour&, bool, bool)
+{
+    const auto fill = button.getToggleState() ? accentBright.withAlpha (pulseAlpha (pulsePhase)) : bgRaised;
+    paintFramedPill (g, button.getLocalBounds().toFloat(), fill);
+}
+
+void PhaseButtonLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& button, bool, bool)
+{
+    const auto bounds = button.getLocalBounds().toFloat();
+    if (button.getButtonText().isEmpty() && icon.isValid())
+    {
+        drawIconInMiddleHalf (g, icon, bounds);
+        return;
+    }
+
+    g.setFont (displayFont (phaseTextHeight * bounds.getHeight()));
+    g.setColour (button.getToggleState() ? textBright : textBright.withAlpha (phaseTextOffAlpha));
+    g.drawText (button.getButtonText(), bounds, juce::Justification::centred, true);
+}
+} // namespace QmButton

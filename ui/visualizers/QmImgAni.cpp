@@ -1,0 +1,78 @@
+#include "ui/visualizers/QmImgAni.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr float minimumExponent = 0.01f;
+
+// The frame a position lands on in a sequence of `frameCount` (at least one) frames.
+int frameIndexFor (float position, float exponent, int frameCount)
+{
+    // NaN fails every comparison, so it becomes 0 here rather than reaching the int conversion.
+    const auto p = position > 0.0f ? std::min (position, 1.0f) : 0.0f;
+    const auto a = std::pow (p, exponent);
+    const auto last = frameCount - 1;
+    return juce::jlimit (0, last, static_cast<int> (a * static_cast<float> (last) + 0.5f));
+}
+} // namespace
+
+QmImgAni::QmImgAni() = default;
+
+QmImgAni::QmImgAni (const std::vector<juce::Image>& sequence) { setFrames (sequence); }
+
+QmImgAni::QmImgAni (std::vector<juce::Image>&& sequence) { setFrames (std::move (sequence)); }
+
+QmImgAni::~QmImgAni() = default;
+
+void QmImgAni::setFrames (const std::vector<juce::Image>& sequence)
+{
+    if (&sequence != &frames)
+        frames = sequence;
+
+    adoptedNewFrames();
+}
+
+void QmImgAni::setFrames (std::vector<juce::Image>&& sequence)
+{
+    if (&sequence != &frames)
+        frames = std::move (sequence);
+
+    adoptedNewFrames();
+}
+
+void QmImgAni::adoptedNewFrames()
+{
+    hasFrames = ! frames.empty() && frames.front().isValid();
+    frameIndex = 0;
+    repaint();
+}
+
+void QmImgAni::setPosition (float position)
+{
+    if (frames.empty())
+        return;
+
+    const auto index = frameIndexFor (position, exponent, static_cast<int> (frames.size()));
+
+    if (index != frameIndex)
+    {
+        frameIndex = index;
+        repaint();
+    }
+}
+
+void QmImgAni::setExponent (float e) { exponent = e > minimumExponent ? e : minimumExponent; }
+
+void QmImgAni::setCached (bool shouldBeCached) { setBufferedToImage (shouldBeCached); }
+
+void QmImgAni::paint (juce::Graphics& g)
+{
+    if (! hasFrames || frameIndex < 0 || frameIndex >= static_cast<int> (frames.size()))
+        return;
+
+    const auto& frame = frames[static_cast<size_t> (frameIndex)];
+
+    if (frame.isValid())
+        g.drawImage (frame, getLocalBounds().toFloat(), juce::RectanglePlacement::stretchToFit);
+}
