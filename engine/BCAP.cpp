@@ -8,21 +8,16 @@ namespace
 {
 const juce::Identifier patchNameProperty { "patchName" };
 
-// Stems of the LFO records whose depth comes from their own "_lfo_depth" parameter
-// (the tremolo's depth is "tremolo_depth").
-constexpr std::array<std::pair<LfoId, const char*>, 12> lfoDepthParams { {
-    { LfoId::lpf, "lpf_lfo_depth" },     { LfoId::hpf, "hpf_lfo_depth" },
-    { LfoId::split, "split_lfo_depth" }, { LfoId::reverb, "reverb_lfo_depth" },
-    { LfoId::flanger, "flanger_lfo_depth" }, { LfoId::phaser, "phaser_lfo_depth" },
-    { LfoId::noise, "noise_lfo_depth" }, { LfoId::sat, "sat_lfo_depth" },
-    { LfoId::wf, "wf_lfo_depth" },       { LfoId::wow, "wow_lfo_depth" },
-    { LfoId::grask, "grask_lfo_depth" }, { LfoId::comb, "comb_lfo_depth" },
-} };
-
 struct ChorusPreset
 {
     float rateHz, centreDelayMs, feedback;
 };
+
+constexpr ChorusPreset chorusPreset { 1.5f, 20.0f, 0.3f };
+constexpr ChorusPreset wowPreset { 4.0f, 20.0f, 0.0f };
+constexpr ChorusPreset flutterPreset { 8.0f, 20.0f, 0.0f };
+constexpr ChorusPreset vibratoPreset { 4.0f, 5.0f, 0.0f };
+constexpr ChorusPreset flangerPreset { 1.0f, 2.0f, 0.5f };
 
 void applyPreset (juce::dsp::Chorus<float>& c, const juce::dsp::ProcessSpec& spec, ChorusPreset p)
 {
@@ -31,6 +26,8 @@ void applyPreset (juce::dsp::Chorus<float>& c, const juce::dsp::ProcessSpec& spe
     c.setCentreDelay (p.centreDelayMs);
     c.setFeedback (p.feedback);
 }
+
+int rampSamples (float seconds, double rate) { return static_cast<int> (std::floor (seconds * rate)); }
 } // namespace
 
 const std::array<const char*, BCAP::numSmoothedParams> BCAP::smoothedParamIds {
@@ -57,6 +54,8 @@ BCAP::BCAP()
     reverbParameters.dryLevel = 0.4f;
     reverbParameters.width = 1.0f;
     reverbParameters.freezeMode = 0.0f;
+
+    fetchParameterRefs();
 }
 
 BCAP::~BCAP() = default;
@@ -89,8 +88,10 @@ void BCAP::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
 {
     const int n = juce::jmax (1, maximumExpectedSamplesPerBlock);
     const int twoN = 2 * n;
-    const juce::dsp::ProcessSpec spec { sampleRate, static_cast<juce::uint32> (n),
-                                        static_cast<juce::uint32> (juce::jmax (2, getTotalNumInputChannels())) };
+    const auto channels = static_cast<juce::uint32> (juce::jmax (2, getTotalNumInputChannels()));
+    const juce::dsp::ProcessSpec spec { sampleRate, static_cast<juce::uint32> (n), channels };
+    preparedRate = sampleRate;
+    hostBlockCapacity = n;
 
     for (auto* bank : { &hpFilters, &lpFilters, &splitFilters, &splitPostFilters })
     {
@@ -134,11 +135,11 @@ void BCAP::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
     slewState = {};
     limiterGain = 1.0f;
 
-    applyPreset (chorus, spec, { 1.5f, 20.0f, 0.3f });
-    applyPreset (wowChorus, spec, { 4.0f, 20.0f, 0.0f });
-    applyPreset (flutterChorus, spec, { 8.0f, 20.0f, 0.0f });
-    applyPreset (vibratoChorus, spec, { 4.0f, 5.0f, 0.0f });
-    applyPreset (flangerChorus, spec, { 1.0f, 2.0f, 0.5f });
+    applyPreset (chorus, spec, chorusPreset);
+    applyPreset (wowChorus, spec, wowPreset);
+    applyPreset (flutterChorus, spec, flutterPreset);
+    applyPreset (vibratoChorus, spec, vibratoPreset);
+    applyPreset (flangerChorus, spec, flangerPreset);
 
     auto dcCoefficients = juce::dsp::IIR::Coefficients<float>::makeHighPass (sampleRate, dcBlockerHz);
     for (auto& f : dcBlockers)
@@ -149,9 +150,20 @@ void BCAP::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
 
     reverb.prepare (spec);
     phaser.prepare (spec);
+    prepareOtherRateSet ({ 2.0 * sampleRate, static_cast<juce::uint32> (twoN), channels });
+    doubledRateSetActive = false;
 
     forgetAppliedSettings();
-    prepareSmoothers (sampleRate);
+    primeParameterSmoothers (sampleRate);
+    auto prime = [sampleRate] (Smoother& s, float seconds, float value)
+    {
+        s.reset (rampSamples (seconds, sampleRate));
+        s.setCurrentAndTargetValue (value);
+    };
+    prime (delayTimeSmootherLeft, delayTimeRampSeconds, delayTimeInitial);
+    prime (delayTimeSmootherRight, delayTimeRampSeconds, delayTimeInitial);
+    prime (freezeTimeSmootherLeft, freezeTimeRampSeconds, 0.0f);
+    prime (freezeTimeSmootherRight, freezeTimeRampSeconds, 0.0f);
 
     delayLineLength = delayLineLengthFor (sampleRate);
     delayLineLeft.assign (static_cast<size_t> (delayLineLength), 0.0f);
@@ -169,26 +181,31 @@ void BCAP::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
     combWritePos = {};
 }
 
-void BCAP::prepareSmoothers (double sampleRate)
+void BCAP::prepareOtherRateSet (const juce::dsp::ProcessSpec& doubled)
 {
-    const auto rampOf = [sampleRate] (float seconds) { return std::floor (seconds * sampleRate) / sampleRate; };
+    applyPreset (otherRate.chorus, doubled, chorusPreset);
+    applyPreset (otherRate.wowChorus, doubled, wowPreset);
+    applyPreset (otherRate.flutterChorus, doubled, flutterPreset);
+    applyPreset (otherRate.vibratoChorus, doubled, vibratoPreset);
+    applyPreset (otherRate.flangerChorus, doubled, flangerPreset);
+    otherRate.reverb.prepare (doubled);
+    otherRate.phaser.prepare (doubled);
+}
 
-    auto prime = [&] (Smoother& s, float seconds, float value)
+void BCAP::primeParameterSmoothers (double runningRate) noexcept
+{
+    const int steps = rampSamples (parameterRampSeconds, runningRate);
+    auto prime = [steps] (Smoother& s, const std::atomic<float>* source)
     {
-        s.reset (sampleRate, rampOf (seconds));
-        s.setCurrentAndTargetValue (value);
+        s.reset (steps);
+        s.setCurrentAndTargetValue (source->load (std::memory_order_relaxed));
     };
 
     for (size_t i = 0; i < smoothers.size(); ++i)
-        prime (smoothers[i], parameterRampSeconds, apvts.getRawParameterValue (smoothedParamIds[i])->load());
-
-    for (const auto& [id, paramId] : lfoDepthParams)
-        prime (lfos[static_cast<size_t> (id)].depth, parameterRampSeconds, apvts.getRawParameterValue (paramId)->load());
-
-    prime (delayTimeSmootherLeft, delayTimeRampSeconds, delayTimeInitial);
-    prime (delayTimeSmootherRight, delayTimeRampSeconds, delayTimeInitial);
-    prime (freezeTimeSmootherLeft, freezeTimeRampSeconds, 0.0f);
-    prime (freezeTimeSmootherRight, freezeTimeRampSeconds, 0.0f);
+        prime (smoothers[i], smoothedParamValues[i]);
+    for (size_t i = 0; i < lfos.size(); ++i)
+        if (lfoParams[i].depth != nullptr)
+            prime (lfos[i].depth, lfoParams[i].depth);
 }
 
 void BCAP::forgetAppliedSettings() noexcept
@@ -252,21 +269,6 @@ void BCAP::clearDspState() noexcept
 
     oversamplingWasOn = false;
     preparedBlockSize = 0;
-}
-
-void BCAP::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
-{
-    juce::ScopedNoDenormals noDenormals;
-    if (dspResetPending.exchange (false))
-        clearDspState();
-
-    for (int ch = getTotalNumInputChannels(); ch < buffer.getNumChannels(); ++ch)
-        buffer.clear (ch, 0, buffer.getNumSamples());
-}
-
-void BCAP::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
-{
-    processBlock (buffer, midi);
 }
 
 void BCAP::resetDspState() noexcept { dspResetPending.store (true); }

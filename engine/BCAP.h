@@ -7,13 +7,16 @@
 #include <vector>
 
 #include "engine/AutoGainState.h"
+#include "engine/BlockParameters.h"
 #include "engine/BlockValues.h"
+#include "engine/ChainStage.h"
 #include "engine/CrackleGenerator.h"
 #include "engine/FreezeLooper.h"
 #include "engine/GraskQuantiser.h"
 #include "engine/GraskRateReducer.h"
 #include "engine/LfoState.h"
 #include "engine/StereoSampleFifo.h"
+#include "engine/SwappableReverb.h"
 
 // The Vorlash audio processor: parameters, state, effect memories and the chain.
 class BCAP : public juce::AudioProcessor
@@ -30,6 +33,7 @@ public:
     static constexpr float freezeTimeRampSeconds = 0.01f;
     static constexpr float delayTimeInitial = 4.0f;
     static constexpr double combMaxSeconds = 0.1;
+    static constexpr int maxChainChannels = 2;
 
     // The parameters with a block-rate or per-sample smoother, in smoother order.
     enum SmoothedParam
@@ -94,7 +98,7 @@ public:
     juce::dsp::Chorus<float> chorus, wowChorus, flutterChorus, vibratoChorus;
     std::array<float, 8> lastChorusSettings;
     int vibratoFadeRemaining = 0; // samples the vibrato still runs while its wet signal fades out
-    juce::dsp::Reverb reverb;
+    SwappableReverb reverb;
     juce::Reverb::Parameters reverbParameters;
     std::array<float, 2> lastReverbSettings;
     juce::AudioBuffer<float> reverbBuffer;
@@ -122,6 +126,17 @@ public:
     CrackleGenerator crackle;
     GraskQuantiser graskQuantiser;
     GraskRateReducer graskRateReducer;
+
+    // The rate-dependent JUCE objects prepared for the running rate not in use (twice the
+    // device rate, or the device rate while oversampling); switching exchanges the two sets.
+    struct OtherRateSet
+    {
+        juce::dsp::Chorus<float> chorus, wowChorus, flutterChorus, vibratoChorus, flangerChorus;
+        SwappableReverb reverb;
+        juce::dsp::Phaser<float> phaser;
+    };
+    OtherRateSet otherRate;
+    bool doubledRateSetActive = false;
 
     juce::dsp::Oversampling<float> oversampling {
         2, 1, juce::dsp::Oversampling<float>::filterHalfBandFIREquiripple, true, false
@@ -174,10 +189,65 @@ public:
     void writeBackDelayLoop (const juce::AudioBuffer<float>&, const BlockValues&);
     bool delayLoopPending = false;
 
+    // Keeps smoothers, tempo and the beat clock in step for a block of n samples while no chain runs.
+    void advanceWhileBypassed (int n);
+    // Readies the rate-dependent objects for the running rate of this block.
+    void prepareForRunningRate (bool oversampled, int hostSamples, int latency);
+
+    // Output section. The kernels work on every channel of the buffer they are given.
+    void applyDcBlocker (juce::AudioBuffer<float>&) noexcept;
+    static void applyAutoGain (juce::AudioBuffer<float>&, AutoGainState&, double rate, float rms, float peak) noexcept;
+    static void applyDryWetMix (juce::AudioBuffer<float>&, const juce::AudioBuffer<float>& dry, Smoother& mix) noexcept;
+    static void applyLimiter (juce::AudioBuffer<float>&, float& gain, double rate) noexcept;
+    void pushToScopeFifo (const juce::AudioBuffer<float>&) noexcept;
+
+    double preparedRate = 44100.0;  // the device rate of the last prepareToPlay
+    int hostBlockCapacity = 0;      // its maximum block; longer blocks are processed in pieces
+
 private:
     // Audio thread only: empties every effect memory.
     void clearDspState() noexcept;
-    void prepareSmoothers (double sampleRate);
+    void fetchParameterRefs();
+    void primeParameterSmoothers (double runningRate) noexcept;
+    void prepareOtherRateSet (const juce::dsp::ProcessSpec& doubled);
+    void useRateSet (bool doubled) noexcept;
+
+    template <typename PieceFn>
+    void forEachPiece (juce::AudioBuffer<float>&, PieceFn&&);
+    void processPiece (juce::AudioBuffer<float>&);
+    void processBypassedPiece (juce::AudioBuffer<float>&);
+    int dryLatency (bool oversampled) const noexcept;
+    void writeDryPath (juce::AudioBuffer<float>&, int latency) noexcept;
+    void outputDry (juce::AudioBuffer<float>&);
+    void setSmootherTargets (bool withDelayTimes) noexcept;
+    void skipBlockRateSmoothers (int runningSamples) noexcept;
+    struct Transport { float bpm; bool playing; };
+    Transport readTransport();
+    // A transport start restarts the beat clock and every LFO phase.
+    void followTransport (Transport) noexcept;
+    void advanceBeatClock (int hostSamples, float tempo) noexcept;
+    void resetOnTransportStop() noexcept;
+    float modulatedGraskAmount() const noexcept;
+    void fillBlockValues (BlockValues&, ChainSettings&) const noexcept;
+    void runLfoSection (BlockValues&, Transport);
+    void fadeStageAutoGains (const ChainSettings&, int hostSamples) noexcept;
+    void runChain (juce::AudioBuffer<float>&, const BlockValues&, const ChainSettings&);
+    void runStage (ChainStage, juce::AudioBuffer<float>&, const BlockValues&, const ChainSettings&);
+    template <typename StageFn>
+    void runWithStageAutoGain (juce::AudioBuffer<float>&, const BlockValues&, AutoGainState&, bool autoGainOn,
+                               bool bypassed, StageFn&&);
+    void updateMeters (const juce::AudioBuffer<float>&) noexcept;
+
+    float raw (RawParam p) const noexcept { return rawParams[static_cast<size_t> (p)]->load (std::memory_order_relaxed); }
+    bool isOn (RawParam p) const noexcept { return raw (p) > 0.5f; }
+    LfoState& lfo (LfoId id) noexcept { return lfos[static_cast<size_t> (id)]; }
+    const LfoState& lfo (LfoId id) const noexcept { return lfos[static_cast<size_t> (id)]; }
+
+    std::array<std::atomic<float>*, static_cast<size_t> (RawParam::count)> rawParams {};
+    std::array<std::atomic<float>*, numSmoothedParams> smoothedParamValues {};
+    std::array<std::atomic<float>*, numChainSlots> slotParams {};
+    std::array<std::atomic<float>*, numChainStages> bypassParams {};
+    std::array<LfoParamRefs, numLfos> lfoParams {};
     void forgetAppliedSettings() noexcept;
     void resetNoiseAndCrusher() noexcept;
 

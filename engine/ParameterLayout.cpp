@@ -7,9 +7,6 @@ namespace
 using Params = std::vector<std::unique_ptr<juce::RangedAudioParameter>>;
 using Range = juce::NormalisableRange<float>;
 
-constexpr int numChainSlots = 15;
-constexpr std::array<int, numChainSlots> defaultChainOrder { 2, 3, 10, 1, 0, 4, 7, 9, 11, 5, 14, 13, 12, 8, 6 };
-
 juce::ParameterID pid (const juce::String& id) { return { id, 0 }; }
 
 void addFloat (Params& p, const juce::String& id, const juce::String& name, Range range, float def)

@@ -77,6 +77,8 @@ TEST (ProcessorShell, prepareSizesLinesForTheRateAndZeroesTheClocks)
 TEST (ProcessorShell, aResetAskedForBeforeAudioRunsIsCarriedOutByTheFirstBlock)
 {
     BCAP p;
+    // Bypassed, so that the block itself moves no LFO phase or limiter gain after the reset.
+    p.apvts.getParameter ("bypass")->setValueNotifyingHost (1.0f);
     p.resetDspState();
     p.prepareToPlay (48000.0, 64);
     p.delayLineLeft[10] = 1.0f;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+
+// The fifteen stages of the chain; the "slot" parameters name one of them per position.
+enum class ChainStage
+{
+    noiseWidth, tremolo, saturation, waveFold, highPass, graskSplit, lowPass, comb,
+    reverb, flanger, wowChorus, phaser, gate, freeze, delay
+};
+
+constexpr int numChainStages = 15;
+constexpr int numChainSlots = 15;
+
+// Position 0 first: saturation, wave folder, wow and chorus, tremolo, noise and width, high-pass,
+// comb, flanger, phaser, grask, delay, freeze, gate, reverb, low-pass.
+inline constexpr std::array<int, numChainSlots> defaultChainOrder { 2, 3, 10, 1, 0, 4, 7, 9, 11, 5, 14, 13, 12, 8, 6 };
+
+constexpr bool isChainStage (int slotValue) noexcept { return slotValue >= 0 && slotValue < numChainStages; }
+
+// Calls fn with the stage of each position in order; a slot value outside the stages runs
+// nothing, a stage named twice runs twice.
+template <typename Fn>
+void forEachChainStage (const std::array<int, numChainSlots>& slots, Fn&& fn)
+{
+    for (const int slot : slots)
+        if (isChainStage (slot))
+            fn (static_cast<ChainStage> (slot));
+}
+
+// Each stage's bypass switch, by stage; the freeze has none ("freeze" switches it) and the
+// grask stage's split has a second one, "bypass_split".
+inline constexpr std::array<const char*, numChainStages> chainStageBypassIds {
+    "bypass_noise_width", "bypass_tremolo", "bypass_sat", "bypass_wf", "bypass_hp", "bypass_grask", "bypass_lp",
+    "bypass_comb", "bypass_reverb", "bypass_flanger", "bypass_wow_chorus", "bypass_phaser", "bypass_gate",
+    nullptr, "bypass_delay"
+};
+
+// What the dispatch takes from the block: the order, the bypass switches and the stage
+// auto-gain switches.
+struct ChainSettings
+{
+    std::array<int, numChainSlots> slots {};
+    std::array<bool, numChainStages> bypassed {};
+    bool splitBypassed = true;
+    bool autoGainSat = false, autoGainWavefold = false;
+};

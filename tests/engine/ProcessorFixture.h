@@ -1,0 +1,82 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/BCAP.h"
+
+// A processor prepared for stereo blocks, driven the way a host drives it.
+struct ProcessorFixture
+{
+    static constexpr double rate = 48000.0;
+
+    explicit ProcessorFixture (int maxBlock = 512, double deviceRate = rate)
+        : maxBlockSize (maxBlock), sampleRate (deviceRate)
+    {
+        processor.setPlayConfigDetails (2, 2, deviceRate, maxBlock);
+    }
+
+    void prepare() { processor.prepareToPlay (sampleRate, maxBlockSize); }
+
+    // Sets a parameter by the value the processor reads (its plain value).
+    void set (const juce::String& id, float plainValue)
+    {
+        auto* param = processor.apvts.getParameter (id);
+        ASSERT_NE (param, nullptr) << id;
+        param->setValueNotifyingHost (param->convertTo0to1 (plainValue));
+    }
+
+    // Every stage bypassed and nothing around the chain that changes the level.
+    void bypassEverything()
+    {
+        for (const char* id : chainStageBypassIds)
+            if (id != nullptr)
+                set (id, 1.0f);
+        set ("bypass_split", 1.0f);
+        for (const char* id : { "autogain_sat", "autogain_wavefold", "autogain", "limiter", "oversample" })
+            set (id, 0.0f);
+    }
+
+    // Processes the signal in blocks of the given size and returns the output.
+    juce::AudioBuffer<float> process (const juce::AudioBuffer<float>& input, int blockSize)
+    {
+        juce::AudioBuffer<float> output (input);
+        juce::MidiBuffer midi;
+        for (int start = 0; start < input.getNumSamples(); start += blockSize)
+        {
+            const int n = juce::jmin (blockSize, input.getNumSamples() - start);
+            juce::AudioBuffer<float> block (output.getArrayOfWritePointers(), output.getNumChannels(), start, n);
+            processor.processBlock (block, midi);
+        }
+        return output;
+    }
+
+    BCAP processor;
+    int maxBlockSize;
+    double sampleRate;
+};
+
+// Reproducible noise in -0.5..0.5, different on each channel.
+inline juce::AudioBuffer<float> noiseSignal (int samples, int channels = 2, juce::int64 seed = 7)
+{
+    juce::AudioBuffer<float> b (channels, samples);
+    juce::Random random (seed);
+    for (int ch = 0; ch < channels; ++ch)
+        for (int i = 0; i < samples; ++i)
+            b.setSample (ch, i, random.nextFloat() - 0.5f);
+    return b;
+}
+
+// A play head that reports a fixed tempo and transport state.
+struct FixedPlayHead : juce::AudioPlayHead
+{
+    juce::Optional<PositionInfo> getPosition() const override
+    {
+        PositionInfo info;
+        info.setBpm (bpm);
+        info.setIsPlaying (playing);
+        return info;
+    }
+
+    double bpm = 120.0;
+    bool playing = false;
+};

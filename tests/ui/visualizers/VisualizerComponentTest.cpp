@@ -1,0 +1,60 @@
+#include "ui/visualizers/VisualizerComponent.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+TEST (VisualizerComponent, SetCurveGrowsTheListsAndBoundsItsInput)
+{
+    VisualizerComponent scope;
+    const std::vector<float> values (5000, 0.5f);
+
+    scope.setCurve (3, values.data(), 2);
+    const auto& curves = scope.getCurves();
+    EXPECT_EQ (curves.size(), 4);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ (curves.length (i), 0);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ (curves.colour (i), juce::Colours::white);
+
+    scope.setCurve (0, values.data(), 5000);
+    EXPECT_EQ (curves.length (0), 2048);
+    scope.setCurve (1, values.data(), 1);
+    EXPECT_EQ (curves.length (1), 1);
+    scope.setCurve (2, nullptr, 50);
+    EXPECT_EQ (curves.length (2), 0);
+    scope.setCurve (-1, values.data(), 10);
+    scope.setCurveColour (-2, juce::Colours::red);
+    EXPECT_EQ (curves.size(), 4);
+
+    scope.setCurveColour (6, juce::Colours::red);
+    EXPECT_EQ (curves.colour (5), juce::Colours::white);
+    EXPECT_EQ (curves.colour (6), juce::Colours::red);
+
+    scope.showTestPattern();
+    EXPECT_EQ (curves.size(), 2);
+    EXPECT_EQ (curves.length (1), 2048);
+    EXPECT_EQ (curves.colour (1), juce::Colours::cyan);
+}
+
+TEST (VisualizerComponent, PointPlacement)
+{
+    struct Case { float v; int j, n; float w, h; bool swapped; float x, y; };
+    const Case cases[] {
+        { 1.0f, 0, 2, 100.0f, 50.0f, false, 0.0f, 5.0f },      // v = 1 at 10 % from the top
+        { 0.0f, 1, 2, 100.0f, 50.0f, false, 99.0f, 45.0f },    // v = 0 at 10 % from the bottom
+        { -0.2f, 0, 2, 100.0f, 50.0f, false, 0.0f, 50.0f },    // clamped to the edge
+        { 1.2f, 0, 2, 100.0f, 50.0f, false, 0.0f, 0.0f },
+        { 0.5f, 10, 21, 40.0f, 800.0f, true, 20.0f, 10.0f / 20.0f * 39.0f / 40.0f * 800.0f },
+        { 1.0f, 20, 21, 40.0f, 800.0f, true, 4.0f, 39.0f / 40.0f * 800.0f },
+    };
+    for (const auto& c : cases)
+    {
+        const auto p = VisualizerComponent::curvePoint (c.v, c.j, c.n, c.w, c.h, c.swapped);
+        EXPECT_NEAR (p.x, c.x, 1.0e-4f);
+        EXPECT_NEAR (p.y, c.y, 1.0e-3f);
+    }
+}
+} // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/visualizers/LfoPanel.h"
+
+// An LFO panel that animates on its own 40 Hz timer, running for the panel's whole life.
+class AnimatedLfoPanel : public LfoPanel, private juce::Timer
+{
+public:
+    ~AnimatedLfoPanel() override;
+
+    // Moves the animation on by the given time; the timer calls it with its interval
+    // before every repaint.
+    virtual void advance (double seconds);
+
+protected:
+    explicit AnimatedLfoPanel (const LfoPointerRules& rulesToUse);
+
+private:
+    void timerCallback() override;
+};
+
+// The flanger and phaser panels: the effect's depth and sweep rate drawn as moving traces.
+class SweepPanel : public AnimatedLfoPanel
+{
+public:
+    void setDepth (float newDepth);
+    // Does not repaint: the timer does.
+    void setRate (float hz);
+    void setTraceColour (juce::Colour colour);
+
+protected:
+    SweepPanel();
+
+    // The sweep rate as a fraction of its range 0.01..20 Hz.
+    float rateFraction() const noexcept;
+    // How far the travelling phases move per second at the current rate.
+    float travelPerSecond() const noexcept;
+    static float wrap (float phase) noexcept { return phase - std::floor (phase); }
+
+    float depth = 0.0f;
+    float rateHz = 0.5f;
+    juce::Colour traceColour = juce::Colours::white;
+};

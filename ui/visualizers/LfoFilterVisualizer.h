@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ui/visualizers/CurveSet.h"
+#include "ui/visualizers/LfoPanel.h"
+
+#include <vector>
+
+// The general LFO panel: free curves, modulation-range curves, a stylised filter
+// response moved by the LFO, and a pair of mode icons.
+class LfoFilterVisualizer : public LfoPanel
+{
+public:
+    LfoFilterVisualizer();
+    ~LfoFilterVisualizer() override = default;
+
+    // Curve index becomes a copy of the count values (at most 2048); a negative index is
+    // ignored and null data leaves the curve empty.
+    void setCurve (int index, const float* values, int count);
+    void setCurveColour (int index, juce::Colour colour);
+    void clearCurves();
+    void setModulationCurves (const std::vector<float>& lower, const std::vector<float>& upper);
+    void clearModulationCurves();
+    // Non-finite values are ignored; the frequency axis clamps any cut-off to its range.
+    void setCutoff (float hz);
+    void setResonance (float newResonance);
+    void setHighPass (bool isHighPass);
+    void setShowFilterResponse (bool shouldShow);
+    void setResponseColour (juce::Colour colour);
+    void setModeIcons (const juce::Image& sun, const juce::Image& moon);
+    void setModeIconBlend (float blend);
+    void setModeIconsVisible (bool shouldShow);
+
+    const CurveSet& getCurves() const noexcept { return curves; }
+
+    // Cut-off and resonance after the LFO at its current phase plus offset.
+    struct Response
+    {
+        float cutoffHz, resonance;
+    };
+    Response modulatedResponse() const noexcept;
+
+    void paint (juce::Graphics& g) override;
+
+private:
+    void drawFreeCurve (juce::Graphics& g, const std::vector<float>& values, juce::Colour colour, float weight) const;
+    void drawFilterResponse (juce::Graphics& g) const;
+    void drawModeIcons (juce::Graphics& g) const;
+
+    float cutoffHz = 20000.0f;
+    float resonance = 0.7f;
+    bool highPass = false;
+    bool showFilterResponse = true;
+    juce::Colour responseColour = juce::Colours::white;
+    CurveSet curves;
+    std::vector<float> modulationLower, modulationUpper;
+    juce::Image sunIcon, moonIcon;
+    float modeIconBlend = 0.0f;
+    bool modeIconsVisible = false;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LfoFilterVisualizer)
+};

@@ -1,0 +1,395 @@
+#include "ui/visualizers/LfoPanel.h"
+
+#include "engine/LfoWaveform.h"
+#include "ui/controls/Palette.h"
+#include "ui/controls/Typefaces.h"
+#include "ui/controls/Units.h"
+#include "ui/visualizers/FiniteValue.h"
+#include "ui/visualizers/Grid.h"
+#include "ui/visualizers/Polyline.h"
+#include "ui/visualizers/RateLabels.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr float margin = 14.0f;
+constexpr float outerInset = 4.0f;
+constexpr float triangleHalfWidth = 5.0f;
+constexpr float triangleLength = 10.0f;
+constexpr float plotHeightShare = 0.9f;
+constexpr float ringDepthShare = 0.85f;
+constexpr int lfoShapes = 5;
+constexpr int maxLfoMode = 3;
+constexpr int previewPoints = 128;
+constexpr float previewEdge = 0.05f;
+constexpr float textHeightShare = 0.115f;
+constexpr int textBandOffset = 42;
+constexpr int textBandHeight = 28;
+constexpr float minTextScale = 0.5f;
+
+juce::String nearestLfoStepLabel (float rateIndex) { return lfoRateLabel (static_cast<int> (std::round (rateIndex))); }
+juce::String nearestTremoloStepLabel (float rateIndex) { return tremoloRateLabel (static_cast<int> (std::nearbyint (rateIndex))); }
+
+void fillTriangle (juce::Graphics& g, juce::Point<float> apex, juce::Point<float> c1, juce::Point<float> c2)
+{
+    juce::Path p;
+    p.addTriangle (apex, c1, c2);
+    g.fillPath (p);
+}
+} // namespace
+
+const LfoPointerRules plotPanelRules { 16, margin, false, true, plotHeightShare, true, nearestLfoStepLabel };
+const LfoPointerRules ringPanelRules { 16, margin, false, false, ringDepthShare, true, nearestLfoStepLabel };
+const LfoPointerRules tremoloPanelRules { 10, 0.0f, true, true, plotHeightShare, false, nearestTremoloStepLabel };
+
+LfoPanel::LfoPanel (const LfoPointerRules& rulesToUse) : rules (rulesToUse) {}
+
+void LfoPanel::storeClamped (float& field, float value, float lo, float hi)
+{
+    if (assignClamped (field, value, lo, hi))
+        repaint();
+}
+
+void LfoPanel::storeFinite (float& field, float value)
+{
+    if (std::isfinite (value))
+        store (field, value);
+}
+
+void LfoPanel::setLfoRate (float rateIndex)
+{
+    if (assignClamped (lfoRateIndex, rateIndex, 0.0f, static_cast<float> (rules.rateSteps)))
+    {
+        if (! lfoFree)
+            lfoRateIndex = std::nearbyint (lfoRateIndex);
+        repaint();
+    }
+}
+
+void LfoPanel::setLfoRateHz (float hz) { storeFinite (lfoRateHz, hz); }
+void LfoPanel::setLfoDepth (float depth) { storeClamped (lfoDepth, depth, 0.0f, 1.0f); }
+void LfoPanel::setLfoPhase (float phase) { storeFinite (lfoPhase, phase - std::floor (phase)); }
+void LfoPanel::setLfoPhaseOffset (float offset) { storeClamped (lfoPhaseOffset, offset, 0.0f, 1.0f); }
+void LfoPanel::setLfoShape (int shape) { store (lfoShape, std::clamp (shape, 0, lfoShapes - 1)); }
+void LfoPanel::setLfoMode (int mode) { store (lfoMode, std::clamp (mode, 0, maxLfoMode)); }
+void LfoPanel::setLfoFree (bool isFree) { store (lfoFree, isFree); }
+
+void LfoPanel::setPhaseEditMode (bool shouldEdit)
+{
+    phaseEditMode = shouldEdit;
+    if (shouldEdit)
+        shapeEditMode = false;
+    repaint();
+}
+
+void LfoPanel::setShapeEditMode (bool shouldEdit)
+{
+    shapeEditMode = shouldEdit && rules.hasShapeEdit;
+    if (shapeEditMode)
+        phaseEditMode = false;
+    repaint();
+}
+
+void LfoPanel::setPulsePhase (float phase) { storeFinite (pulsePhase, phase); }
+void LfoPanel::setLabel (const juce::String& text) { store (caption, text); }
+void LfoPanel::setBorderColour (juce::Colour colour) { store (borderColour, colour); }
+void LfoPanel::setGridColour (juce::Colour colour) { store (gridColour, colour); }
+
+void LfoPanel::pointerPressed (juce::Point<float> position, juce::ModifierKeys modifiers)
+{
+    if (shapeEditMode)
+    {
+        lfoShape = (lfoShape + 1) % lfoShapes;
+        repaint();
+        if (onLfoShapeChange)
+            onLfoShapeChange (lfoShape);
+        return;
+    }
+    applyPointer (position, modifiers.isShiftDown() || modifiers.isRightButtonDown());
+}
+
+void LfoPanel::pointerDragged (juce::Point<float> position, juce::ModifierKeys modifiers)
+{
+    if (! shapeEditMode)
+        applyPointer (position, modifiers.isShiftDown() || modifiers.isRightButtonDown());
+}
+
+void LfoPanel::applyPointer (juce::Point<float> position, bool depthOnly)
+{
+    if (phaseEditMode && depthOnly)
+        return;
+
+    const int w = getWidth();
+    const int h = getHeight();
+    const float u = (position.x - rules.rateMargin)
+                    / static_cast<float> (std::max (w - static_cast<int> (2.0f * rules.rateMargin), 1));
+
+    if (! depthOnly)
+    {
+        if (phaseEditMode)
+        {
+            lfoPhaseOffset = std::clamp (u, 0.0f, 1.0f);
+        }
+        else
+        {
+            const float steps = static_cast<float> (rules.rateSteps);
+            const float v = steps * u;
+            if (lfoFree)
+                lfoRateIndex = std::clamp (v, 0.0f, steps);
+            else if (rules.rateSnapsToNearest)
+                lfoRateIndex = std::nearbyint (std::clamp (v, 0.0f, steps));
+            else
+                lfoRateIndex = std::clamp (std::trunc (v), 0.0f, steps);
+        }
+    }
+
+    if (! phaseEditMode)
+    {
+        const float band = rules.depthBelowTitleBand ? vh (1.0f) : 0.0f;
+        const float span = static_cast<float> (std::max (h - static_cast<int> (band) - 2 * static_cast<int> (margin), 1))
+                           * rules.depthSpanScale;
+        lfoDepth = std::clamp ((position.y - (band + margin)) / span, 0.0f, 1.0f);
+    }
+
+    repaint();
+
+    if (! depthOnly && ! phaseEditMode && onLfoRateChange)
+        onLfoRateChange (lfoRateIndex);
+    if (! phaseEditMode && onLfoDepthChange)
+        onLfoDepthChange (lfoDepth);
+    if (! depthOnly && phaseEditMode && onLfoPhaseOffsetChange)
+        onLfoPhaseOffsetChange (lfoPhaseOffset);
+}
+
+void LfoPanel::mouseMove (const juce::MouseEvent&)
+{
+    setMouseCursor (juce::MouseCursor::PointingHandCursor);
+}
+
+void LfoPanel::mouseEnter (const juce::MouseEvent&)
+{
+    hovered = true;
+    repaint();
+}
+
+void LfoPanel::mouseExit (const juce::MouseEvent&)
+{
+    hovered = false;
+    repaint();
+    setMouseCursor (juce::MouseCursor::NormalCursor);
+}
+
+void LfoPanel::mouseDown (const juce::MouseEvent& e)
+{
+    pointerPressed (e.position, e.mods);
+}
+
+void LfoPanel::mouseDrag (const juce::MouseEvent& e)
+{
+    pointerDragged (e.position, e.mods);
+}
+
+LfoPanel::Plot LfoPanel::plot() const noexcept
+{
+    const auto w = static_cast<float> (getWidth());
+    const auto h = static_cast<float> (getHeight());
+    const float band = vh (1.0f);
+    return { margin, w - 2.0f * margin, band + margin, (h - 2.0f * margin - band) * plotHeightShare };
+}
+
+float LfoPanel::stroke (float k) const noexcept
+{
+    return strokeWidth (static_cast<float> (getHeight()), k);
+}
+
+float LfoPanel::blink() const noexcept
+{
+    return 0.5f + 0.5f * std::sin (juce::MathConstants<float>::twoPi * pulsePhase);
+}
+
+LfoPanel::MarkerLayout LfoPanel::insetMarkers() const noexcept
+{
+    const auto area = plot();
+    const float band = rules.depthBelowTitleBand ? vh (1.0f) : 0.0f;
+    const float depthSpan = (static_cast<float> (getHeight()) - 2.0f * margin - band) * rules.depthSpanScale;
+    return { accentBright,
+             area.xAt (lfoRateIndex / static_cast<float> (rules.rateSteps)),
+             band + margin + lfoDepth * depthSpan,
+             true, true, true, true, outerInset };
+}
+
+LfoPanel::MarkerLayout LfoPanel::edgeMarkers() const noexcept
+{
+    auto layout = insetMarkers();
+    layout.insetRateTriangles = false;
+    layout.depthTrianglesAlways = false;
+    layout.depthLineInset = 0.0f;
+    return layout;
+}
+
+LfoPanel::MarkerLayout LfoPanel::ringMarkers (juce::Colour colour) const noexcept
+{
+    auto layout = insetMarkers();
+    layout.colour = colour;
+    layout.insetRateTriangles = false;
+    return layout;
+}
+
+void LfoPanel::strokeCurve (juce::Graphics& g, const juce::Path& path, juce::Colour colour, float k) const
+{
+    g.setColour (colour);
+    g.strokePath (path, juce::PathStrokeType (stroke (k), juce::PathStrokeType::curved, juce::PathStrokeType::square));
+}
+
+void LfoPanel::outlineCircle (juce::Graphics& g, juce::Point<float> centre, float radius, float thickness)
+{
+    g.drawEllipse (centre.x - radius, centre.y - radius, 2.0f * radius, 2.0f * radius, thickness);
+}
+
+void LfoPanel::fillDisc (juce::Graphics& g, juce::Point<float> centre, float radius)
+{
+    g.fillEllipse (centre.x - radius, centre.y - radius, 2.0f * radius, 2.0f * radius);
+}
+
+juce::Path LfoPanel::plotPath (const float* fractionsFromTop, int n) const
+{
+    const auto area = plot();
+    return polyline (n, [&] (int i) {
+        return juce::Point<float> (area.xAt (static_cast<float> (i) / static_cast<float> (n - 1)), area.yAt (fractionsFromTop[i]));
+    });
+}
+
+void LfoPanel::drawMarkers (juce::Graphics& g, const MarkerLayout& m) const
+{
+    const auto w = static_cast<float> (getWidth());
+    const auto h = static_cast<float> (getHeight());
+    const float line = stroke (2.0f);
+    const float rx = m.rateX;
+    const float dy = m.depthY;
+    const float hw = triangleHalfWidth;
+    g.setColour (m.colour);
+
+    if (hovered && m.rateLine)
+        g.drawLine (rx, 0.0f, rx, h, line);
+    if (hovered && m.depthMarkers)
+        g.drawLine (m.depthLineInset, dy, w - m.depthLineInset, dy, line);
+
+    if (m.insetRateTriangles)
+    {
+        const auto area = plot();
+        const float top = 0.6f * area.top;
+        const float bottom = area.bottom() + 0.4f * (h - area.bottom());
+        fillTriangle (g, { rx, top }, { rx - hw, top - triangleLength }, { rx + hw, top - triangleLength });
+        fillTriangle (g, { rx, bottom }, { rx - hw, bottom + triangleLength }, { rx + hw, bottom + triangleLength });
+    }
+    else
+    {
+        fillTriangle (g, { rx, margin }, { rx - hw, outerInset }, { rx + hw, outerInset });
+        fillTriangle (g, { rx, h - margin }, { rx - hw, h - outerInset }, { rx + hw, h - outerInset });
+    }
+
+    if (m.depthMarkers && (m.depthTrianglesAlways || hovered))
+    {
+        fillTriangle (g, { margin, dy }, { outerInset, dy - hw }, { outerInset, dy + hw });
+        fillTriangle (g, { w - margin, dy }, { w - outerInset, dy - hw }, { w - outerInset, dy + hw });
+    }
+}
+
+void LfoPanel::drawGrid (juce::Graphics& g) const
+{
+    drawTenByTenGrid (g, static_cast<float> (getWidth()), static_cast<float> (getHeight()), gridColour);
+}
+
+void LfoPanel::drawBorder (juce::Graphics& g) const
+{
+    g.setColour (borderColour);
+    g.drawRect (getLocalBounds(), static_cast<int> (std::max (stroke (6.0f), 1.0f)));
+}
+
+void LfoPanel::drawPhaseBar (juce::Graphics& g, float sideInset) const
+{
+    const auto w = static_cast<float> (getWidth());
+    const auto h = static_cast<float> (getHeight());
+    const float thickness = stroke (6.0f);
+    const juce::Rectangle<float> bar (sideInset, h - 8.0f * stroke (1.0f) - thickness, w - 2.0f * sideInset, thickness);
+    g.setColour (bgRaised);
+    g.fillRect (bar);
+    g.setColour (accentBright);
+    g.fillRect (bar.withWidth (bar.getWidth() * lfoPhaseOffset));
+}
+
+void LfoPanel::drawPhaseDial (juce::Graphics& g) const
+{
+    const float a = stroke (1.0f);
+    const float r = 16.0f * a;
+    const float inset = 14.0f * a;
+    const juce::Rectangle<float> dial (static_cast<float> (getWidth()) - inset - 2.0f * r, inset, 2.0f * r, 2.0f * r);
+
+    g.setColour (accentBright.withAlpha (0.3f + 0.7f * blink()));
+    g.fillEllipse (dial);
+    juce::Path pie;
+    pie.addPieSegment (dial, 0.0f, juce::MathConstants<float>::twoPi * lfoPhaseOffset, 0.0f);
+    g.setColour (bgRaised);
+    g.fillPath (pie);
+    g.setColour (bgRaised.brighter (0.3f));
+    g.drawEllipse (dial, stroke (1.5f));
+}
+
+void LfoPanel::drawShapeOverlay (juce::Graphics& g) const
+{
+    const auto w = static_cast<float> (getWidth());
+    const auto h = static_cast<float> (getHeight());
+    const float m = 6.0f * stroke (1.0f);
+    const float p = blink();
+
+    const auto curve = polyline (previewPoints, [&] (int i) {
+        const float t = static_cast<float> (i) / (previewPoints - 1);
+        const float v = lfoWaveform (t, lfoShape, 0.0f, previewEdge);
+        return juce::Point<float> (m + t * (w - 2.0f * m), m + (1.0f - v) * (h - 2.0f * m));
+    });
+
+    auto fill = curve;
+    fill.lineTo (w - m, h - m);
+    fill.lineTo (m, h - m);
+    fill.closeSubPath();
+    g.setColour (accentBright.withAlpha (0.05f + 0.15f * p));
+    g.fillPath (fill);
+
+    strokeCurve (g, curve, accentBright.withAlpha (0.5f + 0.5f * p), 3.0f);
+}
+
+void LfoPanel::drawEditOverlays (juce::Graphics& g) const
+{
+    if (phaseEditMode)
+    {
+        drawPhaseBar (g, 12.0f * stroke (1.0f));
+        drawPhaseDial (g);
+    }
+    if (shapeEditMode)
+        drawShapeOverlay (g);
+}
+
+juce::String LfoPanel::rateText() const
+{
+    return lfoFree ? freeRateText (lfoRateHz) : rules.rateLabel (lfoRateIndex);
+}
+
+void LfoPanel::drawCaptionAndRate (juce::Graphics& g, bool withCaption, float rateAlpha) const
+{
+    const int w = getWidth();
+    const int h = getHeight();
+    g.setFont (displayFont (textHeightShare * static_cast<float> (h)).boldened());
+
+    if (withCaption && caption.isNotEmpty())
+    {
+        g.setColour (textBright.withAlpha (0.4f));
+        g.drawFittedText (caption, { static_cast<int> (vw (1.25f)), h - textBandOffset, w / 2, textBandHeight },
+                          juce::Justification::bottomLeft, 1, minTextScale);
+    }
+
+    g.setColour (textBright.withAlpha (rateAlpha));
+    g.drawFittedText (rateText(), { 0, h - textBandOffset, w - static_cast<int> (vh (1.0f)) - 4, textBandHeight },
+                      juce::Justification::bottomRight, 1, minTextScale);
+}

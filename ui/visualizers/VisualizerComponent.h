@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/visualizers/CurveSet.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+// Any number of curves of values 0..1 drawn as lines across the component; optionally
+// turned by 90 degrees so the values run along x and the samples down the height.
+class VisualizerComponent : public juce::Component
+{
+public:
+    VisualizerComponent() = default;
+    ~VisualizerComponent() override = default;
+
+    // Curve index becomes a copy of the first count values (at most 2048); a negative
+    // index is ignored and null data leaves the curve empty.
+    void setCurve (int index, const float* values, int count);
+    void setCurveColour (int index, juce::Colour colour);
+    void setBorderColour (juce::Colour colour);
+    void setSwapAxes (bool shouldSwap);
+    void setShowGrid (bool shouldShow);
+    void setShowBorder (bool shouldShow);
+    void clearCurves();
+    void showTestPattern();
+
+    const CurveSet& getCurves() const noexcept { return curves; }
+
+    // Where point j of an n-point curve with value v lands in a W x H display.
+    static juce::Point<float> curvePoint (float v, int j, int n, float width, float height, bool swapped) noexcept;
+
+    void paint (juce::Graphics& g) override;
+
+    juce::Colour gridColour = juce::Colour (22, 22, 22).brighter (0.3f);
+
+private:
+    CurveSet curves;
+    juce::Colour borderColour = juce::Colours::white;
+    bool swapAxes = false;
+    bool showGrid = true;
+    bool showBorder = true;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VisualizerComponent)
+};
