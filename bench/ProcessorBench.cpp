@@ -6,28 +6,58 @@ namespace
 {
 constexpr double benchRate = 48000.0;
 constexpr int benchBlock = 512;
+constexpr int pinkSeconds = 2;
 
-// Whole processor at its defaults, 48 kHz stereo, in nanoseconds per stereo frame.
+// Pink noise (a -3 dB per octave filter over white noise), reproducible, peaking near 0.5.
+juce::AudioBuffer<float> pinkNoise (int frames)
+{
+    juce::AudioBuffer<float> b (2, frames);
+    juce::Random random (1);
+    for (int ch = 0; ch < 2; ++ch)
+    {
+        float b0 = 0, b1 = 0, b2 = 0, b3 = 0, b4 = 0, b5 = 0, b6 = 0;
+        for (int i = 0; i < frames; ++i)
+        {
+            const float white = random.nextFloat() * 2.0f - 1.0f;
+            b0 = 0.99886f * b0 + white * 0.0555179f;
+            b1 = 0.99332f * b1 + white * 0.0750759f;
+            b2 = 0.96900f * b2 + white * 0.1538520f;
+            b3 = 0.86650f * b3 + white * 0.3104856f;
+            b4 = 0.55000f * b4 + white * 0.5329522f;
+            b5 = -0.7616f * b5 - white * 0.0168980f;
+            b.setSample (ch, i, (b0 + b1 + b2 + b3 + b4 + b5 + b6 + white * 0.5362f) * 0.11f);
+            b6 = white * 0.115926f;
+        }
+    }
+    return b;
+}
+
+// The whole processor at its defaults, 48 kHz stereo, 512-sample blocks of pink noise;
+// the argument switches oversampling. Reports nanoseconds per stereo frame.
 void processorDefaults (benchmark::State& state)
 {
     BCAP processor;
     processor.setPlayConfigDetails (2, 2, benchRate, benchBlock);
     processor.prepareToPlay (benchRate, benchBlock);
+    auto* oversample = processor.apvts.getParameter ("oversample");
+    oversample->setValueNotifyingHost (state.range (0) != 0 ? 1.0f : 0.0f);
 
+    const auto input = pinkNoise (static_cast<int> (benchRate) * pinkSeconds);
     juce::AudioBuffer<float> buffer (2, benchBlock);
-    juce::Random random (1);
-    for (int ch = 0; ch < 2; ++ch)
-        for (int i = 0; i < benchBlock; ++i)
-            buffer.setSample (ch, i, random.nextFloat() * 0.5f - 0.25f);
     juce::MidiBuffer midi;
+    int position = 0;
 
     for (auto _ : state)
     {
+        for (int ch = 0; ch < 2; ++ch)
+            buffer.copyFrom (ch, 0, input, ch, position, benchBlock);
+        position = (position + benchBlock) % (input.getNumSamples() - benchBlock);
         processor.processBlock (buffer, midi);
         benchmark::DoNotOptimize (buffer.getReadPointer (0));
     }
-    state.counters["ns_per_frame"] = benchmark::Counter (static_cast<double> (state.iterations()) * benchBlock,
-                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    const double frames = static_cast<double> (state.iterations()) * benchBlock;
+    state.counters["ns_per_frame"] = benchmark::Counter (frames * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK (processorDefaults)->Unit (benchmark::kMicrosecond);
+BENCHMARK (processorDefaults)->ArgName ("oversample")->Arg (0)->Arg (1)->Unit (benchmark::kMicrosecond)
+    ->Repetitions (7)->ReportAggregatesOnly (true);
 } // namespace

@@ -16,11 +16,10 @@ struct BlockValues
     bool antiAlias = true;
     bool quantize = false;
     bool splitFilter = false;
-    int splitLfoMode = 0;         // "split_lfo_mode": 0 cut-off, 1 resonance, 2 both, 3 off
 
     // Modes of the LFOs that modulate inside their stages ("hpf_lfo_mode", ...): 0 the first
     // target, 1 the second, 2 both, 3 none.
-    int hpfLfoMode = 0, lpfLfoMode = 0, satLfoMode = 0, wfLfoMode = 0;
+    int hpfLfoMode = 0, lpfLfoMode = 0, satLfoMode = 0, wfLfoMode = 0, splitLfoMode = 0;
     int combLfoMode = 0; // first target the frequency, second the feedback
 
     // Block-rate values after their LFOs.

@@ -7,9 +7,10 @@ inline constexpr std::array<double, 8> delayBeatDivisions {
     1.0, 0.5, 0.3333333, 0.25, 0.1666667, 0.125, 0.0625, 0.03125
 };
 
-// Tempo limits of the delay and freeze times: slower tempi play at the slowest, and a tempo that
-// is not a number plays at the tempo used when the host gives none.
-inline constexpr float slowestDelayBpm = 20.0f;
+// Tempo limits of the delay and freeze times: slower tempi play at the slowest (the slowest host
+// tempo block processing passes on), and a tempo that is not a number plays at the tempo used when
+// the host gives none.
+inline constexpr float slowestDelayBpm = 10.0f;
 inline constexpr float fallbackDelayBpm = 120.0f;
 
 // The longest time the delay can be asked for: the longest division at the slowest tempo, doubled

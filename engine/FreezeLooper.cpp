@@ -102,6 +102,17 @@ void FreezeLooper::renderLoop (juce::AudioBuffer<float>& buffer, int numSamples,
     const auto edge = static_cast<float> (fadeLength (s.runningRate));
     const float cross = (1.0f - s.width) * 0.5f;
     const float direct = cross + s.width;
+    float* outLeft = buffer.getWritePointer (0);
+    float* outRight = stereo ? buffer.getWritePointer (1) : nullptr;
+
+    // A time that is not gliding gives one slice length for the whole block.
+    std::array<bool, 2> glide {};
+    std::array<float, 2> steadyLength {};
+    for (size_t c = 0; c < 2; ++c)
+    {
+        glide[c] = m.time[c]->isSmoothing();
+        steadyLength[c] = glide[c] ? 0.0f : sliceLength (m.time[c]->getNextValue(), s, samplesPerBeat);
+    }
 
     for (int i = 0; i < numSamples; ++i)
     {
@@ -109,7 +120,7 @@ void FreezeLooper::renderLoop (juce::AudioBuffer<float>& buffer, int numSamples,
         for (size_t c = 0; c < static_cast<size_t> (numChannels); ++c)
         {
             // A new time stretches the slice around the same relative read position.
-            const float newLength = sliceLength (m.time[c]->getNextValue(), s, samplesPerBeat);
+            const float newLength = glide[c] ? sliceLength (m.time[c]->getNextValue(), s, samplesPerBeat) : steadyLength[c];
             if (newLength != st.loopLength[c])
             {
                 if (st.loopLength[c] > 0.0f)
@@ -136,12 +147,12 @@ void FreezeLooper::renderLoop (juce::AudioBuffer<float>& buffer, int numSamples,
 
         if (stereo)
         {
-            buffer.setSample (0, i, cross * v[1] + direct * v[0]);
-            buffer.setSample (1, i, cross * v[0] + direct * v[1]);
+            outLeft[i] = cross * v[1] + direct * v[0];
+            outRight[i] = cross * v[0] + direct * v[1];
         }
         else
         {
-            buffer.setSample (0, i, v[0]);
+            outLeft[i] = v[0];
         }
     }
 }

@@ -15,29 +15,50 @@ int wrapBelow (int index, int length) noexcept { return index < 0 ? index + leng
 
 bool sideRuns (float mix, bool channelExists) noexcept { return mix > 0.0f && channelExists; }
 
-// The echo of one side: the line `distance` samples back from the write index, interpolated, then
-// low-passed. The distance is kept within 1 .. length - 1, so it never reads the slot about to be
-// written and never past the oldest sample (a non-number distance reads the newest sample).
-float tapAndDamp (const StereoDelay::Side& side, double distance, float damping) noexcept
+// One side's line while a block runs, held in locals so the sample loop keeps it in registers;
+// store() hands the write index and the low-pass state back.
+class Cursor
 {
-    const int length = static_cast<int> (side.line.size());
-    const double d = distance > 1.0 ? std::min (distance, static_cast<double> (length - 1)) : 1.0;
-    const int whole = static_cast<int> (d);
-    const auto frac = static_cast<float> (d - whole);
-    const int r = wrapBelow (side.writePos - whole, length);
-    const float a = side.line[static_cast<size_t> (r)];
-    const float b = side.line[static_cast<size_t> (wrapBelow (r - 1, length))];
-    const float tap = a + (b - a) * frac;
+public:
+    explicit Cursor (const StereoDelay::Side& s) noexcept
+        : side (s), line (s.line.data()), length (static_cast<int> (s.line.size())), writePos (s.writePos),
+          echo (s.damping)
+    {
+    }
 
-    side.damping = tap * (1.0f - damping) + damping * side.damping;
-    return side.damping;
-}
+    // The echo: the line `distance` samples back from the write index, interpolated, then
+    // low-passed. The distance is kept within 1 .. length - 1, so it never reads the slot about to
+    // be written and never past the oldest sample (a non-number distance reads the newest sample).
+    float tapAndDamp (double distance, float damping) noexcept
+    {
+        const double d = distance > 1.0 ? std::min (distance, static_cast<double> (length - 1)) : 1.0;
+        const int whole = static_cast<int> (d);
+        const auto frac = static_cast<float> (d - whole);
+        const int r = wrapBelow (writePos - whole, length);
+        const float a = line[r];
+        const float b = line[wrapBelow (r - 1, length)];
+        echo = (a + (b - a) * frac) * (1.0f - damping) + damping * echo;
+        return echo;
+    }
 
-void writeAndAdvance (const StereoDelay::Side& side, float value) noexcept
-{
-    side.line[static_cast<size_t> (side.writePos)] = value;
-    side.writePos = side.writePos + 1 == static_cast<int> (side.line.size()) ? 0 : side.writePos + 1;
-}
+    void writeAndAdvance (float value) noexcept
+    {
+        line[writePos] = value;
+        writePos = writePos + 1 == length ? 0 : writePos + 1;
+    }
+
+    void store() const noexcept
+    {
+        side.writePos = writePos;
+        side.damping = echo;
+    }
+
+private:
+    const StereoDelay::Side& side;
+    float* line;
+    int length, writePos;
+    float echo;
+};
 
 float loopValue (float feedback, float chainOut, float stageIn) noexcept
 {
@@ -68,14 +89,27 @@ bool StereoDelay::process (juce::AudioBuffer<float>& buffer, const Settings& s) 
     float* inOutLeft = buffer.getWritePointer (0);
     float* inOutRight = stereo ? buffer.getWritePointer (1) : nullptr;
 
+    // A time that is not gliding gives one distance for the whole block.
+    const auto distanceOf = [&s, samplesPerBeat] (Smoother& time)
+    {
+        return delayTimeToBeats (time.getNextValue(), s.freeMode) * samplesPerBeat;
+    };
+    const bool glideLeft = left.time.isSmoothing(), glideRight = right.time.isSmoothing();
+    const double steadyLeft = glideLeft ? 0.0 : distanceOf (left.time);
+    const double steadyRight = glideRight ? 0.0 : distanceOf (right.time);
+
+    Cursor lineLeft (left), lineRight (right);
+    float* scratchLeft = left.scratch.data();
+    float* scratchRight = right.scratch.data();
+
     for (int i = 0; i < n; ++i)
     {
-        const double distanceLeft = delayTimeToBeats (left.time.getNextValue(), s.freeMode) * samplesPerBeat;
-        const double distanceRight = delayTimeToBeats (right.time.getNextValue(), s.freeMode) * samplesPerBeat;
+        const double distanceLeft = glideLeft ? distanceOf (left.time) : steadyLeft;
+        const double distanceRight = glideRight ? distanceOf (right.time) : steadyRight;
         const float inLeft = inOutLeft[i];
         const float inRight = stereo ? inOutRight[i] : 0.0f;
-        const float echoLeft = runLeft ? tapAndDamp (left, distanceLeft, damping) : 0.0f;
-        const float echoRight = runRight ? tapAndDamp (right, distanceRight, damping) : 0.0f;
+        const float echoLeft = runLeft ? lineLeft.tapAndDamp (distanceLeft, damping) : 0.0f;
+        const float echoRight = runRight ? lineRight.tapAndDamp (distanceRight, damping) : 0.0f;
         const float outLeft = (direct * echoLeft + cross * echoRight) * s.mixLeft + inLeft;
         const float outRight = (direct * echoRight + cross * echoLeft) * s.mixRight + inRight;
 
@@ -89,18 +123,20 @@ bool StereoDelay::process (juce::AudioBuffer<float>& buffer, const Settings& s) 
         if (runLeft)
         {
             if (s.loopMode)
-                left.scratch[static_cast<size_t> (i)] = inLeft;
-            writeAndAdvance (left, s.loopMode ? loopValue (s.feedbackLeft, outLeft, inLeft)
-                                              : echoLeft * s.feedbackLeft + inLeft);
+                scratchLeft[i] = inLeft;
+            lineLeft.writeAndAdvance (s.loopMode ? loopValue (s.feedbackLeft, outLeft, inLeft)
+                                                 : echoLeft * s.feedbackLeft + inLeft);
         }
         if (runRight)
         {
             if (s.loopMode)
-                right.scratch[static_cast<size_t> (i)] = inRight;
-            writeAndAdvance (right, s.loopMode ? loopValue (s.feedbackRight, outRight, inRight)
-                                               : echoRight * s.feedbackRight + inRight);
+                scratchRight[i] = inRight;
+            lineRight.writeAndAdvance (s.loopMode ? loopValue (s.feedbackRight, outRight, inRight)
+                                                  : echoRight * s.feedbackRight + inRight);
         }
     }
+    lineLeft.store();
+    lineRight.store();
     return s.loopMode;
 }
 

@@ -79,7 +79,7 @@ def _dents(img, t, c):
         x = w * (0.2 + 0.6 * ((j * 0.618 + 0.3) % 1.0))
         y = h * (0.1 + 0.8 * ((j * 0.382 + 0.15) % 1.0))
         rx, ry = w * (0.12 + 0.05 * (j % 3)) * depth, h * 0.035 * (0.6 + depth)
-        draw.ellipse([x - rx, y - ry, x + rx, y + ry], fill=with_alpha(c["dark"], 170 * depth))
+        draw.ellipse([x - rx, y - ry, x + rx, y + ry], fill=with_alpha(c["dark"], 130 * depth))
         draw.arc([x - rx, y - ry + 3, x + rx, y + ry + 3], 200, 340, fill=with_alpha(c["light"], 200 * depth), width=3)
     out = img.convert("RGBA")
     out.alpha_composite(layer.filter(ImageFilter.GaussianBlur(2)))
@@ -138,9 +138,9 @@ def frame(palette, font_path, index):
         part = body.crop((0, int(round(k * band_h)), body.width, int(round((k + 1) * band_h))))
         squash = 1.0 - t * _band_factors()[k]
         new_h = max(2, int(round(part.height * squash)))
-        bulge = 1.0 + t * 0.14 * (1 if k % 2 else -0.6)
+        bulge = 1.0 + t * (0.24 if k % 2 else -0.08)
         new_w = int(round(body.width * bulge))
-        offset = int(round(t * 22 * math.sin(k * 1.9 + 0.5)))
+        offset = int(round(t * 14 * math.sin(k * 1.9 + 0.5)))
         part = part.resize((new_w, new_h), Image.BILINEAR)
         if k % 2 == 0 and t > 0:
             alpha = part.getchannel("A")
@@ -157,9 +157,9 @@ def frame(palette, font_path, index):
     lid = _lid(c).rotate(-14 * t, resample=Image.BICUBIC, expand=True)
     img.alpha_composite(lid, (CENTRE_X - lid.width // 2 + top_offset, int(round(y)) - lid.height // 2))
 
-    img = crush.pixelate(img, crush.pixel_size(t, 12))
+    img = crush.pixelate(img, crush.pixel_size(t, 8))
     keys = (c["dark"], c["body"], c["band"], c["light"], c["text"], c["metal"], c["metal_dark"])
-    img = crush.reduce_levels(img, crush.levels_for(t, 1), keys)
+    img = crush.reduce_levels(img, crush.levels_for(t, 2), keys)
     if t > 0.5:
         img.putalpha(img.getchannel("A").point(lambda a: 255 if a >= 128 else 0))
     return img

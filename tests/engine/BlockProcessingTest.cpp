@@ -1,3 +1,4 @@
+#include "engine/LevelMeasure.h"
 #include "engine/ProcessorFixture.h"
 
 #include <cmath>
@@ -40,4 +41,153 @@ TEST (BlockProcessing, mixZeroAndBypassGiveTheInputDelayedByTheLatencyBitForBit)
         expectDelayedCopy (in, out, latency, label);
         EXPECT_EQ (f.processor.outputPeakLeft.load(), 0.0f) << label;
     }
+}
+
+TEST (BlockProcessing, everythingBypassedIsTransparentAndTheMetersDecayByEEvery100ms)
+{
+    ProcessorFixture f (4800);
+    f.bypassEverything();
+    f.prepare();
+    juce::AudioBuffer<float> in (2, 4800 * 4);
+    in.clear();
+    const auto loud = noiseSignal (4800);
+    for (int ch = 0; ch < 2; ++ch)
+        in.copyFrom (ch, 0, loud, ch, 0, 4800);
+
+    juce::AudioBuffer<float> out (in);
+    juce::MidiBuffer midi;
+    std::vector<float> peaks;
+    for (int start = 0; start < in.getNumSamples(); start += 4800)
+    {
+        juce::AudioBuffer<float> block (out.getArrayOfWritePointers(), 2, start, 4800);
+        f.processor.processBlock (block, midi);
+        peaks.push_back (f.processor.outputPeakLeft.load());
+    }
+
+    expectDelayedCopy (in, out, 0, "every stage bypassed");
+    EXPECT_FLOAT_EQ (peaks[0], LevelMeasure::peak (loud, 0));
+    for (size_t i = 1; i < peaks.size(); ++i)
+        EXPECT_NEAR (peaks[i], peaks[i - 1] / std::exp (1.0f), 1e-6f) << "after " << i * 100 << " ms";
+}
+
+TEST (BlockProcessing, theLimiterHoldsAFullScaleSignalAtTheCeiling)
+{
+    ProcessorFixture f;
+    f.bypassEverything();
+    f.set ("limiter", 1.0f);
+    f.prepare();
+    juce::AudioBuffer<float> in (2, 48000 / 10);
+    for (int i = 0; i < in.getNumSamples(); ++i)
+        for (int ch = 0; ch < 2; ++ch)
+            in.setSample (ch, i, ((i / 100) % 2 == 0 ? 1.0f : -1.0f) * (ch == 0 ? 1.0f : 0.5f));
+
+    const auto out = f.process (in, 480);
+    // After 5 ms the attack has settled: the peak sits just under 0.8.
+    juce::AudioBuffer<float> settled (const_cast<float* const*> (out.getArrayOfReadPointers()), 2, 240, in.getNumSamples() - 240);
+    EXPECT_LE (LevelMeasure::peak (settled), 0.8f * 1.001f);
+    EXPECT_GE (LevelMeasure::peak (settled), 0.8f * 0.999f);
+}
+
+TEST (BlockProcessing, switchingOversamplingReportsItsLatencyAndBackToZero)
+{
+    ProcessorFixture f;
+    f.prepare();
+    const auto in = noiseSignal (512);
+    const int osLatency = juce::roundToInt (f.processor.oversampling.getLatencyInSamples());
+    ASSERT_GT (osLatency, 0);
+    ASSERT_LT (osLatency, BCAP::dryRingMargin);
+
+    struct Step { float oversample; int latency; };
+    for (const auto& s : { Step { 0.0f, 0 }, Step { 1.0f, osLatency }, Step { 1.0f, osLatency }, Step { 0.0f, 0 } })
+    {
+        f.set ("oversample", s.oversample);
+        const auto out = f.process (in, 512);
+        EXPECT_EQ (f.processor.getLatencySamples(), s.latency);
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < out.getNumSamples(); ++i)
+                ASSERT_TRUE (std::isfinite (out.getSample (ch, i)));
+    }
+}
+
+TEST (BlockProcessing, oddBlocksAndHostInputStayFinite)
+{
+    struct Case { const char* name; int samples; float inputValue; double bpm; bool oversample; };
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    for (const auto& c : { Case { "empty block", 0, 0.1f, 120.0, false }, Case { "long block", 5000, 0.3f, 120.0, true },
+                           Case { "NaN input", 512, nan, 120.0, true }, Case { "infinite input", 512, inf, 120.0, false },
+                           Case { "huge input", 512, 1e30f, 120.0, false }, Case { "tempo 0", 512, 0.1f, 0.0, false },
+                           Case { "negative tempo", 512, 0.1f, -50.0, true }, Case { "NaN tempo", 512, 0.1f, nan, false },
+                           Case { "huge tempo", 512, 0.1f, 1e12, false } })
+    {
+        ProcessorFixture f;
+        FixedPlayHead head;
+        head.bpm = c.bpm;
+        head.playing = true;
+        f.processor.setPlayHead (&head);
+        f.set ("oversample", c.oversample ? 1.0f : 0.0f);
+        for (const auto& ids : lfoParamIds)
+            if (ids.depth != nullptr)
+                f.set (ids.depth, 1.0f);
+        f.prepare();
+
+        juce::AudioBuffer<float> in (2, juce::jmax (1, c.samples));
+        for (int block = 0; block < 4; ++block)
+        {
+            for (int ch = 0; ch < 2; ++ch)
+                juce::FloatVectorOperations::fill (in.getWritePointer (ch), c.inputValue, in.getNumSamples());
+            juce::AudioBuffer<float> view (in.getArrayOfWritePointers(), 2, 0, c.samples);
+            const auto out = f.process (view, 512);
+            for (int ch = 0; ch < 2; ++ch)
+                for (int i = 0; i < c.samples; ++i)
+                    ASSERT_TRUE (std::isfinite (out.getSample (ch, i))) << c.name;
+        }
+
+        const auto bpm = f.processor.bpm.load();
+        EXPECT_TRUE (bpm >= 10.0f && bpm <= 999.0f) << c.name << " " << bpm;
+        EXPECT_TRUE (std::isfinite (f.processor.beatPosition.load())) << c.name;
+        for (const auto& l : f.processor.lfos)
+        {
+            EXPECT_TRUE (std::isfinite (l.rate.load()) && l.rate.load() > 0.0f) << c.name;
+            EXPECT_TRUE (l.phase.load() >= 0.0f && l.phase.load() < 1.0f) << c.name;
+        }
+    }
+}
+
+TEST (BlockProcessing, transportStartRestartsTheBeatClockStopDoesNot)
+{
+    for (const bool bypassed : { false, true })
+    {
+        ProcessorFixture f (6000);
+        FixedPlayHead head;
+        f.processor.setPlayHead (&head);
+        f.set ("bypass", bypassed ? 1.0f : 0.0f);
+        f.prepare();
+        const auto in = noiseSignal (6000);
+
+        f.process (in, 6000);
+        f.process (in, 6000);
+        EXPECT_DOUBLE_EQ (f.processor.beatPosition.load(), 0.5); // 2 x 0.125 s at 120 BPM
+
+        head.playing = true;
+        f.process (in, 6000);
+        EXPECT_DOUBLE_EQ (f.processor.beatPosition.load(), 0.25) << "restarted, then one block";
+
+        head.playing = false;
+        head.bpm = 60.0;
+        f.process (in, 6000);
+        EXPECT_DOUBLE_EQ (f.processor.beatPosition.load(), 0.375) << "kept, then one block at 60 BPM";
+        EXPECT_EQ (f.processor.bpm.load(), 60.0f);
+    }
+}
+
+TEST (BlockProcessing, autoGainStageSettlesAtUnityWhenItsStageChangesNothing)
+{
+    ProcessorFixture f;
+    f.bypassEverything();
+    f.set ("autogain_sat", 1.0f);
+    f.prepare();
+    f.process (noiseSignal (48000), 512);
+    EXPECT_NEAR (f.processor.autoGainSat.gain, 1.0f, 1e-3f);
+    EXPECT_FLOAT_EQ (f.processor.autoGainSat.fadeIn, 1.0f);
+    EXPECT_EQ (f.processor.autoGainWavefold.fadeIn, 0.0f);
 }

@@ -65,7 +65,7 @@ TEST (CrackleGenerator, faintNoiseAtHighRatesWaitsInsteadOfFiring)
     for (double rate : { 192000.0, 384000.0, 768000.0 })
     {
         CrackleGenerator g;
-        auto b = noiseBuffer (2, 4096, 0.5f);
+        auto b = noiseSignal (4096, 2);
         for (int block = 0; block < 20; ++block)
             g.process (b, 0.0303f, rate); // burst rate 0.0002
         EXPECT_EQ (g.active, 0) << rate;

@@ -22,9 +22,9 @@ TEST (DelayTime, convertsTimeValuesToSamples)
              Case { -3.0f, false, false, 120.0f, 24000.0 },  // time values clamp to 0..7
              Case { 12.0f, true, false, 120.0f, 750.0 },
              Case { 0.0f, false, false, 60.0f, 48000.0 },
-             Case { 0.0f, false, false, 5.0f, 144000.0 },    // tempo floor: 20 BPM
-             Case { 0.0f, false, false, 0.0f, 144000.0 },
-             Case { 0.0f, false, false, -40.0f, 144000.0 },
+             Case { 0.0f, false, false, 5.0f, 288000.0 },    // tempo floor: 10 BPM
+             Case { 0.0f, false, false, 0.0f, 288000.0 },
+             Case { 0.0f, false, false, -40.0f, 288000.0 },
              Case { 0.0f, false, false, std::numeric_limits<float>::quiet_NaN(), 24000.0 }, // no tempo: 120
          })
     {
@@ -37,7 +37,7 @@ TEST (DelayTime, convertsTimeValuesToSamples)
 
 TEST (DelayTime, linesHoldTheLongestDelayAtTwiceTheRateUpTo192k)
 {
-    EXPECT_DOUBLE_EQ (longestDelaySeconds, 6.0);
+    EXPECT_DOUBLE_EQ (longestDelaySeconds, 12.0);
     for (double rate : { 8000.0, 44100.0, 48000.0, 88200.0, 96000.0, 192000.0 })
     {
         const int length = delayLineLengthFor (rate);

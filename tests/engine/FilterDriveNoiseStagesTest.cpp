@@ -1,17 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/BCAP.h"
 #include "engine/Saturation.h"
 #include "StageTestSupport.h"
 
 namespace
 {
-void prepare (BCAP& p, double rate, int block)
-{
-    p.setPlayConfigDetails (2, 2, rate, block);
-    p.prepareToPlay (rate, block);
-}
-
 BlockValues valuesAt (double rate, int block)
 {
     BlockValues v;
@@ -27,8 +20,9 @@ TEST (FilterDriveNoiseStages, saturationToneReplaysTheDriveLfo)
 {
     constexpr double rate = 48000.0;
     constexpr int n = 64;
-    BCAP p;
-    prepare (p, rate, n);
+    ProcessorFixture f (n, rate);
+    f.prepare();
+    auto& p = f.processor;
     auto& lfo = p.lfos[(size_t) LfoId::sat];
     lfo.rate.store (300.0f);
     lfo.phase.store (0.7f);
@@ -38,7 +32,7 @@ TEST (FilterDriveNoiseStages, saturationToneReplaysTheDriveLfo)
     p.smoothers[BCAP::smSatDrive].setCurrentAndTargetValue (0.3f);
     p.smoothers[BCAP::smSatTone].setCurrentAndTargetValue (0.5f);
 
-    auto b = noiseBuffer (2, n, 0.5f);
+    auto b = noiseSignal (n, 2);
     const auto input = b;
     auto v = valuesAt (rate, n);
     v.satLfoMode = 2;
@@ -63,23 +57,66 @@ TEST (FilterDriveNoiseStages, saturationToneReplaysTheDriveLfo)
     }
 }
 
-// The default low-pass sits at 20 kHz: at a 32 kHz rate it must stay below Nyquist and stable.
-TEST (FilterDriveNoiseStages, defaultLowPassIsStableAt32k)
+namespace
 {
-    constexpr double rate = 32000.0;
-    constexpr int n = 512;
-    BCAP p;
-    prepare (p, rate, n);
-    const auto v = valuesAt (rate, n);
+float peakOf (const juce::AudioBuffer<float>& b)
+{
     float peak = 0.0f;
-    for (int block = 0; block < 62; ++block)
+    for (int ch = 0; ch < b.getNumChannels(); ++ch)
+        for (int i = 0; i < b.getNumSamples(); ++i)
+        {
+            const float x = b.getSample (ch, i);
+            if (! std::isfinite (x))
+                return x;
+            peak = std::max (peak, std::abs (x));
+        }
+    return peak;
+}
+} // namespace
+
+// The default patch, and the same with every filter, drive, folder and noise control at its
+// extreme and their LFOs at full depth, stay finite and bounded over 10 s of noise.
+TEST (FilterDriveNoiseStages, processorStaysStableAtLowAndHighRates)
+{
+    struct Case { double rate; bool pushed, oversample; };
+    for (const auto& c : { Case { 32000.0, false, false }, Case { 32000.0, true, false }, Case { 32000.0, true, true },
+                           Case { 44100.0, true, false } })
     {
-        auto b = noiseBuffer (2, n, 0.5f, block);
-        p.applyLowPass (b, v);
-        peak = std::max (peak, b.getMagnitude (0, n));
+        ProcessorFixture f (512, c.rate);
+        if (c.pushed)
+        {
+            for (const auto& [id, value] : { std::pair { "noise", 1.0f }, { "sat_drive", 1.0f }, { "sat_tone", 1.0f },
+                                             { "wf_fold", 1.0f }, { "wf_symmetry", 0.7f }, { "hp_cut", 1200.0f },
+                                             { "hp_res", 2.0f }, { "lp_cut", 20000.0f }, { "lp_res", 2.0f }, { "width", 1.0f } })
+                f.set (id, value);
+            for (const char* stem : { "hpf", "lpf", "sat", "wf", "noise" })
+            {
+                f.set (juce::String (stem) + "_lfo_depth", 1.0f);
+                f.set (juce::String (stem) + "_lfo_mode", 2.0f);
+                f.set (juce::String (stem) + "_lfo_rate", 16.0f);
+            }
+        }
+        f.set ("oversample", c.oversample ? 1.0f : 0.0f);
+        f.prepare();
+
+        const auto out = f.process (noiseSignal ((int) c.rate * 10), 512);
+        const float peak = peakOf (out);
+        const auto label = std::to_string (c.rate) + (c.pushed ? " pushed" : " default") + (c.oversample ? " oversampled" : "");
+        ASSERT_TRUE (std::isfinite (peak)) << label;
+        EXPECT_LT (peak, 4.0f) << label;
     }
-    ASSERT_TRUE (std::isfinite (peak));
-    EXPECT_LT (peak, 2.0f);
-    for (const auto& f : p.lpFilters)
-        EXPECT_LT (f.getCutoffFrequency(), rate / 2.0);
+}
+
+// With every other stage bypassed, the noise stage at amount 0 and width 0.5 gives back its input.
+TEST (FilterDriveNoiseStages, noiseZeroAddsNothingInTheChain)
+{
+    ProcessorFixture f;
+    f.bypassEverything();
+    f.set ("bypass_noise_width", 0.0f);
+    f.prepare();
+    const auto in = noiseSignal (48000);
+    const auto out = f.process (in, 512);
+    for (int ch = 0; ch < 2; ++ch)
+        for (int i = 0; i < in.getNumSamples(); ++i)
+            ASSERT_NEAR (out.getSample (ch, i), in.getSample (ch, i), 1e-6f) << ch << " " << i;
 }

@@ -38,12 +38,12 @@ TEST (ProcessorShell, acceptsOnlyStereoInToStereoOut)
 
 TEST (ProcessorShell, prepareSizesLinesForTheRateAndZeroesTheClocks)
 {
-    // Delay and freeze lines hold 6 s (two beats at 20 BPM) at twice the rate, up to 192 kHz; the
+    // Delay and freeze lines hold 12 s (two beats at 10 BPM) at twice the rate, up to 192 kHz; the
     // freeze capture holds a 5 ms crossfade at twice the rate.
     struct Case { double rate; int delayLength, combLength, captureLength; };
-    for (const auto& c : { Case { 48000.0, 576001, 4801, 480 }, Case { 96000.0, 1152001, 9601, 960 },
-                           Case { 44100.0, 529201, 4411, 441 }, Case { 192000.0, 2304001, 19201, 1920 },
-                           Case { 384000.0, 2304001, 38401, 3840 } })
+    for (const auto& c : { Case { 48000.0, 1152001, 4801, 480 }, Case { 96000.0, 2304001, 9601, 960 },
+                           Case { 44100.0, 1058401, 4411, 441 }, Case { 192000.0, 4608001, 19201, 1920 },
+                           Case { 384000.0, 4608001, 38401, 3840 } })
     {
         BCAP p;
         p.lfos[3].rate = 2.5f;

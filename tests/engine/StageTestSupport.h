@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/PerSampleLfo.h"
+#include "engine/ProcessorFixture.h"
 
 // A ramp that holds one value.
 inline PerSampleLfo::Smoother heldAt (float value)
@@ -32,16 +33,6 @@ inline juce::AudioBuffer<float> sineBuffer (int channels, int samples, double hz
     for (int ch = 0; ch < channels; ++ch)
         for (int i = 0; i < samples; ++i)
             b.setSample (ch, i, amplitude * (float) std::sin (2.0 * juce::MathConstants<double>::pi * hz * i / rate));
-    return b;
-}
-
-inline juce::AudioBuffer<float> noiseBuffer (int channels, int samples, float amplitude, juce::int64 seed = 7)
-{
-    juce::Random random (seed);
-    juce::AudioBuffer<float> b (channels, samples);
-    for (int ch = 0; ch < channels; ++ch)
-        for (int i = 0; i < samples; ++i)
-            b.setSample (ch, i, amplitude * (2.0f * random.nextFloat() - 1.0f));
     return b;
 }
 

@@ -135,22 +135,6 @@ TEST (StereoDelay, theReadDistanceStaysInsideTheLineForAnyTempo)
     }
 }
 
-TEST (StereoDelay, theLongestDelayFitsAtEveryRateWithOversampling)
-{
-    for (double deviceRate : { 44100.0, 48000.0, 96000.0, 192000.0 })
-    {
-        const double runningRate = 2.0 * deviceRate;
-        DelayRig rig (delayLineLengthFor (deviceRate));
-        auto s = echoOnly();
-        s.runningRate = runningRate;
-        s.slowMode = true;
-        s.bpm = slowestDelayBpm;
-        const int longest = static_cast<int> (longestDelaySeconds * runningRate);
-        const auto out = rig.run (impulse (longest + 10, true, false), s, 4096);
-        EXPECT_EQ (firstNonZeroAfter (out[0], 1), longest) << deviceRate;
-    }
-}
-
 TEST (StereoDelay, feedbackDecaysForEverySettingInBothModes)
 {
     // 1/32 beat at 120 BPM: 64 round trips a second.

@@ -37,7 +37,7 @@ TEST (StereoWidth, rampsPerSampleAndLeavesMonoBuffersAlone)
         EXPECT_FLOAT_EQ (stereo.getSample (0, i) - stereo.getSample (1, i), 0.75f - 0.25f * (float) i) << i;
 
     auto monoWidth = heldAt (1.0f);
-    auto mono = noiseBuffer (1, 32, 0.5f);
+    auto mono = noiseSignal (32, 1);
     const auto before = mono;
     processStereoWidth (mono, monoWidth);
     for (int i = 0; i < 32; ++i)

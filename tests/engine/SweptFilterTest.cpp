@@ -68,7 +68,7 @@ TEST (SweptFilter, lfoSweepsStayInRangeAndBelowNyquist)
                 lfo.rate.store (lfoRate);
                 lfo.depth.setCurrentAndTargetValue (1.0f);
                 const float ceiling = std::min (kind->range.maxHz, (float) (rate * 0.45)) + 0.01f;
-                auto input = noiseBuffer (2, (int) rate / 5, 0.5f);
+                auto input = noiseSignal ((int) rate / 5, 2);
                 float peak = 0.0f;
 
                 for (int i = 0; i < input.getNumSamples(); ++i)

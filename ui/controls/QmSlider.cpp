@@ -22,6 +22,8 @@ constexpr int minBoxWidth = 20, minBoxHeight = 10;
 constexpr double boxOverhang = 0.04;
 constexpr int boxTextLift = 2;
 constexpr float minHorizontalScale = 0.5f;
+// The size given to the slider's own text box, which never shows.
+constexpr int hiddenTextBoxWidth = 60, hiddenTextBoxHeight = 20;
 // Texts within this distance above an integer (below, for negatives) show as that integer.
 constexpr double integerTolerance = 0.005;
 
@@ -37,17 +39,17 @@ constexpr float modulatedLineScale = 0.35f;
 // The modulated triangle's corner offset is a fixed length, not scaled by the pointer.
 constexpr float modulatedCornerPixels = 1.7f;
 
-const juce::String plainNumberCharacters ("0123456789.-");
+constexpr const char* plainNumberCharacters = "0123456789.-";
 
 juce::String percentText (double v)
 {
-    return juce::String (juce::jlimit (0, 100, juce::roundToInt (v * 100.0)));
+    return juce::String (juce::roundToInt (juce::jlimit (0.0, 1.0, v) * 100.0));
 }
 } // namespace
 
 QmSlider::QmSlider()
 {
-    setTextBoxStyle (juce::Slider::NoTextBox, false, 60, 20);
+    setTextBoxStyle (juce::Slider::NoTextBox, false, hiddenTextBoxWidth, hiddenTextBoxHeight);
     setTextBoxIsEditable (false);
 
     valueLabel = std::make_unique<juce::Label>();

@@ -28,6 +28,8 @@ constexpr float textHeightShare = 0.115f;
 constexpr int textBandOffset = 42;
 constexpr int textBandHeight = 28;
 constexpr float minTextScale = 0.5f;
+constexpr int lfoSteps = static_cast<int> (lfoBeatDivisions.size()) - 1;
+constexpr int tremoloSteps = static_cast<int> (tremoloBeatDivisions.size()) - 1;
 
 juce::String nearestLfoStepLabel (float rateIndex) { return lfoRateLabel (static_cast<int> (std::round (rateIndex))); }
 juce::String nearestTremoloStepLabel (float rateIndex) { return tremoloRateLabel (static_cast<int> (std::nearbyint (rateIndex))); }
@@ -40,9 +42,9 @@ void fillTriangle (juce::Graphics& g, juce::Point<float> apex, juce::Point<float
 }
 } // namespace
 
-const LfoPointerRules plotPanelRules { 16, margin, false, true, plotHeightShare, true, nearestLfoStepLabel };
-const LfoPointerRules ringPanelRules { 16, margin, false, false, ringDepthShare, true, nearestLfoStepLabel };
-const LfoPointerRules tremoloPanelRules { 10, 0.0f, true, true, plotHeightShare, false, nearestTremoloStepLabel };
+constinit const LfoPointerRules plotPanelRules { lfoSteps, margin, false, true, plotHeightShare, true, nearestLfoStepLabel };
+constinit const LfoPointerRules ringPanelRules { lfoSteps, margin, false, false, ringDepthShare, true, nearestLfoStepLabel };
+constinit const LfoPointerRules tremoloPanelRules { tremoloSteps, 0.0f, true, true, plotHeightShare, false, nearestTremoloStepLabel };
 
 LfoPanel::LfoPanel (const LfoPointerRules& rulesToUse) : rules (rulesToUse) {}
 

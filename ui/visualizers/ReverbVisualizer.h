@@ -13,7 +13,9 @@ public:
     ~ReverbVisualizer() override = default;
 
     void setMix (float newMix);
+    // The room size; the component's own setSize (width, height) stays reachable.
     void setSize (float newSize);
+    using juce::Component::setSize;
     // Index 0 colours the even rings, any other index the odd ones.
     void setAccentColour (int index, juce::Colour colour);
 

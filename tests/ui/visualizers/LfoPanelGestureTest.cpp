@@ -1,3 +1,4 @@
+#include "PanelMouseEvent.h"
 #include "ui/controls/Units.h"
 #include "ui/visualizers/CombFilterVisualizer.h"
 #include "ui/visualizers/ReverbVisualizer.h"
@@ -134,6 +135,29 @@ TEST (LfoPanelGestureExtras, EmptyCallbacksAreSkippedAndATinyPanelStaysFinite)
     panel.pointerPressed ({ 0.5f, 0.5f }, none);
     EXPECT_TRUE (std::isfinite (panel.getLfoRate()));
     EXPECT_TRUE (std::isfinite (panel.getLfoDepth()));
+}
+
+TEST (LfoPanelGestureExtras, MouseHandlersReadTheModifiersAndTrackHovering)
+{
+    setLayoutSize (1280, 960);
+    ReverbVisualizer panel;
+    panel.setSize (panelWidth, panelHeight);
+    std::string fired;
+    panel.onLfoRateChange = [&] (float) { fired += 'R'; };
+    panel.onLfoDepthChange = [&] (float) { fired += 'D'; };
+
+    panel.mouseEnter (mouseEventAt (panel, { 10.0f, 10.0f }));
+    EXPECT_TRUE (panel.isHovered());
+    panel.mouseDown (mouseEventAt (panel, { 214.0f, ringDepthTop }, shift));
+    panel.mouseDrag (mouseEventAt (panel, { 214.0f, ringDepthTop + ringDepthSpan }, rightButton));
+    EXPECT_EQ (fired, "DD");
+    EXPECT_FLOAT_EQ (panel.getLfoRate(), 8.0f);
+    EXPECT_FLOAT_EQ (panel.getLfoDepth(), 1.0f);
+    panel.mouseDown (mouseEventAt (panel, { 214.0f, ringDepthTop }));
+    EXPECT_EQ (fired, "DDRD");
+    EXPECT_FLOAT_EQ (panel.getLfoRate(), 16.0f);
+    panel.mouseExit (mouseEventAt (panel, { -1.0f, -1.0f }));
+    EXPECT_FALSE (panel.isHovered());
 }
 
 TEST (LfoPanelGestureExtras, ShapeEditCyclesThroughAllFiveShapes)

@@ -1,3 +1,4 @@
+#include "PanelMouseEvent.h"
 #include "ui/controls/Palette.h"
 #include "ui/controls/Typefaces.h"
 #include "ui/controls/Units.h"
@@ -198,10 +199,13 @@ struct Row
     std::function<std::unique_ptr<juce::Component> (int column)> make;
 };
 
+// Columns: normal, normal with the pointer over the panel, phase edit, shape edit.
 std::unique_ptr<juce::Component> inMode (std::unique_ptr<LfoPanel> panel, int column)
 {
-    panel->setPhaseEditMode (column == 1);
-    panel->setShapeEditMode (column == 2);
+    if (column == 1)
+        panel->mouseEnter (mouseEventAt (*panel, {}));
+    panel->setPhaseEditMode (column == 2);
+    panel->setShapeEditMode (column == 3);
     return panel;
 }
 
@@ -217,8 +221,8 @@ TEST (PanelGallery, EveryPanelInEveryMode)
              scope->setCurveColour (1, accentDark);
              scope->setBorderColour (bgMid);
              scope->gridColour = bgRaised;
-             scope->setSwapAxes (column == 1);
-             scope->setShowGrid (column != 2);
+             scope->setSwapAxes (column == 2);
+             scope->setShowGrid (column != 3);
              return scope;
          } },
         { "comb", [] (int column) { return inMode (makeComb(), column); } },
@@ -228,12 +232,13 @@ TEST (PanelGallery, EveryPanelInEveryMode)
         { "saturation", [] (int column) { return inMode (makeSaturation(), column); } },
         { "reverb", [] (int column) { return inMode (makeReverb(), column); } },
         { "stereo", [] (int column) { return inMode (makeStereo(), column); } },
-        // No shape editing: the third column shows the rising-ramp morph instead.
-        { "tremolo", [] (int column) { return inMode (makeTremolo (column == 2 ? 1.0f : 0.3f), column); } },
+        // No shape editing: the last column shows the rising-ramp morph instead.
+        { "tremolo", [] (int column) { return inMode (makeTremolo (column == 3 ? 1.0f : 0.3f), column); } },
     };
-    const char* columns[] { "normal", "phase edit", "shape edit" };
+    const char* columns[] { "normal", "hovered", "phase edit", "shape edit" };
+    constexpr int numColumns = 4;
 
-    const int width = labelWidth + 3 * (cellWidth + gap) + gap;
+    const int width = labelWidth + numColumns * (cellWidth + gap) + gap;
     const int height = headerHeight + static_cast<int> (rows.size()) * (cellHeight + gap) + gap;
     juce::Image gallery (juce::Image::RGB, width, height, true);
     juce::Graphics g (gallery);
@@ -241,7 +246,7 @@ TEST (PanelGallery, EveryPanelInEveryMode)
     g.setFont (displayFont (20.0f));
     g.setColour (textBright);
 
-    for (int c = 0; c < 3; ++c)
+    for (int c = 0; c < numColumns; ++c)
         g.drawText (columns[c], labelWidth + gap + c * (cellWidth + gap), 0, cellWidth, headerHeight, juce::Justification::centred);
 
     for (size_t r = 0; r < rows.size(); ++r)
@@ -249,7 +254,7 @@ TEST (PanelGallery, EveryPanelInEveryMode)
         const int y = headerHeight + static_cast<int> (r) * (cellHeight + gap);
         g.setColour (textBright);
         g.drawText (rows[r].name, gap, y, labelWidth - gap, cellHeight, juce::Justification::centredLeft);
-        for (int c = 0; c < 3; ++c)
+        for (int c = 0; c < numColumns; ++c)
         {
             auto component = rows[r].make (c);
             const auto image = snapshot (*component);

@@ -1,0 +1,25 @@
+#include "render/Render.h"
+
+#include <juce_events/juce_events.h>
+#include <iostream>
+
+int main (int argc, char** argv)
+{
+    // The parameter tree starts a timer: the message system must exist.
+    juce::ScopedJuceInitialiser_GUI juceInit;
+
+    juce::StringArray args;
+    for (int i = 1; i < argc; ++i)
+        args.add (juce::String::fromUTF8 (argv[i]));
+
+    const auto parsed = parseRenderOptions (args);
+    if (! parsed.options)
+    {
+        std::cerr << parsed.error << std::endl;
+        return 2;
+    }
+
+    const auto result = render (*parsed.options);
+    (result.ok ? std::cout : std::cerr) << result.message << std::endl;
+    return result.ok ? 0 : 1;
+}
