@@ -24,7 +24,7 @@ protected:
         v.hostSamples = block;
     }
 
-    static juce::AudioBuffer<float> noise (int seed) { return noiseBuffer (2, block, 0.5f, seed); }
+    static juce::AudioBuffer<float> noise (int seed) { return noiseSignal (block, 2, seed); }
 
     // Block n of a signal, for stages that run block after block.
     static juce::AudioBuffer<float> blockOf (const juce::AudioBuffer<float>& signal, int n)
