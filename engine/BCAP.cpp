@@ -174,6 +174,8 @@ void BCAP::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
     freezeBufferLeft.assign (static_cast<size_t> (delayLineLength), 0.0f);
     freezeBufferRight.assign (static_cast<size_t> (delayLineLength), 0.0f);
     freezeState = {};
+    // A crossfade left running would go on at the old rate's length, past the new capture.
+    freezeCrossfadePos = freezeCrossfadeLength = 0;
 
     const auto combLength = static_cast<size_t> (1 + static_cast<int> (combMaxSeconds * sampleRate));
     combBufferLeft.assign (combLength, 0.0f);

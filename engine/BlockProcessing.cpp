@@ -1,4 +1,5 @@
 #include "engine/BCAP.h"
+#include "engine/InputGuard.h"
 #include "engine/LevelMeasure.h"
 
 #include <cmath>
@@ -15,6 +16,7 @@ void BCAP::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
     juce::ScopedNoDenormals noDenormals;
     if (dspResetPending.exchange (false))
         clearDspState();
+    guardInputSamples (buffer);
     forEachPiece (buffer, [this] (juce::AudioBuffer<float>& piece) { processPiece (piece); });
 }
 
@@ -23,6 +25,7 @@ void BCAP::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuf
     juce::ScopedNoDenormals noDenormals;
     if (dspResetPending.exchange (false))
         clearDspState();
+    guardInputSamples (buffer);
     forEachPiece (buffer, [this] (juce::AudioBuffer<float>& piece) { processBypassedPiece (piece); });
 }
 

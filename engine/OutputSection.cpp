@@ -1,5 +1,6 @@
 #include "engine/BCAP.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -84,8 +85,9 @@ void BCAP::applyLimiter (juce::AudioBuffer<float>& buffer, float& gain, double r
         const auto t = q > limiterCeiling ? limiterCeiling / q : 1.0f;
         const auto coefficient = t < gain ? attack : release;
         gain = gain * coefficient + t * (1.0f - coefficient);
+        // The smoothed gain lets the first samples of a sudden peak through; the ceiling holds anyway.
         for (int ch = 0; ch < channels; ++ch)
-            data[ch][i] *= gain;
+            data[ch][i] = std::clamp (data[ch][i] * gain, -limiterCeiling, limiterCeiling);
     }
 }
 

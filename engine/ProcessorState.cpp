@@ -11,6 +11,22 @@ const juce::Identifier paramIdProperty { "id" };
 const juce::Identifier valueProperty { "value" };
 constexpr int xmlLineWrap = 60;
 
+// A saved state is elements and attributes after an optional XML declaration. Anything
+// more is refused before parsing: JUCE's reader loops forever on a processing instruction
+// inside an element, and the entities a document type can define expand without bound.
+bool hasOnlyPlainMarkup (const juce::String& text)
+{
+    auto body = text.trimStart();
+    if (body.startsWith ("<?"))
+    {
+        const int end = body.indexOf ("?>");
+        if (end < 0)
+            return false;
+        body = body.substring (end + 2);
+    }
+    return ! body.contains ("<?") && ! body.containsIgnoreCase ("<!DOCTYPE");
+}
+
 bool isFiniteNumber (const juce::var& v)
 {
     if (v.isDouble() || v.isInt() || v.isInt64() || v.isBool())
@@ -67,6 +83,10 @@ void BCAP::setStateInformation (const void* data, int sizeInBytes)
         return;
 
     const auto text = juce::String::fromUTF8 (bytes, length);
+
+    if (! hasOnlyPlainMarkup (text))
+        return;
+
     const auto xml = juce::parseXML (text);
     if (xml == nullptr || ! xml->hasTagName (apvts.state.getType().toString()))
         return;

@@ -66,15 +66,16 @@ def _wave(x, k):
             + math.sin(x * math.pi * (5.0 + 2 * k) + k) * 0.3 * math.cos(x * math.pi * 1.5))
 
 
-def _supersampled_mask(draw_on):
-    """An alpha mask drawn by `draw_on` at SUPERSAMPLE times the size, scaled down."""
-    mask = Image.new("L", (SIZE[0] * SUPERSAMPLE, SIZE[1] * SUPERSAMPLE), 0)
+def _supersampled_mask(draw_on, height=SIZE[1]):
+    """An alpha mask `height` rows tall drawn by `draw_on` at SUPERSAMPLE times the size,
+    scaled down."""
+    mask = Image.new("L", (SIZE[0] * SUPERSAMPLE, height * SUPERSAMPLE), 0)
     draw_on(ImageDraw.Draw(mask), SUPERSAMPLE)
-    return mask.resize(SIZE, Image.BOX)
+    return mask.resize((SIZE[0], height), Image.BOX)
 
 
-def _paint(img, colour, alpha, mask):
-    img.paste(colour, (0, 0), mask.point(lambda v: v * alpha // 255))
+def _paint(img, colour, alpha, mask, top=0):
+    img.paste(colour, (0, top), mask.point(lambda v: v * alpha // 255))
 
 
 @functools.lru_cache(maxsize=None)
@@ -118,10 +119,14 @@ def _waves(img, theme, t):
         # A crushed signal also fattens, so the waves survive the pixelation.
         width = (4 - k) * (1 + 2.5 * t)
 
-        def wave(draw, s):
-            draw.line([(x * s, y * s) for x, y in points], fill=255, width=int(round(width * s)), joint="curve")
+        # Only the rows the wave crosses are drawn.
+        top = max(0, int(min(y for _, y in points) - width))
+        bottom = min(h, int(max(y for _, y in points) + width) + 2)
 
-        _paint(img, theme["waves"][k], theme["wave_alpha"][k], _supersampled_mask(wave))
+        def wave(draw, s):
+            draw.line([(x * s, (y - top) * s) for x, y in points], fill=255, width=int(round(width * s)), joint="curve")
+
+        _paint(img, theme["waves"][k], theme["wave_alpha"][k], _supersampled_mask(wave, bottom - top), top)
 
 
 def frame(palette, set_name, index):

@@ -191,3 +191,54 @@ TEST (BlockProcessing, autoGainStageSettlesAtUnityWhenItsStageChangesNothing)
     EXPECT_FLOAT_EQ (f.processor.autoGainSat.fadeIn, 1.0f);
     EXPECT_EQ (f.processor.autoGainWavefold.fadeIn, 0.0f);
 }
+
+TEST (BlockProcessing, graskStageRunsOnlyWhatItsTwoBypassSwitchesLeaveOn)
+{
+    struct Case { const char* name; float bypassGrask, bypassSplit; bool changes; };
+    for (const auto& c : { Case { "both bypassed, slew up", 1.0f, 1.0f, false }, Case { "slew alone", 0.0f, 1.0f, true } })
+    {
+        ProcessorFixture f;
+        f.bypassEverything();
+        f.set ("bypass_grask", c.bypassGrask);
+        f.set ("bypass_split", c.bypassSplit);
+        f.set ("slew", 0.8f);
+        f.prepare();
+        const auto in = noiseSignal (2048);
+        const auto out = f.process (in, 512);
+        bool same = true;
+        for (int i = 0; i < in.getNumSamples(); ++i)
+            same = same && out.getSample (0, i) == in.getSample (0, i);
+        EXPECT_EQ (! same, c.changes) << c.name;
+    }
+}
+
+TEST (BlockProcessing, theSlotsOrderTheStages)
+{
+    // Drive before or after a high-pass sounds different; moving bypassed stages changes nothing.
+    auto render = [] (std::array<int, numChainSlots> slots)
+    {
+        ProcessorFixture f;
+        f.bypassEverything();
+        f.set ("bypass_sat", 0.0f);
+        f.set ("sat_drive", 0.9f);
+        f.set ("bypass_hp", 0.0f);
+        f.set ("hp_cut", 800.0f);
+        for (int i = 0; i < numChainSlots; ++i)
+            f.set ("slot" + juce::String (i), (float) slots[(size_t) i]);
+        f.prepare();
+        return f.process (noiseSignal (2048), 512);
+    };
+    auto differ = [] (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b)
+    {
+        for (int i = 0; i < a.getNumSamples(); ++i)
+            if (a.getSample (0, i) != b.getSample (0, i))
+                return true;
+        return false;
+    };
+
+    const auto satFirst = render ({ 2, 4, 0, 1, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14 });
+    const auto hpFirst = render ({ 4, 2, 0, 1, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14 });
+    const auto satFirstShuffled = render ({ 14, 2, 13, 12, 4, 0, 1, 3, 11, 10, 9, 8, 7, 6, 5 });
+    EXPECT_TRUE (differ (satFirst, hpFirst));
+    EXPECT_FALSE (differ (satFirst, satFirstShuffled));
+}

@@ -81,6 +81,12 @@ TEST (ProcessorState, unusableStatesChangeNothing)
         "<parameters><PARAM id=\"lp_cut\" valrrrrrrameter\xff\xff",
         "<Parameters patchName=\"\xe2\x82\"><PARAM id=\"mix\" value=\"0.1\"/></Parameters>",
         "<Parameters patchName=\"\xc0\xaf\"/>",
+        // Entity definitions would let a small file expand without bound.
+        "<?xml version=\"1.0\"?><!DOCTYPE Parameters [<!ENTITY a \"<PARAM id='mix' value='0.1'/>\">]>"
+        "<Parameters patchName=\"x\">&a;</Parameters>",
+        // A processing instruction followed by text inside an element hangs JUCE's reader.
+        "<Parameters><PARAM id=\"mix\" value=\"0.1\"/><?pi x?>\n/>R</Parameters>",
+        "<?xml version=\"1.0\"",
     };
     for (auto text : cases)
     {

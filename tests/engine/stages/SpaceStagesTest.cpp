@@ -109,4 +109,16 @@ TEST (SpaceStages, freezeCrossfadesFitTheCaptureAtTheOversampledRate)
     EXPECT_EQ (p.freezeCrossfadeLength, 3840);
     EXPECT_EQ (p.freezeCrossfadePos, 3840);
     EXPECT_FALSE (p.freezeState.active);
+
+    // Prepared again at a lower rate in the middle of a crossfade, the next block stays inside
+    // the smaller capture.
+    juce::AudioBuffer<float> small (2, 64);
+    small.clear();
+    v.freeze = true;
+    p.applyFreeze (small, v);
+    p.prepareToPlay (44100.0, 4096);
+    juce::AudioBuffer<float> big (2, 4096);
+    big.clear();
+    p.applyFreeze (big, valuesAt (44100.0));
+    EXPECT_LE (p.freezeCrossfadeLength, (int) p.freezeCaptureLeft.size());
 }
