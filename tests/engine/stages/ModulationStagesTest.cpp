@@ -2,6 +2,7 @@
 
 #include "engine/BCAP.h"
 #include "engine/ModulationSettings.h"
+#include "engine/ProcessorFixture.h"
 #include "engine/StageTestSupport.h"
 
 #include <cmath>
@@ -42,6 +43,13 @@ protected:
                 if (a.getSample (ch, i) != b.getSample (ch, i))
                     return false;
         return true;
+    }
+
+    // The comb runs once per chain run; each call here stands for a new block.
+    static void combBlock (BCAP& p, juce::AudioBuffer<float>& b, const BlockValues& v)
+    {
+        p.combRanThisBlock = false;
+        p.applyComb (b, v);
     }
 
     static void setSmoother (BCAP& p, int id, float value) { p.smoothers[(size_t) id].setCurrentAndTargetValue (value); }
@@ -87,7 +95,7 @@ TEST_F (ModulationStages, zeroDepthIsTheIdentityFromTheFirstBlock)
               p.lfos[11].rate = 3.0f;
               v.combLfoMode = 0;
           },
-          [] (BCAP& p, auto& b, auto& v) { p.applyComb (b, v); } },
+          combBlock },
         { "comb, feedback 0 with the LFO on the feedback",
           [] (BCAP& p, BlockValues& v, bool on)
           {
@@ -96,7 +104,7 @@ TEST_F (ModulationStages, zeroDepthIsTheIdentityFromTheFirstBlock)
               p.lfos[11].phase = 0.1f;
               v.combLfoMode = 1;
           },
-          [] (BCAP& p, auto& b, auto& v) { p.applyComb (b, v); } },
+          combBlock },
     };
 
     for (const auto& c : cases)
@@ -138,7 +146,7 @@ TEST_F (ModulationStages, combEchoesAfterTheStatedDelay)
         impulse.clear();
         impulse.setSample (0, 0, 1.0f);
         impulse.setSample (1, 0, 1.0f);
-        p.applyComb (impulse, v);
+        combBlock (p, impulse, v);
 
         for (const auto& [at, value] : c.echoes)
             for (int ch = 0; ch < 2; ++ch)
@@ -228,4 +236,26 @@ TEST_F (ModulationStages, vibratoRateAboveWhatTheChorusAcceptsIsLimited)
         limited.applyVibrato (capped, limitedValues);
         ASSERT_TRUE (same (fast, capped)) << n;
     }
+}
+
+TEST (ModulationStagesInTheChain, aCombNamedByEveryPositionStaysBounded)
+{
+    // Feedback 1 and 0.1 ms: one comb rings at up to 1 / (1 - 0.99) = 100 times its input.
+    // Running the same ring again in the block would double its loop gain and run away.
+    ProcessorFixture f;
+    f.bypassEverything();
+    f.set ("bypass_comb", 0.0f);
+    f.set ("comb_feedback", 1.0f);
+    f.set ("comb_freq", 1.0f);
+    for (int i = 0; i < 15; ++i)
+        f.set ("slot" + juce::String (i), 7.0f);
+    f.prepare();
+
+    const auto out = f.process (noiseSignal (96000), 512);
+    float peak = 0.0f;
+    for (int ch = 0; ch < 2; ++ch)
+        peak = std::max (peak, out.getMagnitude (ch, 0, out.getNumSamples()));
+    EXPECT_TRUE (std::isfinite (peak));
+    EXPECT_LT (peak, 50.0f);
+    EXPECT_GT (peak, 2.0f); // the comb did ring
 }
