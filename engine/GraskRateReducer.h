@@ -19,8 +19,9 @@ public:
 
     GraskRateReducer();
 
-    // Holds each captured sample for rateFactor running samples (fractional factors alternate
-    // the hold lengths). Does nothing at a factor of 1 or less.
+    // With antiAlias, low-passes below the reduced rate first; then holds each captured sample
+    // for rateFactor running samples (fractional factors alternate the hold lengths), the
+    // reduction doing nothing at a factor of 1 or less.
     void process (juce::dsp::AudioBlock<float> block, float rateFactor, double runningRate, Mode mode,
                   bool antiAlias) noexcept;
 

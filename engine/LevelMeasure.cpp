@@ -1,11 +1,14 @@
 #include "engine/LevelMeasure.h"
 
+#include <array>
 #include <cmath>
+#include <numeric>
 
 namespace
 {
 constexpr double levelTimeConstantSeconds = 0.2;
 constexpr float unsetLevel = 1e-10f;
+constexpr int partialSums = 8;
 } // namespace
 
 namespace LevelMeasure
@@ -16,13 +19,19 @@ float rms (const juce::AudioBuffer<float>& buffer) noexcept
     if (channels <= 0 || samples <= 0)
         return 0.0f;
 
-    double sum = 0.0;
+    // Independent partial sums let the compiler keep several additions in flight.
+    std::array<double, partialSums> sums {};
     for (int ch = 0; ch < channels; ++ch)
     {
         const auto* x = buffer.getReadPointer (ch);
-        for (int i = 0; i < samples; ++i)
-            sum += static_cast<double> (x[i]) * x[i];
+        int i = 0;
+        for (; i + partialSums <= samples; i += partialSums)
+            for (int k = 0; k < partialSums; ++k)
+                sums[(size_t) k] += static_cast<double> (x[i + k]) * x[i + k];
+        for (; i < samples; ++i)
+            sums[0] += static_cast<double> (x[i]) * x[i];
     }
+    const double sum = std::accumulate (sums.begin(), sums.end(), 0.0);
     return static_cast<float> (std::sqrt (sum / (static_cast<double> (channels) * samples)));
 }
 

@@ -95,8 +95,5 @@ void BCAP::pushToScopeFifo (const juce::AudioBuffer<float>& buffer) noexcept
 {
     if (buffer.getNumChannels() < 2)
         return;
-    const auto* left = buffer.getReadPointer (0);
-    const auto* right = buffer.getReadPointer (1);
-    for (int i = 0; i < buffer.getNumSamples(); ++i)
-        scopeFifo.push (left[i], right[i]);
+    scopeFifo.push (buffer.getReadPointer (0), buffer.getReadPointer (1), buffer.getNumSamples());
 }

@@ -7,17 +7,26 @@ StereoSampleFifo::StereoSampleFifo (int capacity)
 
 void StereoSampleFifo::push (float left, float right) noexcept
 {
-    int start1, size1, start2, size2;
-    fifo.prepareToWrite (1, start1, size1, start2, size2);
+    push (&left, &right, 1);
+}
 
-    const int slot = size1 > 0 ? start1 : start2;
-    const int written = size1 + size2;
-    if (written > 0)
+void StereoSampleFifo::push (const float* left, const float* right, int count) noexcept
+{
+    int start1, size1, start2, size2;
+    fifo.prepareToWrite (count, start1, size1, start2, size2);
+
+    int in = 0;
+    auto copyRegion = [&] (int start, int size)
     {
-        interleaved[static_cast<size_t> (2 * slot)] = left;
-        interleaved[static_cast<size_t> (2 * slot + 1)] = right;
-    }
-    fifo.finishedWrite (written);
+        for (int k = start; k < start + size; ++k, ++in)
+        {
+            interleaved[static_cast<size_t> (2 * k)] = left[in];
+            interleaved[static_cast<size_t> (2 * k + 1)] = right[in];
+        }
+    };
+    copyRegion (start1, size1);
+    copyRegion (start2, size2);
+    fifo.finishedWrite (in);
 }
 
 int StereoSampleFifo::pop (float* left, float* right, int maxPairs) noexcept

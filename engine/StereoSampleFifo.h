@@ -10,8 +10,10 @@ class StereoSampleFifo
 public:
     explicit StereoSampleFifo (int capacity);
 
-    // Audio thread only.
+    // Audio thread only. The block form pushes as many of its pairs as fit, in order, and
+    // drops the rest, as pushing them one by one would.
     void push (float left, float right) noexcept;
+    void push (const float* left, const float* right, int count) noexcept;
 
     // Message thread only; both arrays must hold maxPairs floats.
     int pop (float* left, float* right, int maxPairs) noexcept;

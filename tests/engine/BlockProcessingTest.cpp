@@ -40,6 +40,16 @@ TEST (BlockProcessing, mixZeroAndBypassGiveTheInputDelayedByTheLatencyBitForBit)
         const auto label = std::string (c.id) + (c.oversample ? " oversampled" : "") + " block " + std::to_string (c.block);
         expectDelayedCopy (in, out, latency, label);
         EXPECT_EQ (f.processor.outputPeakLeft.load(), 0.0f) << label;
+
+        // The scope queue got the same signal (as much of it as the queue holds).
+        std::vector<float> left (2048), right (2048);
+        const int popped = f.processor.scopeFifo.pop (left.data(), right.data(), 2048);
+        ASSERT_EQ (popped, 2047) << label;
+        for (int i = 0; i < popped; ++i)
+        {
+            ASSERT_EQ (left[(size_t) i], out.getSample (0, i)) << label;
+            ASSERT_EQ (right[(size_t) i], out.getSample (1, i)) << label;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/BCAP.h"
+#include "support/ScenarioPatches.h"
 
 // A processor prepared for stereo blocks, driven the way a host drives it.
 struct ProcessorFixture
@@ -25,16 +26,14 @@ struct ProcessorFixture
         param->setValueNotifyingHost (param->convertTo0to1 (plainValue));
     }
 
-    // Every stage bypassed and nothing around the chain that changes the level.
-    void bypassEverything()
+    void apply (const PatchValues& patch)
     {
-        for (const char* id : chainStageBypassIds)
-            if (id != nullptr)
-                set (id, 1.0f);
-        set ("bypass_split", 1.0f);
-        for (const char* id : { "autogain_sat", "autogain_wavefold", "autogain", "limiter", "oversample" })
-            set (id, 0.0f);
+        for (const auto& [id, value] : patch)
+            set (id, value);
     }
+
+    // Every stage bypassed and nothing around the chain that changes the level.
+    void bypassEverything() { apply (everythingBypassedPatch()); }
 
     // Processes the signal in blocks of the given size and returns the output.
     juce::AudioBuffer<float> process (const juce::AudioBuffer<float>& input, int blockSize)

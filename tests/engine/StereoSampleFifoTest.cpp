@@ -57,3 +57,32 @@ TEST (StereoSampleFifo, pairsWrappingAroundTheStorageComeOutInOrder)
     }
     EXPECT_EQ (expected, next);
 }
+
+TEST (StereoSampleFifo, blockPushesMatchPairPushesAcrossWrapsAndOverflow)
+{
+    for (const int blockSize : { 1, 3, 7, 13, 40 })
+    {
+        StereoSampleFifo byPair (16), byBlock (16);
+        std::vector<float> l (40), r (40), pl (16), pr (16), bl (16), br (16);
+        int next = 0;
+        for (int round = 0; round < 6; ++round)
+        {
+            for (int i = 0; i < blockSize; ++i, ++next)
+            {
+                l[(size_t) i] = (float) next;
+                r[(size_t) i] = (float) -next;
+                byPair.push (l[(size_t) i], r[(size_t) i]);
+            }
+            byBlock.push (l.data(), r.data(), blockSize);
+
+            const int take = 1 + round * 2;
+            const int gotPair = byPair.pop (pl.data(), pr.data(), take);
+            ASSERT_EQ (byBlock.pop (bl.data(), br.data(), take), gotPair) << blockSize;
+            for (int i = 0; i < gotPair; ++i)
+            {
+                ASSERT_EQ (bl[(size_t) i], pl[(size_t) i]) << blockSize;
+                ASSERT_EQ (br[(size_t) i], pr[(size_t) i]) << blockSize;
+            }
+        }
+    }
+}

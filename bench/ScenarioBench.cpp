@@ -1,0 +1,172 @@
+#include <benchmark/benchmark.h>
+#include <algorithm>
+#include <ctime>
+
+#include "PinkNoise.h"
+#include "engine/BCAP.h"
+#include "tests/support/ScenarioPatches.h"
+
+// The whole processor under the load scenarios, one block per iteration, each block timed on
+// its own by the thread's CPU clock (a shared, loaded machine preempts the wall clock).
+// Besides the mean, reports the median and the worst block in nanoseconds per stereo frame
+// at the device rate.
+namespace
+{
+constexpr int pinkSeconds = 2;
+constexpr int blocksAfterReset = 15;
+
+double threadNanoseconds()
+{
+    timespec t {};
+    clock_gettime (CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double> (t.tv_sec) * 1e9 + static_cast<double> (t.tv_nsec);
+}
+
+struct Scenario
+{
+    double rate;
+    int block;
+    PatchValues patch;
+};
+
+Scenario everythingOn (double rate = 48000.0, int block = 512, bool oversample = true)
+{
+    return { rate, block, everythingOnPatch (oversample) };
+}
+
+// A prepared processor that has run one second of pink noise, so ramps and fades have settled.
+class ScenarioRun
+{
+public:
+    explicit ScenarioRun (const Scenario& s)
+        : block (s.block), input (pinkNoise (static_cast<int> (s.rate) * pinkSeconds)), buffer (2, s.block)
+    {
+        for (const auto& [id, value] : s.patch)
+        {
+            auto* p = processor.apvts.getParameter (id);
+            p->setValueNotifyingHost (p->convertTo0to1 (value));
+        }
+        processor.setPlayConfigDetails (2, 2, s.rate, s.block);
+        processor.prepareToPlay (s.rate, s.block);
+        for (int i = 0; i < static_cast<int> (s.rate) / block; ++i)
+            noiseBlock();
+    }
+
+    // Processes the next block of noise; returns its time in ns per frame.
+    double noiseBlock()
+    {
+        for (int ch = 0; ch < 2; ++ch)
+            buffer.copyFrom (ch, 0, input, ch, position, block);
+        position = (position + block) % (input.getNumSamples() - block);
+        return timedBlock();
+    }
+
+    double silentBlock()
+    {
+        buffer.clear();
+        return timedBlock();
+    }
+
+    BCAP processor;
+
+private:
+    double timedBlock()
+    {
+        const auto start = threadNanoseconds();
+        processor.processBlock (buffer, midi);
+        const auto end = threadNanoseconds();
+        benchmark::DoNotOptimize (buffer.getReadPointer (0));
+        return (end - start) / block;
+    }
+
+    int block;
+    juce::AudioBuffer<float> input, buffer;
+    juce::MidiBuffer midi;
+    int position = 0;
+};
+
+struct BlockTimes
+{
+    explicit BlockTimes (size_t capacity) { times.reserve (capacity); }
+
+    void add (double nsPerFrame) { times.push_back (nsPerFrame); }
+
+    double median()
+    {
+        if (times.empty())
+            return 0.0;
+        std::nth_element (times.begin(), times.begin() + (long) times.size() / 2, times.end());
+        return times[times.size() / 2];
+    }
+
+    double worst() const { return times.empty() ? 0.0 : *std::max_element (times.begin(), times.end()); }
+
+    std::vector<double> times;
+};
+
+void report (benchmark::State& state, BlockTimes& t, const char* prefix = "")
+{
+    state.counters[std::string (prefix) + "median_ns"] = t.median();
+    state.counters[std::string (prefix) + "worst_ns"] = t.worst();
+}
+
+// Steady blocks of pink noise.
+void steadyNoise (benchmark::State& state, const Scenario& s)
+{
+    ScenarioRun run (s);
+    BlockTimes times ((size_t) state.max_iterations);
+    for (auto _ : state)
+    {
+        const auto ns = run.noiseBlock();
+        state.SetIterationTime (ns * s.block * 1e-9);
+        times.add (ns);
+    }
+    report (state, times);
+}
+
+// The block right after an effect-memory reset (a panic, a patch load), then steady blocks.
+void afterReset (benchmark::State& state, const Scenario& s)
+{
+    ScenarioRun run (s);
+    BlockTimes reset ((size_t) state.max_iterations), steady ((size_t) state.max_iterations * blocksAfterReset);
+    for (auto _ : state)
+    {
+        run.processor.resetDspState();
+        const auto ns = run.noiseBlock();
+        state.SetIterationTime (ns * s.block * 1e-9);
+        reset.add (ns);
+        for (int i = 0; i < blocksAfterReset; ++i)
+            steady.add (run.noiseBlock());
+    }
+    report (state, reset);
+    report (state, steady, "steady_");
+    state.counters["reset_to_steady"] = reset.median() / std::max (steady.median(), 1e-9);
+}
+
+// Silence after a second of loud noise: tails decaying to nothing must not slow a block.
+void silenceAfterNoise (benchmark::State& state, const Scenario& s)
+{
+    ScenarioRun run (s);
+    BlockTimes times ((size_t) state.max_iterations);
+    for (auto _ : state)
+    {
+        const auto ns = run.silentBlock();
+        state.SetIterationTime (ns * s.block * 1e-9);
+        times.add (ns);
+    }
+    report (state, times);
+}
+
+void configure (benchmark::internal::Benchmark* b)
+{
+    b->UseManualTime()->Unit (benchmark::kMicrosecond);
+}
+} // namespace
+
+BENCHMARK_CAPTURE (steadyNoise, A_everything_on, everythingOn())->Apply (configure);
+BENCHMARK_CAPTURE (steadyNoise, B_oversampling_off, everythingOn (48000.0, 512, false))->Apply (configure);
+BENCHMARK_CAPTURE (steadyNoise, C_everything_bypassed, Scenario { 48000.0, 512, everythingBypassedPatch() })->Apply (configure);
+BENCHMARK_CAPTURE (steadyNoise, D_blocks_of_64, everythingOn (48000.0, 64))->Apply (configure);
+BENCHMARK_CAPTURE (steadyNoise, E_96kHz, everythingOn (96000.0))->Apply (configure);
+BENCHMARK_CAPTURE (afterReset, A_everything_on, everythingOn())->Apply (configure);
+BENCHMARK_CAPTURE (silenceAfterNoise, A_everything_on, everythingOn())->Apply (configure);
