@@ -97,6 +97,7 @@ public:
 
     juce::dsp::Chorus<float> chorus, wowChorus, flutterChorus, vibratoChorus;
     std::array<float, 8> lastChorusSettings;
+    int vibratoFadeRemaining = 0; // samples the vibrato still runs while its wet signal fades out
     SwappableReverb reverb;
     juce::Reverb::Parameters reverbParameters;
     std::array<float, 2> lastReverbSettings;
@@ -115,6 +116,7 @@ public:
 
     std::vector<float> combBufferLeft, combBufferRight;
     std::array<int, 2> combWritePos {};
+    bool combRanThisBlock = false; // cleared at the start of each chain run
 
     std::vector<float> freezeBufferLeft, freezeBufferRight;
     FreezeState freezeState;

@@ -117,6 +117,7 @@ void BCAP::fillBlockValues (BlockValues& v, ChainSettings& chain) const noexcept
     v.satLfoMode = modeOf (LfoId::sat);
     v.wfLfoMode = modeOf (LfoId::wf);
     v.splitLfoMode = modeOf (LfoId::split);
+    v.combLfoMode = modeOf (LfoId::comb);
 
     for (size_t i = 0; i < chain.bypassed.size(); ++i)
         chain.bypassed[i] = bypassParams[i] != nullptr && bypassParams[i]->load (std::memory_order_relaxed) > 0.5f;

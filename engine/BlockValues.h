@@ -20,6 +20,7 @@ struct BlockValues
     // Modes of the LFOs that modulate inside their stages ("hpf_lfo_mode", ...): 0 the first
     // target, 1 the second, 2 both, 3 none.
     int hpfLfoMode = 0, lpfLfoMode = 0, satLfoMode = 0, wfLfoMode = 0, splitLfoMode = 0;
+    int combLfoMode = 0; // first target the frequency, second the feedback
 
     // Block-rate values after their LFOs.
     float noiseAmount = 0.0f;

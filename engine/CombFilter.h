@@ -1,0 +1,58 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+// The comb stage's feedback comb: a ring of maxDelay + 1 samples per channel, read at a
+// fractional delay between 0.1 ms (frequency 1) and 30 ms (frequency 0).
+namespace comb
+{
+inline constexpr double longestDelaySeconds = 0.03;
+inline constexpr double delaySpanSeconds = 0.0299;
+inline constexpr float feedbackCurve = 0.65f;
+inline constexpr float maxLoopGain = 0.99f;
+
+struct Tap
+{
+    int whole = 1;
+    float fraction = 0.0f;
+};
+
+// The longest delay in samples at a rate; the ring is one sample longer.
+inline int maxDelaySamples (double runningRate) noexcept
+{
+    return static_cast<int> (longestDelaySeconds * runningRate);
+}
+
+// Frequency q (0..1) to a delay of at least one sample and at most maxDelay.
+inline Tap tapFor (float q, double runningRate, int maxDelay) noexcept
+{
+    auto d = static_cast<float> ((longestDelaySeconds - delaySpanSeconds * q) * runningRate);
+    d = d < 1.0f ? 1.0f : std::min (static_cast<float> (maxDelay), d);
+    const auto whole = static_cast<int> (d);
+    return { whole, d - static_cast<float> (whole) };
+}
+
+// Feedback f (0..1) to the loop gain, which never reaches 1.
+inline float loopGainFor (float f) noexcept
+{
+    return std::clamp (std::pow (f, feedbackCurve), 0.0f, maxLoopGain);
+}
+
+// One sample through the comb: ring holds ringLength samples and p is its write index.
+inline float process (float* ring, int ringLength, int& p, Tap tap, float gain, float x) noexcept
+{
+    int j = p - tap.whole;
+    if (j < 0)
+        j += ringLength;
+    int k = j - 1;
+    if (k < 0)
+        k += ringLength;
+
+    const float y = (ring[j] + (ring[k] - ring[j]) * tap.fraction) * gain + x;
+    ring[p] = y;
+    if (++p >= ringLength)
+        p = 0;
+    return y;
+}
+} // namespace comb

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <juce_dsp/juce_dsp.h>
+
+// What the modulation stages hand to JUCE's choruses: depth 0..1, wet proportion 0..1, LFO rate.
+struct ChorusSettings
+{
+    float depth = 0.0f;
+    float mix = 0.0f;
+    float rateHz = 0.0f;
+};
+
+// JUCE's Chorus and Phaser accept LFO rates from 0 up to, not including, 100 Hz.
+inline constexpr float maxEffectRateHz = 99.0f;
+
+// A rate inside what the JUCE effects accept; anything not a number becomes 0.
+float limitEffectRate (float hz) noexcept;
+
+// Wow, flutter and chorus from their amount (0..1) and the shared "wow_speed" v (0..1).
+ChorusSettings wowSettings (float amount, float speed) noexcept;
+ChorusSettings flutterSettings (float amount, float speed) noexcept;
+ChorusSettings chorusSettings (float amount, float speed) noexcept;
+
+// The vibrato: a fully wet chorus whose LFO runs at the tremolo's rate, limited to what the
+// chorus accepts (a fast tempo division can ask for more than 100 Hz).
+ChorusSettings vibratoSettings (float depth, float rateHz) noexcept;
+
+// Gives a chorus new settings. A chorus fresh from preparation or reset takes them at once
+// instead of ramping from whatever it held before, so its first block is already right.
+void applyChorusSettings (juce::dsp::Chorus<float>&, const ChorusSettings&, bool fresh) noexcept;
+
+// Last-applied pairs: a pair below 0 means nothing applied since the last preparation.
+inline bool nothingApplied (const float* pair) noexcept { return pair[0] < 0.0f; }
+
+// True when (a, b) differs from the pair, which then holds (a, b).
+inline bool takeIfChanged (float* pair, float a, float b) noexcept
+{
+    if (pair[0] == a && pair[1] == b)
+        return false;
+    pair[0] = a;
+    pair[1] = b;
+    return true;
+}

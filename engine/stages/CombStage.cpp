@@ -1,0 +1,58 @@
+#include "engine/BCAP.h"
+#include "engine/CombFilter.h"
+#include "engine/PerSampleLfo.h"
+
+// The ring is one time line and advances once per running sample. A second position in the
+// same block would feed the comb's output back through its own ring (a loop gain of up to
+// 2 x 0.99) and run away, so only the first position of a block runs.
+void BCAP::applyComb (juce::AudioBuffer<float>& buffer, const BlockValues& v)
+{
+    if (combRanThisBlock)
+        return;
+    combRanThisBlock = true;
+
+    const int n = buffer.getNumSamples();
+    const auto capacity = static_cast<int> (std::min (combBufferLeft.size(), combBufferRight.size()));
+    const int maxDelay = std::min (comb::maxDelaySamples (v.runningRate), capacity - 1);
+    if (maxDelay < 1)
+        return;
+
+    const int ringLength = maxDelay + 1;
+    const int numChannels = std::min (2, buffer.getNumChannels());
+    std::array<float*, 2> rings { combBufferLeft.data(), combBufferRight.data() };
+    std::array<float*, 2> samples {};
+    for (int ch = 0; ch < numChannels; ++ch)
+        samples[(size_t) ch] = buffer.getWritePointer (ch);
+    for (auto& p : combWritePos)
+        p %= ringLength;
+
+    const bool modulatesFrequency = lfoModulatesFirst (v.combLfoMode);
+    const bool modulatesFeedback = lfoModulatesSecond (v.combLfoMode);
+    PerSampleLfo lfo (lfos[static_cast<size_t> (LfoId::comb)], v.combLfoMode, n, v.runningRate, halfSwing);
+    auto& feedbackSmoother = smoothers[smCombFeedback];
+    auto& frequencySmoother = smoothers[smCombFreq];
+
+    // The loop gain costs a pow; it is worked out again only when the feedback moves.
+    float lastFeedback = -1.0f, gain = 0.0f;
+
+    for (int i = 0; i < n; ++i)
+    {
+        float f = feedbackSmoother.getNextValue();
+        float q = frequencySmoother.getNextValue();
+        const float s = lfo.next();
+        if (modulatesFrequency)
+            q = std::clamp (q + s, 0.0f, 1.0f);
+        if (modulatesFeedback)
+            f = std::clamp (f + s, 0.0f, 1.0f);
+
+        if (f != lastFeedback)
+        {
+            gain = comb::loopGainFor (f);
+            lastFeedback = f;
+        }
+        const auto tap = comb::tapFor (q, v.runningRate, maxDelay);
+
+        for (size_t ch = 0; ch < (size_t) numChannels; ++ch)
+            samples[ch][i] = comb::process (rings[ch], ringLength, combWritePos[ch], tap, gain, samples[ch][i]);
+    }
+}
