@@ -5,9 +5,10 @@ namespace
 {
 constexpr int fuzzBlocks = 4000;
 constexpr int fuzzBlockSize = 128;
-// With the limiter possibly off, the loudest stage settings may lift the level, but nothing
-// may run away: the chain's own gains (drive, resonance, feedback, output) stay far below this.
-constexpr float runawayBound = 1.0e6f;
+// With the limiter off, extreme settings stack legitimate gains (a stage in several slots,
+// resonant filters in series, stage auto-gain, output 2) to a few hundred; a feedback path
+// that ran away would pass any bound within a few blocks.
+constexpr float runawayBound = 1.0e4f;
 
 // A parameter value biased towards the ends of its range, where faults live.
 float randomNormalised (juce::Random& random)
