@@ -2,12 +2,7 @@
 
 namespace
 {
-// Each call is a block of its own: the comb runs once per chain run.
-void combBlock (BCAP& p, juce::AudioBuffer<float>& b, const BlockValues& v)
-{
-    p.combRanThisBlock = false;
-    p.applyComb (b, v);
-}
+void combBlock (BCAP& p, juce::AudioBuffer<float>& b, const BlockValues& v) { p.applyComb (b, v); }
 
 void combStatic (benchmark::State& state)
 {

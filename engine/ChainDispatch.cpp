@@ -4,7 +4,6 @@
 void BCAP::runChain (juce::AudioBuffer<float>& running, const BlockValues& v, const ChainSettings& chain)
 {
     delayLoopPending = false;
-    combRanThisBlock = false;
     forEachChainStage (chain.slots, [&] (ChainStage stage) { runStage (stage, running, v, chain); });
 
     if (delayLoopPending)

@@ -19,13 +19,21 @@ inline constexpr std::array<int, numChainSlots> defaultChainOrder { 2, 3, 10, 1,
 constexpr bool isChainStage (int slotValue) noexcept { return slotValue >= 0 && slotValue < numChainStages; }
 
 // Calls fn with the stage of each position in order; a slot value outside the stages runs
-// nothing, a stage named twice runs twice.
+// nothing. A stage named by several positions runs at the first of them only: its filters,
+// lines and rings are one time line, and running it again in the same block feeds its own
+// output back through its memory, a loop with gain above 1 (resonant filters, comb, delay)
+// that runs away to infinity.
 template <typename Fn>
 void forEachChainStage (const std::array<int, numChainSlots>& slots, Fn&& fn)
 {
+    std::array<bool, numChainStages> ran {};
     for (const int slot : slots)
-        if (isChainStage (slot))
-            fn (static_cast<ChainStage> (slot));
+    {
+        if (! isChainStage (slot) || ran[static_cast<size_t> (slot)])
+            continue;
+        ran[static_cast<size_t> (slot)] = true;
+        fn (static_cast<ChainStage> (slot));
+    }
 }
 
 // Each stage's bypass switch, by stage; the freeze has none ("freeze" switches it) and the

@@ -16,7 +16,7 @@ TEST (ChainStage, slotsRunTheirStagesInOrderAndOutOfRangeValuesRunNothing)
           { S::delay, S::freeze, S::gate, S::phaser, S::wowChorus, S::flanger, S::reverb, S::comb, S::lowPass,
             S::graskSplit, S::highPass, S::waveFold, S::saturation, S::tremolo, S::noiseWidth } },
         { "out of range and repeated", { -1, 15, 99, 4, 4, 0, -7, 14, 16, 20, 30, 40, 50, 60, 70 },
-          { S::highPass, S::highPass, S::noiseWidth, S::delay } },
+          { S::highPass, S::noiseWidth, S::delay } },
     };
 
     for (const auto& c : cases)

@@ -45,12 +45,7 @@ protected:
         return true;
     }
 
-    // The comb runs once per chain run; each call here stands for a new block.
-    static void combBlock (BCAP& p, juce::AudioBuffer<float>& b, const BlockValues& v)
-    {
-        p.combRanThisBlock = false;
-        p.applyComb (b, v);
-    }
+    static void combBlock (BCAP& p, juce::AudioBuffer<float>& b, const BlockValues& v) { p.applyComb (b, v); }
 
     static void setSmoother (BCAP& p, int id, float value) { p.smoothers[(size_t) id].setCurrentAndTargetValue (value); }
 

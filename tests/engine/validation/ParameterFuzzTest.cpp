@@ -58,5 +58,7 @@ TEST (ValidationParameterFuzz, randomParametersEveryBlockKeepTheOutputFiniteAndB
         ASSERT_LE (peakOf (view), runawayBound) << "block " << b;
     }
     if (AllocationScope::available())
+    {
         EXPECT_EQ (allocations, 0);
+    }
 }

@@ -57,4 +57,4 @@ TEST_P (ValidationRatesAndBlocks, everyBlockSizeGivesFiniteOutputUnderTheLimiter
 }
 
 INSTANTIATE_TEST_SUITE_P (Rates, ValidationRatesAndBlocks, testing::Values (22050.0, 44100.0, 48000.0, 88200.0, 96000.0, 192000.0),
-                          [] (const auto& info) { return std::to_string (static_cast<int> (info.param)) + "Hz"; });
+                          [] (const auto& rate) { return std::to_string (static_cast<int> (rate.param)) + "Hz"; });
