@@ -167,6 +167,7 @@ BENCHMARK_CAPTURE (steadyNoise, A_everything_on, everythingOn())->Apply (configu
 BENCHMARK_CAPTURE (steadyNoise, B_oversampling_off, everythingOn (48000.0, 512, false))->Apply (configure);
 BENCHMARK_CAPTURE (steadyNoise, C_everything_bypassed, Scenario { 48000.0, 512, everythingBypassedPatch() })->Apply (configure);
 BENCHMARK_CAPTURE (steadyNoise, D_blocks_of_64, everythingOn (48000.0, 64))->Apply (configure);
+BENCHMARK_CAPTURE (steadyNoise, D_blocks_of_64_oversampling_off, everythingOn (48000.0, 64, false))->Apply (configure);
 BENCHMARK_CAPTURE (steadyNoise, E_96kHz, everythingOn (96000.0))->Apply (configure);
 BENCHMARK_CAPTURE (afterReset, A_everything_on, everythingOn())->Apply (configure);
 BENCHMARK_CAPTURE (silenceAfterNoise, A_everything_on, everythingOn())->Apply (configure);

@@ -218,7 +218,7 @@ private:
     void processPiece (juce::AudioBuffer<float>&);
     void processBypassedPiece (juce::AudioBuffer<float>&);
     int dryLatency (bool oversampled) const noexcept;
-    void writeDryPath (juce::AudioBuffer<float>&, int latency) noexcept;
+    void writeDryPath (const juce::AudioBuffer<float>&, int latency) noexcept;
     void outputDry (juce::AudioBuffer<float>&);
     void setSmootherTargets (bool withDelayTimes) noexcept;
     void skipBlockRateSmoothers (int runningSamples) noexcept;

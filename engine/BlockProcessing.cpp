@@ -13,27 +13,25 @@ constexpr double meterDecaySeconds = 0.1;
 
 void BCAP::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
-    juce::ScopedNoDenormals noDenormals;
-    if (dspResetPending.exchange (false))
-        clearDspState();
-    guardInputSamples (buffer);
     forEachPiece (buffer, [this] (juce::AudioBuffer<float>& piece) { processPiece (piece); });
 }
 
 void BCAP::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
+    forEachPiece (buffer, [this] (juce::AudioBuffer<float>& piece) { processBypassedPiece (piece); });
+}
+
+// Carries out a pending reset and guards the input, then runs fn on views of at most the
+// prepared block size over the first two channels; a block before any prepareToPlay, or of
+// no samples, is left alone.
+template <typename PieceFn>
+void BCAP::forEachPiece (juce::AudioBuffer<float>& buffer, PieceFn&& fn)
+{
     juce::ScopedNoDenormals noDenormals;
     if (dspResetPending.exchange (false))
         clearDspState();
     guardInputSamples (buffer);
-    forEachPiece (buffer, [this] (juce::AudioBuffer<float>& piece) { processBypassedPiece (piece); });
-}
 
-// Runs fn on views of at most the prepared block size over the first two channels; a block
-// before any prepareToPlay, or of no samples, is left alone.
-template <typename PieceFn>
-void BCAP::forEachPiece (juce::AudioBuffer<float>& buffer, PieceFn&& fn)
-{
     for (int ch = getTotalNumInputChannels(); ch < buffer.getNumChannels(); ++ch)
         buffer.clear (ch, 0, buffer.getNumSamples());
 

@@ -1,22 +1,9 @@
 #include "engine/BCAP.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace
 {
-// Input samples beyond this size (or not finite) would poison every effect memory they reach.
-constexpr float inputSampleLimit = 1000.0f;
-
-void sanitise (juce::AudioBuffer<float>& buffer) noexcept
-{
-    for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
-    {
-        auto* x = buffer.getWritePointer (ch);
-        for (int i = 0; i < buffer.getNumSamples(); ++i)
-            x[i] = std::isfinite (x[i]) ? std::clamp (x[i], -inputSampleLimit, inputSampleLimit) : 0.0f;
-    }
-}
-
 void writeRing (std::vector<float>& ring, int start, const float* source, int n) noexcept
 {
     const int length = static_cast<int> (ring.size());
@@ -36,10 +23,8 @@ void readRing (const std::vector<float>& ring, int start, float* dest, int n) no
 
 // The dry copy is the input delayed by the oversampler's latency, so that it lines up with
 // the chain's output in the mix and in the bypass.
-void BCAP::writeDryPath (juce::AudioBuffer<float>& buffer, int latency) noexcept
+void BCAP::writeDryPath (const juce::AudioBuffer<float>& buffer, int latency) noexcept
 {
-    sanitise (buffer);
-
     const int n = buffer.getNumSamples();
     const int length = dryRingLength;
     jassert (latency >= 0 && latency + n <= length);

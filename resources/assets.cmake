@@ -9,6 +9,8 @@ set(vorlashPython /usr/bin/python3)
 set(assetDir ${CMAKE_BINARY_DIR}/assets)
 set(assetTableDir ${CMAKE_BINARY_DIR}/generated)
 
+# The file names are the program's own; font.ttf holds Bebas Neue Bold's OpenType (CFF)
+# bytes, which JUCE loads like TrueType. Their licences are in resources/licences.
 set(displayFontSource /usr/share/fonts/opentype/bebas-neue/BebasNeue-Bold.otf)
 set(monoFontSource /usr/share/fonts/truetype/agave/agave-r-autohinted.ttf)
 
