@@ -116,7 +116,6 @@ public:
 
     std::vector<float> combBufferLeft, combBufferRight;
     std::array<int, 2> combWritePos {};
-    bool combRanThisBlock = false; // cleared at the start of each chain run
 
     std::vector<float> freezeBufferLeft, freezeBufferRight;
     FreezeState freezeState;

@@ -1,11 +1,23 @@
 #include "engine/BCAP.h"
 #include "engine/LevelMeasure.h"
 
+#include <utility>
+
 void BCAP::runChain (juce::AudioBuffer<float>& running, const BlockValues& v, const ChainSettings& chain)
 {
     delayLoopPending = false;
-    combRanThisBlock = false;
-    forEachChainStage (chain.slots, [&] (ChainStage stage) { runStage (stage, running, v, chain); });
+    // The modulation stages' delay lines and rings are one time line each, advancing once per
+    // running sample: run again in the same block, a stage feeds its own output back through
+    // them (the comb at twice its loop gain) and runs away. Only their first position runs.
+    std::array<bool, numChainStages> ran {};
+    forEachChainStage (chain.slots, [&] (ChainStage stage)
+    {
+        const bool once = stage == ChainStage::tremolo || stage == ChainStage::comb || stage == ChainStage::flanger
+                       || stage == ChainStage::wowChorus || stage == ChainStage::phaser;
+        if (once && std::exchange (ran[(size_t) stage], true))
+            return;
+        runStage (stage, running, v, chain);
+    });
 
     if (delayLoopPending)
     {

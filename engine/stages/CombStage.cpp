@@ -2,15 +2,8 @@
 #include "engine/CombFilter.h"
 #include "engine/PerSampleLfo.h"
 
-// The ring is one time line and advances once per running sample. A second position in the
-// same block would feed the comb's output back through its own ring (a loop gain of up to
-// 2 x 0.99) and run away, so only the first position of a block runs.
 void BCAP::applyComb (juce::AudioBuffer<float>& buffer, const BlockValues& v)
 {
-    if (combRanThisBlock)
-        return;
-    combRanThisBlock = true;
-
     const int n = buffer.getNumSamples();
     const auto capacity = static_cast<int> (std::min (combBufferLeft.size(), combBufferRight.size()));
     const int maxDelay = std::min (comb::maxDelaySamples (v.runningRate), capacity - 1);
