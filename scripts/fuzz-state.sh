@@ -21,4 +21,4 @@ printf '<parameters><PARAM id="lp_cut" value="nan"/><PARAM id="grask" value="1e4
 export HOME="$build/fuzz-home"
 mkdir -p "$HOME"
 UBSAN_OPTIONS=halt_on_error=1 ASAN_OPTIONS=detect_leaks=0 \
-    "$build/fuzz/vorlash_state_fuzzer" -max_total_time="$seconds" -timeout=10 -max_len=4096 -print_final_stats=1 "$corpus"
+    "$build/fuzz/vorlash_state_fuzzer" -artifact_prefix="$build/" -max_total_time="$seconds" -timeout=10 -max_len=4096 -print_final_stats=1 "$corpus"
