@@ -94,15 +94,7 @@ void BCAP::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
     hostBlockCapacity = n;
 
     for (auto* bank : { &hpFilters, &lpFilters, &splitFilters, &splitPostFilters })
-    {
-        for (auto& f : *bank)
-        {
-            f.reset();
-            f.prepare (spec);
-            f.setType (bank == &hpFilters ? juce::dsp::StateVariableTPTFilterType::highpass
-                                          : juce::dsp::StateVariableTPTFilterType::lowpass);
-        }
-    }
+        bank->prepare (sampleRate, bank == &hpFilters ? TptFilter::Type::highpass : TptFilter::Type::lowpass);
 
     oversampling.initProcessing (static_cast<size_t> (n));
     oversampling.reset();
@@ -245,8 +237,7 @@ void BCAP::clearDspState() noexcept
     combWritePos = {};
 
     for (auto* bank : { &hpFilters, &lpFilters, &splitFilters, &splitPostFilters })
-        for (auto& f : *bank)
-            f.reset();
+        bank->reset();
     for (auto& f : dcBlockers)
         f.reset();
 

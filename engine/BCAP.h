@@ -17,13 +17,13 @@
 #include "engine/LfoState.h"
 #include "engine/StereoSampleFifo.h"
 #include "engine/SwappableReverb.h"
+#include "engine/TptFilter.h"
 
 // The Vorlash audio processor: parameters, state, effect memories and the chain.
 class BCAP : public juce::AudioProcessor
 {
 public:
     using Smoother = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
-    using Svf = juce::dsp::StateVariableTPTFilter<float>;
 
     static constexpr int scopeCapacity = 2048;
     static constexpr int dryRingMargin = 128;
@@ -92,7 +92,7 @@ public:
     std::atomic<float> bpm { 120.0f };
     bool wasPlaying = false;
 
-    std::array<Svf, 4> hpFilters, lpFilters, splitFilters, splitPostFilters;
+    TptFilterBank hpFilters, lpFilters, splitFilters, splitPostFilters;
     std::array<juce::dsp::IIR::Filter<float>, 2> dcBlockers;
 
     juce::dsp::Chorus<float> chorus, wowChorus, flutterChorus, vibratoChorus;

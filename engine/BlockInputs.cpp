@@ -66,8 +66,7 @@ void BCAP::resetOnTransportStop() noexcept
     graskRateReducer.reset();
     graskQuantiser.reset();
     for (auto* bank : { &hpFilters, &lpFilters, &splitFilters, &splitPostFilters })
-        for (auto& f : *bank)
-            f.reset();
+        bank->reset();
     for (auto& f : dcBlockers)
         f.reset();
 }

@@ -27,20 +27,10 @@ void BCAP::prepareForRunningRate (bool oversampled, int hostSamples, int latency
 {
     const double runningRate = oversampled ? 2.0 * preparedRate : preparedRate;
     const int runningSamples = oversampled ? 2 * hostSamples : hostSamples;
-    const juce::dsp::ProcessSpec spec { runningRate, static_cast<juce::uint32> (runningSamples),
-                                        static_cast<juce::uint32> (juce::jmax (2, getTotalNumInputChannels())) };
 
     useRateSet (oversampled);
-    // The filters' prepare only resizes their per-channel state to the same channel count.
     for (auto* bank : { &hpFilters, &lpFilters, &splitFilters, &splitPostFilters })
-    {
-        for (auto& f : *bank)
-        {
-            f.prepare (spec);
-            f.setType (bank == &hpFilters ? juce::dsp::StateVariableTPTFilterType::highpass
-                                          : juce::dsp::StateVariableTPTFilterType::lowpass);
-        }
-    }
+        bank->prepare (runningRate, bank == &hpFilters ? TptFilter::Type::highpass : TptFilter::Type::lowpass);
     // Sized for the largest block in prepareToPlay; here it only needs its memories cleared.
     oversampling.reset();
 

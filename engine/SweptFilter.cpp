@@ -5,18 +5,6 @@
 
 #include "engine/CutoffLimit.h"
 
-namespace
-{
-// Setting a coefficient recomputes the filter (a tan per call): skip it when nothing moved.
-void applySetting (juce::dsp::StateVariableTPTFilter<float>& f, FilterSetting s) noexcept
-{
-    if (f.getCutoffFrequency() != s.cutoffHz)
-        f.setCutoffFrequency (s.cutoffHz);
-    if (f.getResonance() != s.resonance)
-        f.setResonance (s.resonance);
-}
-} // namespace
-
 FilterSetting sweptFilterSetting (float cutoffHz, float resonance, float swing, int lfoMode,
                                   FilterSweepRange range, double runningRate) noexcept
 {
@@ -28,7 +16,7 @@ FilterSetting sweptFilterSetting (float cutoffHz, float resonance, float swing, 
 }
 
 void processSweptFilters (juce::AudioBuffer<float>& buffer,
-                          std::array<juce::dsp::StateVariableTPTFilter<float>, 4>& filters,
+                          TptFilterBank& filters,
                           PerSampleLfo::Smoother& cutoff, PerSampleLfo::Smoother& resonance,
                           PerSampleLfo& lfo, int lfoMode, FilterSweepRange range, double runningRate) noexcept
 {
@@ -41,13 +29,8 @@ void processSweptFilters (juce::AudioBuffer<float>& buffer,
         const float r = resonance.getNextValue();
         const auto setting = sweptFilterSetting (c, r, lfo.next(), lfoMode, range, runningRate);
 
+        filters.tune (setting.cutoffHz, setting.resonance);
         for (int ch = 0; ch < channels; ++ch)
-        {
-            auto& first = filters[(size_t) (2 * ch)];
-            auto& second = filters[(size_t) (2 * ch + 1)];
-            applySetting (first, setting);
-            applySetting (second, setting);
-            data[ch][i] = second.processSample (0, first.processSample (0, data[ch][i]));
-        }
+            data[ch][i] = filters.processPair (ch, data[ch][i]);
     }
 }

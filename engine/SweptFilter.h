@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/PerSampleLfo.h"
+#include "engine/TptFilter.h"
 
 // The range an LFO may sweep a filter's cut-off through (up to +-24 semitones at full depth).
 struct FilterSweepRange
@@ -26,9 +27,9 @@ struct FilterSetting
 FilterSetting sweptFilterSetting (float cutoffHz, float resonance, float swing, int lfoMode,
                                   FilterSweepRange range, double runningRate) noexcept;
 
-// Two state-variable filters in series on each of the first two channels (filters 0 and 1 on
-// the left, 2 and 3 on the right), their cut-off and resonance moved sample by sample.
+// The bank's two filters in series on each of the first two channels, their cut-off and
+// resonance moved sample by sample.
 void processSweptFilters (juce::AudioBuffer<float>& buffer,
-                          std::array<juce::dsp::StateVariableTPTFilter<float>, 4>& filters,
+                          TptFilterBank& filters,
                           PerSampleLfo::Smoother& cutoff, PerSampleLfo::Smoother& resonance,
                           PerSampleLfo& lfo, int lfoMode, FilterSweepRange range, double runningRate) noexcept;

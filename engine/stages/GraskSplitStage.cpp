@@ -8,28 +8,16 @@ namespace
 {
 constexpr int maxChannels = 2;
 
-// Retunes only on a change: each retune of a state-variable filter costs a tangent.
-void tune (BCAP::Svf& f, float cutoff, float resonance) noexcept
-{
-    if (f.getCutoffFrequency() != cutoff)
-        f.setCutoffFrequency (cutoff);
-    if (f.getResonance() != resonance)
-        f.setResonance (resonance);
-}
-
-// The pair of low-passes of one channel (filters 2ch and 2ch + 1 of a bank), in series,
-// retuned per sample.
+// The bank's pair of low-passes on each channel, in series, retuned per sample.
 template <typename Write>
-void lowPassPair (std::array<BCAP::Svf, 4>& bank, int ch, const float* in, const float* cutoffs,
-                  const float* resonances, int n, Write write) noexcept
+void lowPassPairs (TptFilterBank& bank, float* const* in, int numChannels, const float* cutoffs,
+                   const float* resonances, int n, Write write) noexcept
 {
-    auto& first = bank[static_cast<size_t> (2 * ch)];
-    auto& second = bank[static_cast<size_t> (2 * ch + 1)];
     for (int i = 0; i < n; ++i)
     {
-        tune (first, cutoffs[i], resonances[i]);
-        tune (second, cutoffs[i], resonances[i]);
-        write (i, second.processSample (0, first.processSample (0, in[i])));
+        bank.tune (cutoffs[i], resonances[i]);
+        for (int ch = 0; ch < numChannels; ++ch)
+            write (ch, i, bank.processPair (ch, in[ch][i]));
     }
 }
 } // namespace
@@ -45,29 +33,20 @@ void BCAP::applyGraskSplit (juce::AudioBuffer<float>& buffer, const BlockValues&
     modulateSplit (smoothers[smSplitCut], smoothers[smSplitRes], lfos[static_cast<size_t> (LfoId::split)],
                    v.splitLfoMode, v.runningRate, splitCutoffs.data(), splitResonances.data(), n);
 
-    for (int ch = 0; ch < numChannels; ++ch)
+    auto* const* x = buffer.getArrayOfWritePointers();
+    auto* const* low = splitBuffer.getArrayOfWritePointers();
+    lowPassPairs (splitFilters, x, numChannels, cutoffs, resonances, n, [x, low] (int ch, int i, float y)
     {
-        auto* x = buffer.getWritePointer (ch);
-        auto* low = splitBuffer.getWritePointer (ch);
-        lowPassPair (splitFilters, ch, x, cutoffs, resonances, n, [x, low] (int i, float y)
-        {
-            low[i] = y;
-            x[i] -= y;
-        });
-    }
+        low[ch][i] = y;
+        x[ch][i] -= y;
+    });
 
     // Refers to the split buffer's first n samples; a view of two channels allocates nothing.
     juce::AudioBuffer<float> lowBand (splitBuffer.getArrayOfWritePointers(), numChannels, n);
     applyGrask (lowBand, v);
 
     if (v.splitFilter)
-    {
-        for (int ch = 0; ch < numChannels; ++ch)
-        {
-            auto* low = splitBuffer.getWritePointer (ch);
-            lowPassPair (splitPostFilters, ch, low, cutoffs, resonances, n, [low] (int i, float y) { low[i] = y; });
-        }
-    }
+        lowPassPairs (splitPostFilters, low, numChannels, cutoffs, resonances, n, [low] (int ch, int i, float y) { low[ch][i] = y; });
 
     applySlew (lowBand, v);
 

@@ -5,8 +5,7 @@
 
 namespace
 {
-using Svf = juce::dsp::StateVariableTPTFilter<float>;
-using Bank = std::array<Svf, 4>;
+using Bank = TptFilterBank;
 
 struct FilterKind
 {
@@ -21,11 +20,7 @@ const FilterKind lowPass { "low-pass", juce::dsp::StateVariableTPTFilterType::lo
 Bank preparedBank (const FilterKind& kind, double rate)
 {
     Bank bank;
-    for (auto& f : bank)
-    {
-        f.prepare ({ rate, 4096, 2 });
-        f.setType (kind.type);
-    }
+    bank.prepare (rate, kind.type);
     return bank;
 }
 } // namespace
@@ -79,13 +74,10 @@ TEST (SweptFilter, lfoSweepsStayInRangeAndBelowNyquist)
                     PerSampleLfo swing { lfo, 2, 1, rate, fullSwing };
                     processSweptFilters (one, bank, cutoff, resonance, swing, 2, kind->range, rate);
 
-                    for (const auto& f : bank)
-                    {
-                        ASSERT_GE (f.getCutoffFrequency(), kind->range.minHz) << kind->name << " at " << rate;
-                        ASSERT_LE (f.getCutoffFrequency(), ceiling) << kind->name << " at " << rate;
-                        ASSERT_GE (f.getResonance(), minSweptResonance);
-                        ASSERT_LE (f.getResonance(), maxSweptResonance);
-                    }
+                    ASSERT_GE (bank.cutoffHz(), kind->range.minHz) << kind->name << " at " << rate;
+                    ASSERT_LE (bank.cutoffHz(), ceiling) << kind->name << " at " << rate;
+                    ASSERT_GE (bank.resonance(), minSweptResonance);
+                    ASSERT_LE (bank.resonance(), maxSweptResonance);
                     peak = std::max ({ peak, std::abs (one.getSample (0, 0)), std::abs (one.getSample (1, 0)) });
                 }
                 ASSERT_TRUE (std::isfinite (peak)) << kind->name << " at " << rate << " from " << base;

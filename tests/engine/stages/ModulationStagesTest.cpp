@@ -45,8 +45,6 @@ protected:
         return true;
     }
 
-    static void combBlock (BCAP& p, juce::AudioBuffer<float>& b, const BlockValues& v) { p.applyComb (b, v); }
-
     static void setSmoother (BCAP& p, int id, float value) { p.smoothers[(size_t) id].setCurrentAndTargetValue (value); }
 
     BCAP processor;
@@ -90,7 +88,7 @@ TEST_F (ModulationStages, zeroDepthIsTheIdentityFromTheFirstBlock)
               p.lfos[11].rate = 3.0f;
               v.combLfoMode = 0;
           },
-          combBlock },
+          [] (BCAP& p, auto& b, auto& v) { p.applyComb (b, v); } },
         { "comb, feedback 0 with the LFO on the feedback",
           [] (BCAP& p, BlockValues& v, bool on)
           {
@@ -99,7 +97,7 @@ TEST_F (ModulationStages, zeroDepthIsTheIdentityFromTheFirstBlock)
               p.lfos[11].phase = 0.1f;
               v.combLfoMode = 1;
           },
-          combBlock },
+          [] (BCAP& p, auto& b, auto& v) { p.applyComb (b, v); } },
     };
 
     for (const auto& c : cases)
@@ -141,7 +139,7 @@ TEST_F (ModulationStages, combEchoesAfterTheStatedDelay)
         impulse.clear();
         impulse.setSample (0, 0, 1.0f);
         impulse.setSample (1, 0, 1.0f);
-        combBlock (p, impulse, v);
+        p.applyComb (impulse, v);
 
         for (const auto& [at, value] : c.echoes)
             for (int ch = 0; ch < 2; ++ch)
