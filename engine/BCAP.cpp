@@ -6,8 +6,6 @@
 
 namespace
 {
-const juce::Identifier patchNameProperty { "patchName" };
-
 struct ChorusPreset
 {
     float rateHz, centreDelayMs, feedback;

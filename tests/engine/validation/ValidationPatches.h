@@ -20,9 +20,5 @@ inline bool allFinite (const juce::AudioBuffer<float>& b)
 
 inline float peakOf (const juce::AudioBuffer<float>& b, int start = 0)
 {
-    float peak = 0.0f;
-    for (int ch = 0; ch < b.getNumChannels(); ++ch)
-        for (int i = start; i < b.getNumSamples(); ++i)
-            peak = std::max (peak, std::abs (b.getSample (ch, i)));
-    return peak;
+    return b.getMagnitude (start, b.getNumSamples() - start);
 }
