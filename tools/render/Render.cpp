@@ -1,6 +1,6 @@
 #include "render/Render.h"
 
-#include "engine/BCAP.h"
+#include "engine/processor/BCAP.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
