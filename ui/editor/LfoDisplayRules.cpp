@@ -91,7 +91,8 @@ juce::String lfoModeCaption (int mode, const juce::String& first, const juce::St
 
 ButtonFace lfoTargetButton (int mode)
 {
-    return { lfoTargetLetters[static_cast<size_t> (std::clamp (mode, 0, lfoBypassMode))], mode != lfoBypassMode };
+    const int shown = std::clamp (mode, 0, lfoBypassMode);
+    return { lfoTargetLetters[static_cast<size_t> (shown)], shown != lfoBypassMode };
 }
 
 ButtonFace lfoEditButton (bool phaseEdit, bool shapeEdit)

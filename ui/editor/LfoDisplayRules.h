@@ -56,7 +56,7 @@ struct ButtonFace
     bool lit = false;
 };
 
-// A target button: the mode's letter, lit unless the LFO is bypassed.
+// A target button: the letter of the mode clamped to 0..3, lit unless that is the bypass "X".
 ButtonFace lfoTargetButton (int mode);
 
 // An edit button: "p" in phase edit, else "s" in shape edit, else unlit and empty.

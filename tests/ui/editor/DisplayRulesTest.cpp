@@ -138,7 +138,7 @@ TEST (LfoDisplayRules, CaptionsAndButtons)
 {
     const struct { int mode; const char* caption; const char* letter; bool lit; } cases[] {
         { 0, "wow", "a", true }, { 1, "chorus", "b", true }, { 2, "wow+chorus", "c", true },
-        { 3, "", "X", false }, { 7, "", "X", true }, { -1, "", "a", true },
+        { 3, "", "X", false }, { 7, "", "X", false }, { -1, "", "a", true },
     };
     for (const auto& c : cases)
     {
