@@ -74,6 +74,13 @@ void applyDialogColourScheme (juce::LookAndFeel& lookAndFeel)
         { juce::ComboBox::outlineColourId, accentDark },
         { juce::ComboBox::focusedOutlineColourId, accentBright },
         { juce::ComboBox::buttonColourId, bgMid },
+        // The browser's path box is a combo box; without these it keeps JUCE's teal-grey.
+        { juce::ComboBox::backgroundColourId, bgRaised },
+        { juce::ComboBox::textColourId, textBright },
+        { juce::ComboBox::arrowColourId, accentBright },
+        { juce::TextEditor::backgroundColourId, bgRaised },
+        { juce::TextEditor::textColourId, textBright },
+        { juce::Label::textColourId, textBright },
         { juce::ScrollBar::thumbColourId, accentDark },
         { juce::ScrollBar::trackColourId, bgRaised },
         { juce::ScrollBar::backgroundColourId, bgDark },

@@ -21,5 +21,5 @@ private:
     std::unique_ptr<juce::Drawable> folderImage, documentImage;
 };
 
-// The palette colours of the dialogs' browser, buttons, boxes, menus and alerts.
+// The palette colours of the dialogs' browser, path box, buttons, text boxes, menus and alerts.
 void applyDialogColourScheme (juce::LookAndFeel& lookAndFeel);

@@ -120,9 +120,15 @@ juce::Rectangle<int> QmSlider::getValueBoxBounds() const
     return { boxX, boxY, boxW, boxH };
 }
 
+float QmSlider::finiteProportion (double p)
+{
+    // An empty range or a NaN value gives a NaN proportion; it must never reach an angle or a count.
+    return std::isfinite (p) ? (float) juce::jlimit (0.0, 1.0, p) : 0.0f;
+}
+
 int QmSlider::litDotCount (int dots, float p)
 {
-    return (int) ((float) dots * juce::jlimit (0.0f, 1.0f, p));
+    return juce::jlimit (0, std::max (dots, 0), (int) ((float) dots * finiteProportion (p)));
 }
 
 void QmSlider::drawKnob (juce::Graphics& g, int x, int y, int width, int height, float p, float start, float end)
@@ -141,6 +147,7 @@ void QmSlider::drawKnob (juce::Graphics& g, int x, int y, int width, int height,
     const float ringRadius = outerRadius - pointerRadius / 2.0f;
     const float dotRadius = std::min (dotToPointer * pointerRadius, maxDotUnits * u) * dotSize;
     const float range = end - start;
+    p = finiteProportion (p);
 
     // Angles run clockwise from 12 o'clock.
     const auto pointAt = [cx, cy] (float angle, float radius)
@@ -190,6 +197,8 @@ void QmSlider::drawKnob (juce::Graphics& g, int x, int y, int width, int height,
         const double inRange = sliderRange.clipValue (modulatedValue);
         const double beyond = sliderRange.getLength() > 0.0 ? (modulatedValue - inRange) / sliderRange.getLength() : 0.0;
         const float modAngle = start + range * (float) (valueToProportionOfLength (inRange) + beyond);
+        if (! std::isfinite (modAngle))
+            return;
 
         const float lineThickness = modulatedLineScale * pointerRadius;
         g.setColour (fill.withAlpha (modulatedAlpha));
@@ -235,7 +244,7 @@ void QmSlider::paint (juce::Graphics& g)
                           juce::Justification::centred, 1, minHorizontalScale);
     }
 
-    const auto p = (float) juce::jlimit (0.0, 1.0, valueToProportionOfLength (getValue()));
+    const auto p = finiteProportion (valueToProportionOfLength (getValue()));
     drawKnob (g, 0, 0, getWidth(), getHeight(), p, rotaryStartAngle, rotaryEndAngle);
 }
 

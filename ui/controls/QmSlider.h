@@ -35,7 +35,9 @@ public:
 
     void drawKnob (juce::Graphics& g, int x, int y, int width, int height, float p, float start, float end);
 
-    // Dots lit for a proportion p of the arc.
+    // A proportion clamped to 0..1, non-finite ones (an empty range, a NaN value) taken as 0.
+    static float finiteProportion (double p);
+    // Dots lit for a proportion p of the arc, 0..dots.
     static int litDotCount (int dots, float p);
 
     void mouseDown (const juce::MouseEvent& e) override;

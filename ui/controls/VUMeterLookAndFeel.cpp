@@ -44,9 +44,11 @@ void paintSegments (juce::Graphics& g, const juce::Slider& slider, SegmentBounds
 VUMeterLookAndFeel::BarFill VUMeterLookAndFeel::barFill (double value, double maximum)
 {
     const double step = maximum / segmentCount;
-    if (! (step > 0.0))
+    if (! (step > 0.0) || ! std::isfinite (step))
         return {};
 
+    // Converting a NaN to int is undefined: NaN lights nothing, infinities sit at the ends.
+    value = std::isnan (value) ? 0.0 : juce::jlimit (0.0, maximum, value);
     const double index = juce::jlimit (0.0, (double) (segmentCount - 1), std::trunc (value / step));
     const double fraction = juce::jlimit (0.0, 1.0, (value - index * step) / step);
     return { (int) index, (float) fraction };

@@ -4,7 +4,6 @@
 #include "ui/controls/Palette.h"
 #include "ui/controls/Units.h"
 #include "ui/visualizers/FilterResponse.h"
-#include "ui/visualizers/Polyline.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +13,8 @@ namespace
 constexpr float activeDepth = 0.01f;
 constexpr float waveEdge = 0.05f;
 constexpr float curveInset = 12.0f;
+// How far past 0..1, in heights of the area, a free curve may leave it.
+constexpr float freeCurveReach = 1.0f;
 constexpr float minResonance = 0.1f;
 constexpr float maxResonance = 2.0f;
 constexpr float octavesPerDepth = 2.0f;
@@ -88,20 +89,40 @@ LfoFilterVisualizer::Response LfoFilterVisualizer::modulatedResponse() const noe
     return r;
 }
 
+juce::Path LfoFilterVisualizer::freeCurvePath (const std::vector<float>& values, float width, float height)
+{
+    juce::Path path;
+    const size_t n = values.size();
+    if (n < 2)
+        return path;
+
+    // Values outside 0..1 may leave the area, but only so far: a 1e30 in the path would
+    // flatten the whole curve when it is filled. A non-finite value breaks the line.
+    bool lineOpen = false;
+    for (size_t j = 0; j < n; ++j)
+    {
+        const float v = values[j];
+        if (! std::isfinite (v))
+        {
+            lineOpen = false;
+            continue;
+        }
+        const juce::Point<float> point (curveInset + static_cast<float> (j) / static_cast<float> (n - 1) * (width - 2.0f * curveInset),
+                                        curveInset + (1.0f - std::clamp (v, -freeCurveReach, 1.0f + freeCurveReach)) * (height - 2.0f * curveInset));
+        if (lineOpen)
+            path.lineTo (point);
+        else
+            path.startNewSubPath (point);
+        lineOpen = true;
+    }
+    return path;
+}
+
 void LfoFilterVisualizer::drawFreeCurve (juce::Graphics& g, const std::vector<float>& values, juce::Colour colour,
                                          float weight) const
 {
-    const size_t n = values.size();
-    if (n < 2)
-        return;
-
-    const auto w = static_cast<float> (getWidth());
-    const auto h = static_cast<float> (getHeight());
-    const auto path = polyline (static_cast<int> (n), [&] (int j) {
-        return juce::Point<float> (curveInset + static_cast<float> (j) / static_cast<float> (n - 1) * (w - 2.0f * curveInset),
-                                   curveInset + (1.0f - values[static_cast<size_t> (j)]) * (h - 2.0f * curveInset));
-    });
-    strokeCurve (g, path, colour, weight);
+    if (values.size() >= 2)
+        strokeCurve (g, freeCurvePath (values, static_cast<float> (getWidth()), static_cast<float> (getHeight())), colour, weight);
 }
 
 void LfoFilterVisualizer::drawFilterResponse (juce::Graphics& g) const

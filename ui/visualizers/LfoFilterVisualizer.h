@@ -39,6 +39,10 @@ public:
     };
     Response modulatedResponse() const noexcept;
 
+    // A free curve through a width x height panel: values beyond 0..1 reach at most one area
+    // height outside it, and a non-finite value leaves a gap.
+    static juce::Path freeCurvePath (const std::vector<float>& values, float width, float height);
+
     void paint (juce::Graphics& g) override;
 
 private:

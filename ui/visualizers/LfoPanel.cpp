@@ -44,7 +44,7 @@ void fillTriangle (juce::Graphics& g, juce::Point<float> apex, juce::Point<float
 
 constinit const LfoPointerRules plotPanelRules { lfoSteps, margin, false, true, plotHeightShare, true, nearestLfoStepLabel };
 constinit const LfoPointerRules ringPanelRules { lfoSteps, margin, false, false, ringDepthShare, true, nearestLfoStepLabel };
-constinit const LfoPointerRules tremoloPanelRules { tremoloSteps, 0.0f, true, true, plotHeightShare, false, nearestTremoloStepLabel };
+constinit const LfoPointerRules tremoloPanelRules { tremoloSteps, margin, true, true, plotHeightShare, false, nearestTremoloStepLabel };
 
 LfoPanel::LfoPanel (const LfoPointerRules& rulesToUse) : rules (rulesToUse) {}
 

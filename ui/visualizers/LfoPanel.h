@@ -20,7 +20,7 @@ struct LfoPointerRules
 extern const LfoPointerRules plotPanelRules;
 // Reverb and stereo panels: the depth spans the height between the margins.
 extern const LfoPointerRules ringPanelRules;
-// Tremolo panel: eleven steps over the full width, no shape editing.
+// Tremolo panel: eleven steps between the margins, no shape editing.
 extern const LfoPointerRules tremoloPanelRules;
 
 // The part every LFO panel shares: the LFO state the editor pushes in, the pointer

@@ -11,6 +11,7 @@ namespace
 {
 constexpr float valueSpan = 0.8f;
 constexpr float valueInset = 0.1f;
+constexpr float centreValue = 0.5f;
 constexpr int testPatternLength = 2048;
 } // namespace
 
@@ -74,6 +75,9 @@ void VisualizerComponent::showTestPattern()
 
 juce::Point<float> VisualizerComponent::curvePoint (float v, int j, int n, float width, float height, bool swapped) noexcept
 {
+    // A NaN sample sits on the centre line; infinities clamp to the edges like any large value.
+    if (std::isnan (v))
+        v = centreValue;
     const float a = std::clamp ((1.0f - v) * valueSpan * height + valueInset * height, 0.0f, height);
     const float b = static_cast<float> (j) / static_cast<float> (n - 1) * (width - 1.0f);
     if (swapped)
@@ -85,8 +89,11 @@ void VisualizerComponent::paint (juce::Graphics& g)
 {
     const auto w = static_cast<float> (getWidth());
     const auto h = static_cast<float> (getHeight());
+    // Both mappings divide by the size.
+    if (getWidth() <= 0 || getHeight() <= 0)
+        return;
 
-    if (showGrid && getWidth() > 0 && getHeight() > 0)
+    if (showGrid)
         drawTenByTenGrid (g, w, h, gridColour);
 
     for (int i = 0; i < curves.size(); ++i)

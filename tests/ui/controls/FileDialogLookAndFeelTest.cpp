@@ -4,6 +4,9 @@
 #include "ui/controls/Palette.h"
 #include "ui/controls/Typefaces.h"
 
+#include <algorithm>
+#include <iterator>
+
 TEST (FileDialogLook, fontsAreMonospaceAndCappedAtSixteenPixels)
 {
     FileDialogLookAndFeel look;
@@ -57,4 +60,35 @@ TEST (FileDialogLook, colourSchemePaintsTheDialogsInThePalette)
                            Case { juce::ScrollBar::trackColourId, bgRaised },
                            Case { juce::DocumentWindow::textColourId, textBright } })
         EXPECT_EQ (look.findColour (c.id), c.colour) << std::hex << c.id;
+}
+
+// The browser's path box is a combo box: every colour it paints with comes from the palette.
+TEST (FileDialogLook, thePathBoxIsPaintedInThePalette)
+{
+    FileDialogLookAndFeel look;
+    applyDialogColourScheme (look);
+    const juce::Colour palette[] { accentBright, accentDark, accentMagenta, bgDark, bgMid, bgRaised, textBright, textDim };
+    const auto inPalette = [&palette] (juce::Colour c) { return std::find (std::begin (palette), std::end (palette), c) != std::end (palette); };
+
+    juce::FileBrowserComponent browser (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
+                                        juce::File::getSpecialLocation (juce::File::tempDirectory), nullptr, nullptr);
+    browser.setLookAndFeel (&look);
+    juce::ComboBox plainBox;
+    plainBox.setLookAndFeel (&look);
+
+    juce::ComboBox* pathBox = nullptr;
+    for (auto* child : browser.getChildren())
+        if (auto* box = dynamic_cast<juce::ComboBox*> (child))
+            pathBox = box;
+    ASSERT_NE (pathBox, nullptr);
+
+    for (auto* box : { pathBox, &plainBox })
+        for (const juce::ComboBox::ColourIds id : { juce::ComboBox::backgroundColourId, juce::ComboBox::textColourId, juce::ComboBox::arrowColourId,
+                              juce::ComboBox::outlineColourId, juce::ComboBox::buttonColourId, juce::ComboBox::focusedOutlineColourId })
+            EXPECT_TRUE (inPalette (box->findColour (id))) << std::hex << id << " " << box->findColour (id).toDisplayString (false);
+    for (const int id : { (int) juce::TextEditor::backgroundColourId, (int) juce::TextEditor::textColourId, (int) juce::Label::textColourId })
+        EXPECT_TRUE (inPalette (look.findColour (id))) << std::hex << id;
+
+    browser.setLookAndFeel (nullptr);
+    plainBox.setLookAndFeel (nullptr);
 }

@@ -90,12 +90,17 @@ TEST (VUMeter, eachColumnShowsItsOwnLevel)
 
 TEST (BarSlider, segmentAndFractionOfTheValue)
 {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
     struct Case { double value, maximum; int index; float fraction; };
     for (const auto& c : { Case { 0.5, 1.0, 8, 0.0f }, Case { 1.0, 1.0, 15, 1.0f }, Case { 0.53, 1.0, 8, 0.48f },
                            Case { 0.03, 1.0, 0, 0.48f }, Case { 0.0, 1.0, 0, 0.0f }, Case { -0.2, 1.0, 0, 0.0f },
                            Case { 2.0, 1.0, 15, 1.0f }, Case { 5.0, 10.0, 8, 0.0f },
                            // a range that is empty from 0 up lights nothing
-                           Case { 0.5, 0.0, 0, 0.0f }, Case { -0.5, -1.0, 0, 0.0f } })
+                           Case { 0.5, 0.0, 0, 0.0f }, Case { -0.5, -1.0, 0, 0.0f },
+                           // non-finite values never reach the int conversion
+                           Case { nan, 1.0, 0, 0.0f }, Case { inf, 1.0, 15, 1.0f }, Case { -inf, 1.0, 0, 0.0f },
+                           Case { 0.5, nan, 0, 0.0f }, Case { 0.5, inf, 0, 0.0f } })
     {
         const auto fill = VUMeterLookAndFeel::barFill (c.value, c.maximum);
         EXPECT_EQ (fill.index, c.index) << c.value << " of " << c.maximum;

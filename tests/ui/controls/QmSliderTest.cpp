@@ -96,7 +96,11 @@ TEST (QmSliderArithmetic, litDotsFollowTheClampedProportion)
 {
     struct Case { int dots; float p; int lit; };
     for (const auto& c : { Case { 36, 0.0f, 0 }, Case { 36, 1.0f, 36 }, Case { 36, 0.5f, 18 }, Case { 36, 0.49f, 17 },
-                           Case { 36, -0.3f, 0 }, Case { 36, 1.7f, 36 }, Case { 8, 0.99f, 7 } })
+                           Case { 36, -0.3f, 0 }, Case { 36, 1.7f, 36 }, Case { 8, 0.99f, 7 },
+                           // Non-finite proportions light nothing (an unclamped NaN once gave INT_MIN).
+                           Case { 36, std::numeric_limits<float>::quiet_NaN(), 0 },
+                           Case { 36, std::numeric_limits<float>::infinity(), 0 },
+                           Case { 36, -std::numeric_limits<float>::infinity(), 0 } })
         EXPECT_EQ (QmSlider::litDotCount (c.dots, c.p), c.lit) << c.dots << " dots at " << c.p;
 }
 
@@ -263,6 +267,31 @@ TEST_F (QmSliderPaint, ringLightsDotsUpToTheValue)
                 << "value " << c.value << " dot " << dot;
         }
     }
+}
+
+// An empty range or a NaN value makes JUCE's proportion NaN; the knob paints as at its
+// minimum instead of looping over two billion dots.
+TEST_F (QmSliderPaint, anEmptyRangeOrANanValuePaintsAsTheMinimum)
+{
+    knob.setValue (0.0);
+    knob.showModulatedValue = true;
+    knob.modulatedValue = std::numeric_limits<double>::quiet_NaN();
+    const auto atMinimum = controltest::paint (knob, background);
+
+    struct Case { double lo, hi, value; };
+    for (const auto& c : { Case { 0.5, 0.5, 0.5 }, Case { 0.0, 1.0, std::numeric_limits<double>::quiet_NaN() } })
+    {
+        knob.setRange (c.lo, c.hi);
+        knob.setValue (c.value, juce::dontSendNotification);
+        const auto image = controltest::paint (knob, background);
+        for (int dot = 6; dot < 30; ++dot)
+            EXPECT_EQ (dotPixel (image, dot), dotPixel (atMinimum, dot)) << c.lo << ".." << c.hi << " dot " << dot;
+    }
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    juce::Image image (juce::Image::ARGB, 100, 100, true);
+    juce::Graphics g (image);
+    knob.drawKnob (g, 0, 0, 100, 100, nan, startAngle, startAngle + arc);
+    EXPECT_EQ (dotPixel (image, 20), unlit);
 }
 
 TEST_F (QmSliderPaint, pointerSitsAtTheValueAngle)

@@ -64,11 +64,14 @@ const GestureCase gestureCases[] {
     { "ring panels take depth from the margin band", Kind::ring, Mode::normal, false, Gesture::press, 64.0f, ringDepthTop + 0.5f * ringDepthSpan, none, 4.0f, 0.5f, 0.2f, 4, "RD" },
     { "ring panels clamp the depth at the band's end", Kind::ring, Mode::normal, false, Gesture::press, 64.0f, ringDepthTop + ringDepthSpan + 1.0f, none, 4.0f, 1.0f, 0.2f, 4, "RD" },
     { "ring panels cycle the shape", Kind::ring, Mode::shape, false, Gesture::press, 64.0f, 64.0f, none, 8.0f, 0.3f, 0.2f, 0, "S" },
-    { "tremolo spans the full width, halves go to even", Kind::tremolo, Mode::normal, false, Gesture::press, 0.45f * panelWidth, plotDepthTop, none, 4.0f, 0.0f, 0.2f, 4, "RD" },
-    { "tremolo rounds to the nearest step", Kind::tremolo, Mode::normal, false, Gesture::press, 0.57f * panelWidth, plotDepthTop + 45.0f, none, 6.0f, 0.5f, 0.2f, 4, "RD" },
-    { "tremolo free keeps the fraction", Kind::tremolo, Mode::normal, true, Gesture::press, 0.45f * panelWidth, plotDepthTop, none, 4.5f, 0.0f, 0.2f, 4, "RD" },
+    // The tremolo's markers sit inside the same 14 px margins, so the pointer uses them too.
+    { "tremolo's first marker is step 0", Kind::tremolo, Mode::normal, false, Gesture::press, 14.0f, plotDepthTop, none, 0.0f, 0.0f, 0.2f, 4, "RD" },
+    { "tremolo's last marker is step 10", Kind::tremolo, Mode::normal, false, Gesture::press, 214.0f, plotDepthTop, none, 10.0f, 0.0f, 0.2f, 4, "RD" },
+    { "tremolo halves go to even", Kind::tremolo, Mode::normal, false, Gesture::press, 14.0f + 0.45f * 200.0f, plotDepthTop, none, 4.0f, 0.0f, 0.2f, 4, "RD" },
+    { "tremolo rounds to the nearest step", Kind::tremolo, Mode::normal, false, Gesture::press, 14.0f + 0.57f * 200.0f, plotDepthTop + 45.0f, none, 6.0f, 0.5f, 0.2f, 4, "RD" },
+    { "tremolo free keeps the fraction", Kind::tremolo, Mode::normal, true, Gesture::press, 14.0f + 0.45f * 200.0f, plotDepthTop, none, 4.5f, 0.0f, 0.2f, 4, "RD" },
     { "tremolo clamps to step 10", Kind::tremolo, Mode::normal, false, Gesture::drag, 400.0f, plotDepthTop, none, 10.0f, 0.0f, 0.2f, 4, "RD" },
-    { "tremolo phase edit from x over the full width", Kind::tremolo, Mode::phase, false, Gesture::press, 0.25f * panelWidth, 0.0f, none, 5.0f, 0.3f, 0.25f, 4, "P" },
+    { "tremolo phase edit from x between the margins", Kind::tremolo, Mode::phase, false, Gesture::press, 14.0f + 0.25f * 200.0f, 0.0f, none, 5.0f, 0.3f, 0.25f, 4, "P" },
 };
 
 std::unique_ptr<LfoPanel> makePanel (Kind kind)

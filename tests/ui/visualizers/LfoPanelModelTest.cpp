@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace
 {
@@ -159,6 +160,40 @@ TEST (LfoFilterVisualizer, CurveListGrowsAndBoundsItsInput)
     EXPECT_EQ (panel.getCurves().size(), 4);
     EXPECT_EQ (panel.getCurves().length (1), 0);
     EXPECT_EQ (panel.getCurves().length (2), 0);
+}
+
+// One NaN or 1e30 among a curve's values once flattened the rest of it: the path now
+// breaks at non-finite values and keeps huge ones within an area height of the panel.
+TEST (LfoFilterVisualizer, FreeCurvesSurviveNonFiniteAndHugeValues)
+{
+    struct Case { float bad; int subPaths; };
+    for (const auto& c : { Case { nan, 2 }, Case { inf, 2 }, Case { 1.0e30f, 1 }, Case { -1.0e30f, 1 } })
+    {
+        std::vector<float> values (64, 0.5f);
+        values[20] = c.bad;
+        const auto path = LfoFilterVisualizer::freeCurvePath (values, 124.0f, 124.0f);
+        const auto bounds = path.getBounds();
+        EXPECT_GE (bounds.getY(), 12.0f - 100.0f - 0.01f) << c.bad;
+        EXPECT_LE (bounds.getBottom(), 112.0f + 100.0f + 0.01f) << c.bad;
+        EXPECT_NEAR (bounds.getRight(), 112.0f, 0.01f) << c.bad;
+
+        int starts = 0;
+        for (juce::Path::Iterator it (path); it.next();)
+            starts += it.elementType == juce::Path::Iterator::startNewSubPath ? 1 : 0;
+        EXPECT_EQ (starts, c.subPaths) << c.bad;
+
+        LfoFilterVisualizer panel;
+        panel.setShowFilterResponse (false);
+        panel.setGridColour (juce::Colours::transparentBlack);
+        panel.setBorderColour (juce::Colours::transparentBlack);
+        panel.setCurve (0, values.data(), static_cast<int> (values.size()));
+        panel.setSize (124, 124);
+        juce::Image image (juce::Image::ARGB, 124, 124, true);
+        juce::Graphics g (image);
+        panel.paint (g);
+        // The line still runs at mid-height near the right end, far from the bad value.
+        EXPECT_GT (image.getPixelAt (100, 62).getAlpha(), 100) << c.bad;
+    }
 }
 
 TEST (FlangerVisualizer, SweepAdvancesInFloatingPoint)

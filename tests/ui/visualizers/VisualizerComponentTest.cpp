@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace
@@ -49,6 +50,11 @@ TEST (VisualizerComponent, PointPlacement)
         { 1.2f, 0, 2, 100.0f, 50.0f, false, 0.0f, 0.0f },
         { 0.5f, 10, 21, 40.0f, 800.0f, true, 20.0f, 10.0f / 20.0f * 39.0f / 40.0f * 800.0f },
         { 1.0f, 20, 21, 40.0f, 800.0f, true, 4.0f, 39.0f / 40.0f * 800.0f },
+        // A NaN sample sits on the centre line, infinities at the edges.
+        { std::numeric_limits<float>::quiet_NaN(), 0, 2, 100.0f, 50.0f, false, 0.0f, 25.0f },
+        { std::numeric_limits<float>::quiet_NaN(), 0, 2, 40.0f, 800.0f, true, 20.0f, 0.0f },
+        { std::numeric_limits<float>::infinity(), 0, 2, 100.0f, 50.0f, false, 0.0f, 0.0f },
+        { -std::numeric_limits<float>::infinity(), 0, 2, 100.0f, 50.0f, false, 0.0f, 50.0f },
     };
     for (const auto& c : cases)
     {
@@ -56,5 +62,33 @@ TEST (VisualizerComponent, PointPlacement)
         EXPECT_NEAR (p.x, c.x, 1.0e-4f);
         EXPECT_NEAR (p.y, c.y, 1.0e-3f);
     }
+}
+// A scope squeezed to nothing draws nothing (both axis mappings divide by the size), and a
+// NaN among the samples leaves the rest of the trace where it belongs.
+TEST (VisualizerComponent, EmptySizesAndNanSamplesAreHarmless)
+{
+    VisualizerComponent scope;
+    scope.setShowBorder (false);
+    scope.setShowGrid (false);
+    scope.setSwapAxes (true);
+    std::vector<float> samples (64, 0.9f);
+    samples[20] = std::numeric_limits<float>::quiet_NaN();
+    scope.setCurve (0, samples.data(), static_cast<int> (samples.size()));
+
+    juce::Image image (juce::Image::ARGB, 40, 400, true);
+    for (const auto& [w, h] : { std::pair { 0, 400 }, std::pair { 40, 0 }, std::pair { 0, 0 } })
+    {
+        scope.setSize (w, h);
+        juce::Graphics g (image);
+        scope.paint (g);
+    }
+    for (int y = 0; y < 400; ++y)
+        EXPECT_EQ (image.getPixelAt (20, y).getAlpha(), 0) << y;
+
+    scope.setSize (40, 400);
+    juce::Graphics g (image);
+    scope.paint (g);
+    // Value 0.9 sits at x = (0.1 * 0.8 + 0.1) * 40 = 7.2; the last stretch, long after the NaN, still does.
+    EXPECT_GT (image.getPixelAt (7, 380).getAlpha(), 100);
 }
 } // namespace
