@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ChainStage.h"
+#include "engine/processor/ChainStage.h"
 
 #include <juce_core/juce_core.h>
 
