@@ -1,8 +1,5 @@
 #include "engine/processor/BCAP.h"
-#include "engine/processor/Utf8Validation.h"
-
-#include <algorithm>
-#include <cmath>
+#include "engine/processor/StateXml.h"
 
 namespace
 {
@@ -10,33 +7,6 @@ const juce::Identifier patchNameProperty { "patchName" };
 const juce::Identifier paramIdProperty { "id" };
 const juce::Identifier valueProperty { "value" };
 constexpr int xmlLineWrap = 60;
-
-// A saved state is elements and attributes after an optional XML declaration. Anything
-// more is refused before parsing: JUCE's reader loops forever on a processing instruction
-// inside an element, and the entities a document type can define expand without bound.
-bool hasOnlyPlainMarkup (const juce::String& text)
-{
-    auto body = text.trimStart();
-    if (body.startsWith ("<?"))
-    {
-        const int end = body.indexOf ("?>");
-        if (end < 0)
-            return false;
-        body = body.substring (end + 2);
-    }
-    return ! body.contains ("<?") && ! body.containsIgnoreCase ("<!DOCTYPE");
-}
-
-bool isFiniteNumber (const juce::var& v)
-{
-    if (v.isDouble() || v.isInt() || v.isInt64() || v.isBool())
-        return std::isfinite (static_cast<double> (v));
-
-    const auto text = v.toString().trim();
-    if (! text.containsOnly ("0123456789+-.eE") || ! text.containsAnyOf ("0123456789"))
-        return false;
-    return std::isfinite (text.getDoubleValue());
-}
 
 // A restored value that is not a finite number would reach the audio thread as NaN:
 // such entries keep the parameter's current value instead.
@@ -73,21 +43,10 @@ void BCAP::getStateInformation (juce::MemoryBlock& destData)
 
 void BCAP::setStateInformation (const void* data, int sizeInBytes)
 {
-    if (data == nullptr || sizeInBytes <= 0)
+    if (sizeInBytes <= 0)
         return;
 
-    // Some hosts keep a terminating NUL with the text: the state is what precedes it.
-    const auto* bytes = static_cast<const char*> (data);
-    const auto length = static_cast<int> (std::find (bytes, bytes + sizeInBytes, '\0') - bytes);
-    if (! isWellFormedUtf8 (bytes, static_cast<size_t> (length)))
-        return;
-
-    const auto text = juce::String::fromUTF8 (bytes, length);
-
-    if (! hasOnlyPlainMarkup (text))
-        return;
-
-    const auto xml = juce::parseXML (text);
+    const auto xml = parseStateXml (static_cast<const char*> (data), static_cast<size_t> (sizeInBytes));
     if (xml == nullptr || ! xml->hasTagName (apvts.state.getType().toString()))
         return;
 
