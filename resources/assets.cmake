@@ -1,5 +1,5 @@
 # The embedded files: two fonts copied from Debian's font packages and the artwork drawn by
-# the project's own generator, joined into the shared code by one assembler file of .incbin
+# the project's own generator, joined into the UI library by one assembler file of .incbin
 # lines (fast to build whatever the data's size). Included from the top-level CMakeLists.txt.
 
 enable_language(ASM)
@@ -58,5 +58,5 @@ add_custom_command(OUTPUT ${assetTableSources}
 # The assembler does not report the files it includes, so its object depends on them here.
 set_source_files_properties(${assetTableDir}/EmbeddedAssetData.S PROPERTIES OBJECT_DEPENDS "${assetFiles}")
 
-target_sources(Vorlash PRIVATE ${assetTableSources})
-target_include_directories(Vorlash PUBLIC ${assetTableDir})
+target_sources(vorlash_ui PRIVATE ${assetTableSources})
+target_include_directories(vorlash_ui PUBLIC ${assetTableDir})
