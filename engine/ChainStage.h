@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 // The fifteen stages of the chain; the "slot" parameters name one of them per position.
 enum class ChainStage
