@@ -1,5 +1,7 @@
 #include "ui/editor/KnobRings.h"
 
+#include "ui/editor/LfoDisplayRules.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,10 +9,6 @@ namespace KnobRings
 {
 namespace
 {
-constexpr float inactiveDepth = 0.001f;
-constexpr int bypassMode = 3;
-constexpr float semitonesPerFullSwing = 24.0f;
-constexpr float resonanceLowest = 0.1f, resonanceHighest = 2.0f;
 constexpr float lowestCutoff = 20.0f, highestHighPassCutoff = 1200.0f, highestCutoff = 20000.0f;
 
 enum class Rule
@@ -62,13 +60,12 @@ const LfoRings table[] {
 double modulated (const Target& t, juce::Slider& knob, const LfoReading& lfo)
 {
     const auto v = static_cast<float> (knob.getValue());
-    const float swing = lfo.w - 0.5f;
     switch (t.rule)
     {
         case Rule::unit:
-            return std::clamp (v + swing * lfo.depth, 0.0f, 1.0f);
+            return unitModulation (v, lfo.w, lfo.depth);
         case Rule::resonance:
-            return std::clamp (v + swing * 2.0f * lfo.depth, resonanceLowest, resonanceHighest);
+            return resonanceModulation (v, lfo.w, lfo.depth);
         case Rule::frequency:
         {
             float hz = v;
@@ -78,7 +75,7 @@ double modulated (const Target& t, juce::Slider& knob, const LfoReading& lfo)
         case Rule::proportional:
         {
             const double p = knob.valueToProportionOfLength (knob.getValue());
-            return knob.proportionOfLengthToValue (std::clamp (p + swing * lfo.depth, 0.0, 1.0));
+            return knob.proportionOfLengthToValue (unitModulation (static_cast<float> (p), lfo.w, lfo.depth));
         }
     }
     return v;
@@ -90,23 +87,15 @@ bool gateOpen (Gate gate, bool splitView)
 }
 } // namespace
 
-void modulateFrequency (float& value, float w, float depth, float lowest, float highest)
-{
-    constexpr float semitonesPerOctave = 12.0f;
-    value = std::clamp (value * std::pow (2.0f, ((w - 0.5f) * 2.0f * depth * semitonesPerFullSwing) / semitonesPerOctave),
-                        lowest, highest);
-}
-
 std::vector<Ring> rings (const Inputs& in, const std::function<juce::Slider* (const juce::String&)>& find)
 {
     std::vector<Ring> out;
     for (const auto& row : table)
     {
         const auto& lfo = in[row.lfo];
-        const bool active = gateOpen (row.gate, in.splitView) && lfo.depth > inactiveDepth
-                            && (! row.hasMode || lfo.mode != bypassMode);
         const int mode = row.hasMode ? lfo.mode : 0;
-        const bool targets[] { mode == 0 || mode == 2, mode == 1 || mode == 2 };
+        const bool active = gateOpen (row.gate, in.splitView) && isLfoActive (lfo.depth, mode);
+        const bool targets[] { modulatesFirstTarget (mode), modulatesSecondTarget (mode) };
         const Target* knobs[] { &row.first, &row.second };
         for (int i = 0; i < 2; ++i)
         {

@@ -11,10 +11,6 @@
 // The second, LFO-modulated pointer of each knob: where the active LFOs carry their targets now.
 namespace KnobRings
 {
-// value x 2^((w - 0.5) x 2 x depth x 24 / 12), clamped to lowest..highest: a full-depth swing
-// is two octaves each way.
-void modulateFrequency (float& value, float w, float depth, float lowest, float highest);
-
 // One LFO as the tick reads it: depth, target mode (as an int) and its wave value w, taken
 // with the record's phase offset.
 struct LfoReading

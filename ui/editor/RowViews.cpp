@@ -3,6 +3,7 @@
 #include "engine/DelayTime.h"
 #include "engine/LfoWaveform.h"
 #include "ui/editor/EditorLayout.h"
+#include "ui/editor/LfoDisplayRules.h"
 #include "ui/visualizers/RateLabels.h"
 
 #include <algorithm>
@@ -15,8 +16,6 @@ namespace
 {
 using Names = std::initializer_list<const char*>;
 
-constexpr const char* lfoShapeNames[] { "SINE", "SAW UP", "SAW DN", "TRIANGLE", "SQUARE" };
-constexpr int lastLfoMode = 3;
 constexpr int stepButtons = 8;
 
 float alphaFor (bool dimmed) { return dimmed ? dimmedAlpha : fullAlpha; }
@@ -43,7 +42,8 @@ struct Builder
 
     void targetButton (const char* name, int mode)
     {
-        out.push_back ({ name, {}, {}, lfoTargetLetter (mode), std::clamp (mode, 0, lastLfoMode) != lastLfoMode });
+        const auto face = lfoTargetButton (mode);
+        out.push_back ({ name, {}, {}, face.text, face.lit });
     }
 };
 
@@ -168,12 +168,6 @@ void bottomSliders (Builder& b, const ViewInputs& in)
 }
 } // namespace
 
-juce::String lfoTargetLetter (int mode)
-{
-    static const char* const letters[] { "a", "b", "c", "X" };
-    return letters[std::clamp (mode, 0, lastLfoMode)];
-}
-
 States rowViews (const ViewInputs& in)
 {
     Builder b;
@@ -200,7 +194,7 @@ juce::String graskLfoCaption (const GraskLfoInputs& in)
     if (edit == phaseEdit)
         return juce::String (static_cast<int> (in.phaseOffset * percent)) + "%";
     if (edit == shapeEdit)
-        return lfoShapeNames[std::clamp (static_cast<int> (in.shape), 0, 4)];
+        return lfoShapeNames[static_cast<size_t> (std::clamp (static_cast<int> (in.shape), 0, static_cast<int> (lfoShapeNames.size()) - 1))];
     if (in.free)
         return freeRateText (in.rateHz);
     return lfoRateLabel (static_cast<int> (in.rateStep));

@@ -43,9 +43,6 @@ struct ViewInputs
 
 States rowViews (const ViewInputs& in);
 
-// The target button's letter for an LFO mode, clamped to 0..3: "a", "b", "c", "X".
-juce::String lfoTargetLetter (int mode);
-
 // The grask LFO row at the bottom of the panel.
 struct GraskLfoInputs
 {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/editor/KnobRings.h"
+#include "ui/editor/LfoDisplayRules.h"
 
 #include <map>
 #include <memory>
@@ -135,7 +136,7 @@ TEST (KnobRings, modulateFrequencySwingsTwoOctavesEachWay)
                           Case { 15000.0f, 1.0f, 1.0f, 20000.0f } })
     {
         float v = c.hz;
-        KnobRings::modulateFrequency (v, c.w, c.depth, 20.0f, 20000.0f);
+        modulateFrequency (v, c.w, c.depth, 20.0f, 20000.0f);
         EXPECT_NEAR (v, c.expected, 1.0e-2f) << c.hz << " " << c.w << " " << c.depth;
     }
 }
