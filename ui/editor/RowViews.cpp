@@ -1,6 +1,6 @@
 #include "ui/editor/RowViews.h"
 
-#include "engine/DelayTime.h"
+#include "engine/dsp/DelayTime.h"
 #include "ui/editor/EditorLayout.h"
 #include "ui/editor/LfoDisplayRules.h"
 #include "ui/editor/ValueText.h"

@@ -2,7 +2,7 @@
 
 #include "ui/screens/ChainLayout.h"
 #include "ui/screens/ChainOrder.h"
-#include "ui/screens/ScreenBackdrop.h"
+#include "ui/screens/ScreenPainting.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_gui_basics/juce_gui_basics.h>

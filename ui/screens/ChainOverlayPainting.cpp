@@ -41,17 +41,9 @@ void ChainOverlay::paint (juce::Graphics& g)
 {
     const auto area = getLocalBounds().toFloat();
     const auto where = layout();
-    paintScreenBackdrop (g, area, backdrop != nullptr ? backdrop() : juce::Image(), bgDark.withAlpha (flatVeilAlpha));
+    paintScreenBackdrop (g, area, backdrop, bgDark.withAlpha (flatVeilAlpha));
 
-    if (logoImage.isValid())
-    {
-        const float h = vh (logoHeightVh);
-        const float w = h * (float) logoImage.getWidth() / (float) logoImage.getHeight();
-        g.setOpacity (logoOpacity);
-        g.drawImageWithin (logoImage, (int) ((area.getWidth() - w) / 2.0f), (int) vh (logoTopVh), (int) w, (int) h,
-                           juce::RectanglePlacement::centred);
-        g.setOpacity (1.0f);
-    }
+    drawCentredImage (g, logoImage, area.getCentreX(), vh (logoTopVh), vh (logoHeightVh), logoOpacity);
     drawLabel (g, "ROUTE", { 0.0f, vh (titleTopVh), area.getWidth(), vh (titleBandVh) }, boldFont (titleHeightVh), accentMagenta);
 
     g.setColour (accentDark.withAlpha (arrowAlpha));

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "engine/BCAP.h"
-#include "resources/EmbeddedAssets.h"
+#include "engine/processor/BCAP.h"
 #include "ui/controls/ControlPainting.h"
 #include "ui/controls/Units.h"
 #include "ui/screens/ChainOverlay.h"
 #include "ui/screens/ChainStageCards.h"
 #include "ui/controls/Palette.h"
 #include "ui/visualizers/PanelMouseEvent.h"
+#include "ui/screens/ScreenTestSupport.h"
 
 #include <algorithm>
 
@@ -214,7 +214,7 @@ TEST_F (ChainOverlayTest, ToggleHitsFollowTheMovingCardWhileDragsUseTheFixedSlot
     overlay.easeCards();
 
     const auto movingBox = ChainLayout::toggleBox (overlay.getCardBounds (moving), false);
-    const auto* bypassId = chainStageBypassIds[(size_t) moving];
+    const auto* bypassId = ParameterIds::stageBypass[(size_t) moving];
     ASSERT_NE (bypassId, nullptr);
     const float before = rawValue (bypassId);
     press (movingBox.getCentre());
@@ -269,23 +269,9 @@ TEST_F (ChainOverlayTest, OpeningRepairsAnOrderThatIsNotAPermutation)
         EXPECT_EQ (overlay.getCardPosition (stage), (float) slotOfStage (stage));
 }
 
-namespace
-{
-// A stand-in for the editor's backdrop: a background frame at a third of the size, blurred.
-juce::Image blurredBackground()
-{
-    auto frame = juce::ImageCache::getFromMemory (EmbeddedAssets::bgdark_0001_png, EmbeddedAssets::bgdark_0001_pngSize);
-    auto small = frame.rescaled (width / 3, height / 3);
-    juce::ImageConvolutionKernel kernel (7);
-    kernel.createGaussianBlur (4.0f);
-    kernel.applyToImage (small, small, small.getBounds());
-    return small;
-}
-} // namespace
-
 TEST_F (ChainOverlayTest, PictureWithACardLiftedAndOneMoving)
 {
-    const auto backdrop = blurredBackground();
+    const auto backdrop = blurredBackground (width, height);
     ChainOverlay shown { processor.apvts, [backdrop] { return backdrop; }, {}, random };
     controltest::Gallery gallery;
     for (const auto [w, h] : { std::pair { 1280, 960 }, std::pair { 640, 480 } })
