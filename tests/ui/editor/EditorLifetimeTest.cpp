@@ -124,7 +124,8 @@ TEST (EditorLifetime, SavedWindowSizeIsLegal)
     {
         SCOPED_TRACE (c.width);
         auto settings = quietSettings();
-        juce::File file = AppFolders::settingsFile();
+        const auto file = AppFolders::settingsFile();
+        file.getParentDirectory().createDirectory();
         auto xml = settings.toXml();
         xml->setAttribute ("windowWidth", c.width);
         xml->setAttribute ("windowHeight", c.height);
