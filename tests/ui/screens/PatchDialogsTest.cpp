@@ -94,7 +94,7 @@ struct PatchDialogsTest : PatchLibraryFixture
     }
 
     FakeOpener fakeOpener;
-    DesktopOpener opener { fakeOpener.script.getFullPathName() };
+    DesktopOpener opener { fakeOpener.script.getFullPathName(), FakeOpener::patientWaitMs };
     juce::Component editor;
     PatchDialogs dialogs { editor, library, opener };
     int loaded = 0, saved = 0;
