@@ -1,4 +1,4 @@
-#include "bench/StageBench.h"
+#include "bench/engine/StageBench.h"
 
 namespace
 {
