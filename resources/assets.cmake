@@ -38,11 +38,11 @@ foreach(image dice edit eye file folder freeze gear help1 help2 help3 logo logo_
 endforeach()
 set(assetFiles ${assetImages} ${assetDir}/font2.ttf ${assetDir}/font.ttf)
 
-file(GLOB artworkScripts CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/artwork/*.py)
+file(GLOB artworkInputs CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/artwork/*.py ${CMAKE_CURRENT_LIST_DIR}/artwork/*.json)
 set(paletteHeader ${CMAKE_SOURCE_DIR}/ui/controls/Palette.h)
 add_custom_command(OUTPUT ${assetImages}
     COMMAND ${vorlashPython} -B ${CMAKE_CURRENT_LIST_DIR}/artwork/generate.py ${assetDir} ${assetDir}/font.ttf ${paletteHeader}
-    DEPENDS ${artworkScripts} ${assetDir}/font.ttf ${paletteHeader}
+    DEPENDS ${artworkInputs} ${assetDir}/font.ttf ${paletteHeader}
     COMMENT "Drawing the artwork")
 
 set(assetTableSources

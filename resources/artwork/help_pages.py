@@ -1,67 +1,48 @@
 """The three help pages (4838 x 3628, RGBA): drawn over the whole window, they veil it,
 leave the explained controls lit and label them in the display face.
 
-Places are in pixels of the default 1280 x 960 window, computed from its layout in the
-window's own units (w = 1 % of the width, h = 1 % of the height)."""
+The lit areas are the controls' own rectangles in the default 1280 x 960 window, taken from
+the editor's layout table; the labels sit in the window's units (w = 1 % of the width,
+h = 1 % of the height)."""
 from PIL import Image, ImageDraw, ImageFont
 
 from palette import with_alpha
+from window_layout import WINDOW, box, union
 
 SIZE = (4838, 3628)
-WINDOW = (1280, 960)
 W, H = WINDOW[0] / 100.0, WINDOW[1] / 100.0
-ROW = 10 * W
-SMALL = 1.875 * W
-
-
-def box(x, y, width, height):
-    return (x, y, x + width, y + height)
-
-
-def union(*boxes):
-    return (min(b[0] for b in boxes), min(b[1] for b in boxes), max(b[2] for b in boxes), max(b[3] for b in boxes))
-
-
-def row_y(k, y):
-    return y + ROW * k
-
 
 # The window's areas that the pages explain.
-KNOBS_ROW0 = union(box(3.5 * W, 8.7 * H + 0.5 * W, 9 * W, 9 * W), box(15.5 * W, 8.7 * H + 0.5 * W, 9 * W, 9 * W))
-BYPASS_ROW0 = box(13.0625 * W, 7.2 * H + 4.0625 * W, SMALL, SMALL)
-VIEW_ROW0 = box(13.0625 * W, 7.7 * H + 5.9375 * W, SMALL, SMALL)
-AUTO_GAIN_ROW1 = box(13.0625 * W, 8.2 * H + 17.8125 * W, SMALL, SMALL)
-LFO_BUTTONS_ROW2 = union(box(24.7 * W, row_y(2, 7.2 * H + 4.0625 * W), SMALL, SMALL),
-                         box(24.7 * W, row_y(2, 8.1 * H + 7.8125 * W), SMALL, SMALL))
-PANEL_ROW3 = box(28 * W, row_y(3, 9.5 * H), 20 * W, 10 * W)
-GRASK_LFO = union(box(24.7 * W, 100 * H - 11.5 * H + 1.8125 * W, SMALL, SMALL),
-                  box(24.7 * W, 100 * H - 11.25 * H + 5.9625 * W, SMALL, SMALL))
-SPEED = box(3 * W, 100 * H - 10 * H + 1 * W, 20 * W, 2.5 * H + 3.5 * W)
-GATE = box(28 * W, 100 * H - 10 * H + 1 * W, 20 * W, 2.5 * H + 3.5 * W)
+KNOBS_ROW0 = union("noiseKnob", "widthKnob")
+BYPASS_ROW0 = box("noiseWidthBypassButton")
+VIEW_ROW0 = box("noiseTremoloViewButton")
+AUTO_GAIN_ROW1 = box("saturationAutoGainButton")
+LFO_BUTTONS_ROW2 = union("highpassLfoModeButton", "highpassLfoFreeButton", "highpassLfoEditButton")
+PANEL_ROW3 = box("lowpassPanel")
+GRASK_LFO = union("graskLfoViewButton", "graskLfoFreeButton", "graskLfoEditButton")
+SPEED = union("speedLabel", "speedSlider")
+GATE = union("gateLabel", "gateSlider")
 
-QUANT_PASS = union(box(61.45 * W, 2.16 * H, 5.25 * W, 3.04 * H), box(67.3 * W, 2.16 * H, 5.25 * W, 3.04 * H))
-GRASK = box(59.5 * W, 7.7 * H, 15 * W, 15 * W)
-MIX = box(82 * W, 7.7 * H, 15 * W, 15 * W)
-ALGORITHMS = union(box(61.3125 * W, 11.2 * H + 15 * W, 5.4375 * W, 2.5 * H),
-                   box(67.25 * W, 11.2 * H + 15 * W + 9 * H, 5.4375 * W, 2.5 * H))
-SLEW_AA = union(box(61.3625 * W, 11.7 * H + 25 * W, 7 * W, 3.8 * H), box(68.3625 * W, 11.7 * H + 25 * W, 4.075 * W, 3.8 * H))
-OUTPUT = union(box(86.225 * W, 9.7 * H + 15 * W, 10.125 * W, 10.125 * W), box(83.597 * W, 25 * W - 2.792 * H, 2.25 * W, 12.6 * H))
-MASTER_SWITCHES = box(83.875 * W, 11.7 * H + 25 * W, 3 * 3.75 * W, 3.8 * H)
-SCOPE = box(49 * W, 0, 10 * W, 100 * H)
+QUANT_PASS = union("quantizeButton", "bypassAllButton")
+GRASK = box("graskKnob")
+MIX = box("mixKnob")
+ALGORITHMS = union(*["algorithmButtons[%d]" % i for i in range(8)])
+SLEW_AA = union("slewSlider", "antiAliasButton")
+OUTPUT = union("outputKnob", "vuMeter")
+MASTER_SWITCHES = union("limiterButton", "autoGainButton", "oversampleButton")
+SCOPE = box("outputScope")
 
-PATCH_NAME = box(4.95 * W, 1.7 * H, 18.05 * W, 3.8 * H)
-DICE = box(24.5 * W, 1.7 * H, 3.8 * H, 3.8 * H)
-INIT_SAVE_LOAD = box(28.3 * W, 1.7 * H, 41.6333 * W + 6.0667 * W - 28.3 * W, 3.8 * H)
-RESYNC = box(34.9667 * W + 3.0333 * W - 1.9 * H, 6.25 * H, 3.8 * H, 2.09 * H)
-ROUTE = box(11 * W, 7 * H, 6 * W, 2.5 * H)
-DELAY_MIX = (box(59.9 * W, 17.5 * H + 25 * W, 10.125 * W, 10.125 * W), box(86.225 * W, 17.5 * H + 25 * W, 10.125 * W, 10.125 * W))
-DELAY_TIME = (box(61.5875 * W, 18.5 * H + 35.125 * W, 6.75 * W, 12.5 * H + 0.6 * W),
-              box(58.4 * W, 15.3 * H + 35.125 * W, 3.375 * W, 3.375 * W),
-              box(87.9125 * W, 18.5 * H + 35.125 * W, 6.75 * W, 12.5 * H + 0.6 * W))
-SLOW_LINK = (box(61.5875 * W, 31.5 * H + 35.725 * W, 6.75 * W, 3.8 * H), box(87.9125 * W, 31.5 * H + 35.725 * W, 6.75 * W, 3.8 * H))
-WIDTH = box(61.5875 * W, 35.6 * H + 35.725 * W, 6.75 * W, 3 * W)
-FREEZE = box(88.75625 * W, 37.8 * H + 35.725 * W, 5.0625 * W, 5.0625 * W)
-SETTINGS_HELP = union(box(98.5 * W - 7.6 * H, 94 * H, 3.8 * H, 3.8 * H), box(99 * W - 3.8 * H, 94 * H, 3.8 * H, 3.8 * H))
+PATCH_NAME = union("prevPatchButton", "patchNameEditor", "nextPatchButton")
+DICE = box("randomButton")
+INIT_SAVE_LOAD = union("initButton", "saveButton", "loadButton")
+RESYNC = box("resyncButton")
+ROUTE = box("routeButton")
+DELAY_MIX = (box("delayMixLeftKnob"), box("delayMixRightKnob"))
+DELAY_TIME = (box("delayTimeLeftSlider"), box("delayFreeButton"), box("delayTimeRightSlider"))
+SLOW_LINK = (box("slowDelayButton"), box("linkButton"))
+WIDTH = box("delayWidthSlider")
+FREEZE = box("freezeButton")
+SETTINGS_HELP = union("settingsButton", "helpButton")
 
 # Each page: title, and callouts of (lit areas, text, where the label's centre sits).
 PAGES = [

@@ -13,13 +13,20 @@ int main (int argc, char** argv)
         args.add (juce::String::fromUTF8 (argv[i]));
 
     const auto parsed = parseRenderOptions (args);
+    if (parsed.helpAsked)
+    {
+        std::cout << parsed.message << std::endl;
+        return 0;
+    }
     if (! parsed.options)
     {
-        std::cerr << parsed.error << std::endl;
+        std::cerr << parsed.message << std::endl;
         return 2;
     }
 
     const auto result = render (*parsed.options);
+    for (const auto& notice : result.notices)
+        std::cerr << "notice: " << notice << std::endl;
     (result.ok ? std::cout : std::cerr) << result.message << std::endl;
     return result.ok ? 0 : 1;
 }

@@ -1,12 +1,18 @@
 #include "render/Render.h"
 
-#include "engine/BCAP.h"
+#include "engine/processor/BCAP.h"
+#include "render/FloatWavWriter.h"
+#include "render/OutputTarget.h"
+#include "render/WavFileReader.h"
 
-#include <juce_audio_formats/juce_audio_formats.h>
+#include <cmath>
 
 namespace
 {
-constexpr int outputBits = 32; // JUCE writes 32-bit WAV data as float
+// Rates a WAV header may ask for: beyond these the processor's lines would take absurd memory.
+constexpr double lowestRate = 8000.0, highestRate = 768000.0;
+// A saved state is a few kilobytes of XML.
+constexpr juce::int64 largestStateBytes = 16 << 20;
 
 struct SteadyPlayHead : juce::AudioPlayHead
 {
@@ -23,73 +29,87 @@ struct SteadyPlayHead : juce::AudioPlayHead
     double tempo;
 };
 
-RenderResult failed (const juce::String& message) { return { false, message }; }
+RenderResult failed (const juce::String& message) { return { false, message, {} }; }
 
-// Reads the whole file as stereo: a mono file is duplicated, channels past the second are dropped.
-bool readStereo (const juce::File& file, juce::AudioBuffer<float>& audio, double& sampleRate)
+juce::String number (double value) { return juce::String (value, 6).trimCharactersAtEnd ("0").trimCharactersAtEnd ("."); }
+
+// The bytes of the state file, or why it cannot be used.
+juce::String readStateFile (const juce::File& file, juce::MemoryBlock& data)
 {
-    juce::WavAudioFormat wav;
-    auto stream = file.createInputStream();
-    if (stream == nullptr)
-        return false;
-    std::unique_ptr<juce::AudioFormatReader> reader (wav.createReaderFor (stream.release(), true));
-    if (reader == nullptr || reader->sampleRate <= 0.0 || reader->numChannels < 1
-        || reader->lengthInSamples > std::numeric_limits<int>::max())
-        return false;
-
-    const auto frames = static_cast<int> (reader->lengthInSamples);
-    audio.setSize (2, frames);
-    audio.clear();
-    if (! reader->read (&audio, 0, frames, 0, true, reader->numChannels > 1))
-        return false;
-    if (reader->numChannels == 1)
-        audio.copyFrom (1, 0, audio, 0, 0, frames);
-    sampleRate = reader->sampleRate;
-    return true;
+    const auto path = file.getFullPathName();
+    if (file.isDirectory())
+        return "state file is a folder: " + path;
+    if (! file.existsAsFile())
+        return "state file not found: " + path;
+    if (file.getSize() > largestStateBytes)
+        return "state file is too large to be a saved state: " + path;
+    if (! file.loadFileAsData (data))
+        return "cannot read state file: " + path;
+    return {};
 }
 
-bool writeStereo (const juce::File& file, const juce::AudioBuffer<float>& audio, double sampleRate)
-{
-    juce::TemporaryFile temp (file);
-    {
-        auto stream = temp.getFile().createOutputStream();
-        if (stream == nullptr)
-            return false;
-        juce::WavAudioFormat wav;
-        std::unique_ptr<juce::AudioFormatWriter> writer (wav.createWriterFor (stream.get(), sampleRate, 2, outputBits, {}, 0));
-        if (writer == nullptr)
-            return false;
-        stream.release(); // the writer owns it now
-        if (! writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples()))
-            return false;
-    }
-    return temp.overwriteTargetFileWithTemporary();
-}
-
-void applySets (BCAP& processor, const RenderOptions& o)
+// Sets each value, clamped to its parameter's range; says so where the value had to change.
+void applySets (BCAP& processor, const RenderOptions& o, juce::StringArray& notices)
 {
     for (const auto& [id, value] : o.sets)
-        if (auto* param = processor.apvts.getParameter (id))
-            param->setValueNotifyingHost (param->convertTo0to1 (value));
+    {
+        auto* param = dynamic_cast<juce::RangedAudioParameter*> (processor.apvts.getParameter (id));
+        param->setValueNotifyingHost (param->convertTo0to1 (value));
+        const auto& range = param->getNormalisableRange();
+        const float used = param->convertFrom0to1 (param->getValue());
+        if (value < range.start || value > range.end)
+            notices.add (id + "=" + number (value) + " is outside " + number (range.start) + ".." + number (range.end)
+                         + "; using " + number (used));
+        else if (std::abs (used - value) > 1.0e-6f * (range.end - range.start))
+            notices.add (id + "=" + number (value) + " is not a step of the parameter; using " + number (used));
+    }
+}
+
+void noteInputShape (const RenderOptions& o, const WavFileReader& reader, juce::StringArray& notices)
+{
+    const auto path = o.input.getFullPathName();
+    if (reader.framesPresent() < reader.framesClaimed())
+        notices.add (path + " is truncated: its header claims " + juce::String (reader.framesClaimed())
+                     + " frames, the file holds " + juce::String (reader.framesPresent()) + "; rendering those");
+    if (reader.numChannels() > 2)
+        notices.add (path + " has " + juce::String (reader.numChannels()) + " channels; rendering the first two, dropping the rest");
 }
 } // namespace
 
 RenderResult render (const RenderOptions& o)
 {
-    juce::AudioBuffer<float> audio;
-    double sampleRate = 0.0;
+    juce::StringArray notices;
+
     if (! o.input.existsAsFile())
         return failed ("input file not found: " + o.input.getFullPathName());
-    if (! readStereo (o.input, audio, sampleRate))
-        return failed ("cannot read input as WAV: " + o.input.getFullPathName());
+    WavFileReader reader;
+    if (const auto opened = reader.open (o.input); opened.failed())
+        return failed ("cannot read input as WAV: " + o.input.getFullPathName() + ": " + opened.getErrorMessage());
+    const double sampleRate = reader.sampleRate();
+    if (sampleRate < lowestRate || sampleRate > highestRate)
+        return failed ("input sample rate " + number (sampleRate) + " Hz is outside " + number (lowestRate) + ".."
+                       + number (highestRate) + " Hz: " + o.input.getFullPathName());
+    const auto frames = reader.framesPresent();
+    if (frames > FloatWavWriter::maxFrames())
+        return failed ("input is too long for a WAV output file: " + o.input.getFullPathName());
+    noteInputShape (o, reader, notices);
+
+    const auto output = resolveOutputTarget (o.output);
+    if (output.error.isNotEmpty())
+        return failed ("cannot write output file: " + output.error);
+    std::optional<OutputTarget> stateOutput;
+    if (o.saveState)
+        if (stateOutput = resolveOutputTarget (*o.saveState); stateOutput->error.isNotEmpty())
+            return failed ("cannot write state file: " + stateOutput->error);
 
     juce::MemoryBlock state;
-    if (o.state && ! o.state->loadFileAsData (state))
-        return failed ("cannot read state file: " + o.state->getFullPathName());
+    if (o.state)
+        if (const auto problem = readStateFile (*o.state, state); problem.isNotEmpty())
+            return failed (problem);
 
     BCAP processor;
     for (const auto& [id, value] : o.sets)
-        if (processor.apvts.getParameter (id) == nullptr)
+        if (dynamic_cast<juce::RangedAudioParameter*> (processor.apvts.getParameter (id)) == nullptr)
             return failed ("unknown parameter ID: " + id);
 
     SteadyPlayHead playHead (o.tempo);
@@ -98,30 +118,56 @@ RenderResult render (const RenderOptions& o)
     processor.prepareToPlay (sampleRate, o.blockSize);
     if (o.state)
         processor.setStateInformation (state.getData(), static_cast<int> (state.getSize()));
-    applySets (processor, o);
+    applySets (processor, o, notices);
 
-    juce::MidiBuffer midi;
-    const int frames = audio.getNumSamples();
-    const auto startTicks = juce::Time::getHighResolutionTicks();
-    for (int start = 0; start < frames; start += o.blockSize)
-    {
-        juce::AudioBuffer<float> block (audio.getArrayOfWritePointers(), 2, start, juce::jmin (o.blockSize, frames - start));
-        processor.processBlock (block, midi);
-    }
-    const double seconds = juce::Time::highResolutionTicksToSeconds (juce::Time::getHighResolutionTicks() - startTicks);
-
-    if (! writeStereo (o.output, audio, sampleRate))
+    ReplacingFile outFile (output.file);
+    std::optional<ReplacingFile> stateFile;
+    if (stateOutput)
+        stateFile.emplace (stateOutput->file);
+    if (outFile.stream() == nullptr)
         return failed ("cannot write output file: " + o.output.getFullPathName());
+    if (stateFile && stateFile->stream() == nullptr)
+        return failed ("cannot write state file: " + o.saveState->getFullPathName());
 
-    if (o.saveState)
+    FloatWavWriter writer (*outFile.stream(), sampleRate, frames);
+    juce::AudioBuffer<float> block (2, o.blockSize);
+    juce::MidiBuffer midi;
+    juce::int64 processingTicks = 0;
+    for (juce::int64 start = 0; start < frames; start += o.blockSize)
+    {
+        const int n = static_cast<int> (std::min<juce::int64> (o.blockSize, frames - start));
+        block.setSize (2, n, false, false, true);
+        if (! reader.readStereo (block.getWritePointer (0), block.getWritePointer (1), n))
+            return failed ("input could not be read to its end: " + o.input.getFullPathName());
+
+        const auto blockStart = juce::Time::getHighResolutionTicks();
+        processor.processBlock (block, midi);
+        processingTicks += juce::Time::getHighResolutionTicks() - blockStart;
+
+        if (! writer.write (block.getReadPointer (0), block.getReadPointer (1), n))
+            return failed ("cannot write output file: " + o.output.getFullPathName());
+    }
+
+    if (frames > 0 && processor.bpm.load() != static_cast<float> (o.tempo))
+        notices.add ("tempo " + number (o.tempo) + " is outside what the processor takes; using "
+                     + number (processor.bpm.load()));
+
+    if (stateFile)
     {
         juce::MemoryBlock saved;
         processor.getStateInformation (saved);
-        if (! o.saveState->replaceWithData (saved.getData(), saved.getSize()))
+        if (! stateFile->stream()->write (saved.getData(), saved.getSize()))
             return failed ("cannot write state file: " + o.saveState->getFullPathName());
     }
+    if (! writer.finished() || ! outFile.commit())
+        return failed ("cannot write output file: " + o.output.getFullPathName());
+    if (stateFile && ! stateFile->commit())
+        return failed ("cannot write state file: " + o.saveState->getFullPathName());
 
-    const double nsPerFrame = frames > 0 ? seconds * 1e9 / frames : 0.0;
-    return { true, "frames=" + juce::String (frames) + " seconds=" + juce::String (seconds, 6)
-                       + " ns_per_frame=" + juce::String (nsPerFrame, 2) };
+    const double seconds = juce::Time::highResolutionTicksToSeconds (processingTicks);
+    const double nsPerFrame = frames > 0 ? seconds * 1e9 / static_cast<double> (frames) : 0.0;
+    return { true,
+             "frames=" + juce::String (frames) + " seconds=" + juce::String (seconds, 6)
+                 + " ns_per_frame=" + juce::String (nsPerFrame, 2),
+             notices };
 }

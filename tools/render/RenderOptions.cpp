@@ -8,7 +8,7 @@ namespace
 const juce::String usage = "usage: vorlash-render IN.wav OUT.wav [--state FILE] [--set ID=VALUE]... "
                            "[--block N] [--tempo BPM] [--save-state FILE]";
 
-ParsedRenderOptions failure (const juce::String& message) { return { std::nullopt, message }; }
+ParsedRenderOptions failure (const juce::String& message) { return { std::nullopt, message, false }; }
 } // namespace
 
 std::optional<double> parseNumber (const juce::String& text)
@@ -37,6 +37,8 @@ ParsedRenderOptions parseRenderOptions (const juce::StringArray& args)
             files.add (arg);
             continue;
         }
+        if (arg == "--help")
+            return { std::nullopt, renderHelp(), true };
         if (i + 1 >= args.size())
             return failure ("missing value after " + arg);
         const auto value = args[++i];
@@ -77,5 +79,22 @@ ParsedRenderOptions parseRenderOptions (const juce::StringArray& args)
         return failure (usage);
     o.input = juce::File::getCurrentWorkingDirectory().getChildFile (files[0]);
     o.output = juce::File::getCurrentWorkingDirectory().getChildFile (files[1]);
-    return { o, {} };
+    return { o, {}, false };
+}
+
+juce::String renderHelp()
+{
+    return usage + "\n\n"
+           "Renders IN.wav (PCM or float, any channel count) through the processor and writes\n"
+           "OUT.wav as 32-bit float stereo at the input's rate. A mono input feeds both\n"
+           "channels; channels past the second are dropped. OUT may be a new file or an\n"
+           "existing regular file; it is replaced only once the render is complete.\n\n"
+           "  --state FILE       start from a saved state\n"
+           "  --set ID=VALUE     set a parameter, in its own units (repeatable)\n"
+           "  --block N          frames per processing block (default 512)\n"
+           "  --tempo BPM        the host tempo (default 120)\n"
+           "  --save-state FILE  save the state after the render\n"
+           "  --help             print this text\n\n"
+           "Values outside a parameter's range are clamped, with a notice on standard error.\n"
+           "Exit status: 0 done, 1 the render failed, 2 the command line is wrong.";
 }

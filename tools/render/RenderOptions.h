@@ -19,10 +19,13 @@ struct RenderOptions
 struct ParsedRenderOptions
 {
     std::optional<RenderOptions> options;
-    juce::String error; // one line naming the problem when options is empty
+    juce::String message; // the help text, or one line naming the problem, when options is empty
+    bool helpAsked = false;
 };
 
 ParsedRenderOptions parseRenderOptions (const juce::StringArray& args);
+
+juce::String renderHelp();
 
 // The whole text as a finite number, or nothing.
 std::optional<double> parseNumber (const juce::String& text);

@@ -1,6 +1,6 @@
 #include "ui/visualizers/RateLabels.h"
 
-#include "engine/LfoWaveform.h"
+#include "engine/lfo/LfoWaveform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,11 +53,18 @@ juce::String tremoloRateLabel (int step)
     return labelAt (labels, step);
 }
 
-juce::String freeRateText (float hz)
+juce::String hzText (double hz, double threeDecimalsBelow)
 {
-    if (hz < 1.0f)
+    constexpr double oneDecimalBelow = 10.0;
+    if (hz < threeDecimalsBelow)
         return juce::String (hz, 3) + " Hz";
-    if (hz < 10.0f)
+    if (hz < oneDecimalBelow)
         return juce::String (hz, 1) + " Hz";
     return juce::String (static_cast<int> (hz)) + " Hz";
+}
+
+juce::String freeRateText (float hz)
+{
+    constexpr double freeThreeDecimalsBelow = 1.0;
+    return hzText (hz, freeThreeDecimalsBelow);
 }

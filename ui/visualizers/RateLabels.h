@@ -10,5 +10,9 @@ juce::String beatDivisionLabel (double beats);
 juce::String lfoRateLabel (int step);      // 0..16 of lfoBeatDivisions, clamped
 juce::String tremoloRateLabel (int step);  // 0..10 of tremoloBeatDivisions, clamped
 
-// A free rate in cycles per second: "0.250 Hz", "2.5 Hz", "12 Hz".
+// A rate in cycles per second: three decimals below the given limit, one below 10 Hz,
+// whole cycles (truncated) above: "0.250 Hz", "2.5 Hz", "12 Hz".
+juce::String hzText (double hz, double threeDecimalsBelow);
+
+// A free LFO rate, three decimals below 1 Hz.
 juce::String freeRateText (float hz);

@@ -1,0 +1,149 @@
+#include "ui/controls/QmSlider.h"
+#include "ui/editor/KnobTextTable.h"
+#include "ui/editor/ValueText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+namespace
+{
+struct FormatCase { double value; const char* text; };
+
+void expectTexts (juce::String (*format) (double), std::initializer_list<FormatCase> cases)
+{
+    for (const auto& c : cases)
+        EXPECT_EQ (format (c.value), c.text) << c.value;
+}
+
+TEST (ValueText, FormatFrequency)
+{
+    expectTexts (formatFrequency, {
+        { 20.0, "20 Hz" }, { 999.4, "999 Hz" },
+        { 999.6, "1000 Hz" },  // the kHz test looks at the unrounded value
+        { 20.5, "21 Hz" }, { 1000.0, "1.0 kHz" }, { 12345.0, "12.3 kHz" }, { 20000.0, "20.0 kHz" },
+    });
+}
+
+TEST (ValueText, FormatGainDb)
+{
+    expectTexts (formatGainDb, {
+        { 1.0, "0.0 dB" }, { 2.0, "6.0 dB" }, { 0.5, "-6.0 dB" },
+        { 0.001, "-inf dB" }, { 0.0, "-inf dB" }, { 0.0011, "-59.2 dB" },
+    });
+}
+
+TEST (ValueText, FormatRateAndCaption)
+{
+    expectTexts (formatRateHz, {
+        { 0.01, "0.010 Hz" }, { 0.0999, "0.100 Hz" }, { 0.1, "0.1 Hz" }, { 0.5, "0.5 Hz" },
+        { 9.99, "10.0 Hz" }, { 10.0, "10 Hz" }, { 19.99, "19 Hz" },
+    });
+
+    const struct { float hz; const char* text; } captions[] {
+        { 0.5f, "0.500 Hz" }, { 1.0f, "1.0 Hz" }, { 10.9f, "10 Hz" }, { 0.0f, "0.000 Hz" },
+    };
+    for (const auto& c : captions)
+        EXPECT_EQ (formatHzCaption (c.hz), c.text) << c.hz;
+}
+
+TEST (ValueText, ParseFrequency)
+{
+    const struct { const char* text; double lowest, highest; std::optional<double> hz; } cases[] {
+        { "1.5k", 20, 20000, 1500 }, { "1.5 kHz", 20, 20000, 1500 }, { "1.5KHZ", 20, 20000, 1500 },
+        { "440 Hz", 20, 20000, 440 }, { "440hz", 20, 20000, 440 }, { "1,000", 20, 20000, 1000 },
+        { "20 000", 20, 20000, 20000 }, { "5", 20, 20000, 20 }, { "50k", 20, 20000, 20000 },
+        { "abc", 20, 20000, 20 },  // no leading number reads as 0
+        { "2k", 20, 1200, 1200 }, { "1.2k", 20, 1200, 1200 }, { "1.3k", 20, 1200, 1200 }, { "0.5k", 20, 1200, 500 },
+        { "inf", 20, 1200, 1200 }, { "-inf", 20, 1200, 20 }, { "1e999", 20, 1200, 1200 },
+        { "nan", 20, 1200, std::nullopt }, { " NaN kHz ", 20, 1200, std::nullopt }, { "-nank", 20, 1200, std::nullopt },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ (parseFrequency (c.text, c.lowest, c.highest), c.hz) << "'" << c.text << "'";
+}
+
+TEST (ValueText, ParseGainDb)
+{
+    const struct { const char* text; std::optional<double> gain; } cases[] {
+        { "0", 1.0 }, { "-6 dB", 0.501 }, { "6", 1.995 }, { "-inf dB", 0.0 }, { "+10", 3.162 },
+        { "inf", INFINITY }, { "nan", std::nullopt }, { "NaN dB", std::nullopt },
+    };
+    for (const auto& c : cases)
+    {
+        const auto gain = parseGainDb (c.text);
+        ASSERT_EQ (gain.has_value(), c.gain.has_value()) << c.text;
+        if (! gain)
+            continue;
+        if (std::isfinite (*c.gain))
+            EXPECT_NEAR (*gain, *c.gain, 5.0e-4) << c.text;
+        else
+            EXPECT_EQ (*gain, *c.gain) << c.text;
+    }
+}
+
+TEST (KnobTextTable, EveryKnobOnceWithThePartsFunctions)
+{
+    std::set<juce::String> names;
+    for (const auto& row : knobTextRows)
+        EXPECT_TRUE (names.insert (row.knob).second) << row.knob;
+
+    const struct { const char* knob; KnobText text; } expected[] {
+        { "hpCutKnob", KnobText::frequency }, { "splitCutKnob", KnobText::frequency },
+        { "lpCutKnob", KnobText::frequency }, { "outputKnob", KnobText::gainDb },
+        { "flangerRateKnob", KnobText::rateHz }, { "phaserRateKnob", KnobText::rateHz },
+        { "hpResKnob", KnobText::plain }, { "lpResKnob", KnobText::plain }, { "splitResKnob", KnobText::plain },
+    };
+    int percentKnobs = 0;
+    for (const auto& row : knobTextRows)
+        percentKnobs += row.text == KnobText::percent ? 1 : 0;
+    EXPECT_EQ (percentKnobs, 20);
+    for (const auto& e : expected)
+    {
+        const auto* row = findKnobText (e.knob);
+        ASSERT_NE (row, nullptr) << e.knob;
+        EXPECT_EQ (row->text, e.text) << e.knob;
+    }
+    EXPECT_EQ (findKnobText ("hpCutKnob")->highestHz, 1200.0);
+    EXPECT_EQ (findKnobText ("lpCutKnob")->highestHz, 20000.0);
+    EXPECT_EQ (findKnobText ("noSuchKnob"), nullptr);
+}
+
+// Typed entry through the knob, as the user does it.
+TEST (KnobTextTable, TypedEntryKeepsOrClampsWithinTheKnob)
+{
+    const struct { const char* knob; double lo, hi, start; const char* typed; double value; const char* shown; } cases[] {
+        { "hpCutKnob", 20, 1200, 500, "1.3k", 1200, "1.2 kHz" },
+        { "hpCutKnob", 20, 1200, 500, "nan", 500, "500 Hz" },
+        { "hpCutKnob", 20, 1200, 500, "inf", 1200, "1.2 kHz" },
+        { "lpCutKnob", 20, 20000, 500, "1.5 kHz", 1500, "1.5 kHz" },
+        { "outputKnob", 0, 2, 1, "-6 dB", 0.501187, "-6.0 dB" },
+        { "outputKnob", 0, 2, 1, "+10", 2, "6.0 dB" },
+        { "outputKnob", 0, 2, 1, "inf", 2, "6.0 dB" },
+        { "outputKnob", 0, 2, 1, "nan", 1, "0.0 dB" },
+        { "outputKnob", 0, 2, 1, "-inf dB", 0, "-inf dB" },
+        { "flangerRateKnob", 0.01, 20, 1, "2.5", 2.5, "2.5 Hz" },
+        { "flangerRateKnob", 0.01, 20, 1, "2.5 Hz", 1, "1.0 Hz" },  // the knob's plain entry refuses units
+        { "mixKnob", 0, 1, 0.5, "25", 0.25, "25" },
+    };
+    for (const auto& c : cases)
+    {
+        QmSlider knob;
+        knob.setRange (c.lo, c.hi);
+        knob.setValue (c.start, juce::dontSendNotification);
+        installKnobText (knob, *findKnobText (c.knob));
+        knob.getValueLabel().setText (c.typed, juce::sendNotificationSync);
+        EXPECT_NEAR (knob.getValue(), c.value, 1.0e-6) << c.knob << " '" << c.typed << "'";
+        EXPECT_EQ (knob.getValueLabel().getText(), c.shown) << c.knob << " '" << c.typed << "'";
+    }
+}
+
+TEST (KnobTextTable, FrequencyKnobsShowTheirTextSmaller)
+{
+    QmSlider frequency, rate;
+    installKnobText (frequency, *findKnobText ("splitCutKnob"));
+    installKnobText (rate, *findKnobText ("phaserRateKnob"));
+    EXPECT_FLOAT_EQ (frequency.getTextScale(), 0.8f);
+    EXPECT_FLOAT_EQ (rate.getTextScale(), 1.0f);
+}
+} // namespace
