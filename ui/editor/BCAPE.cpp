@@ -5,6 +5,7 @@
 #include "ui/controls/Palette.h"
 #include "ui/controls/Typefaces.h"
 #include "ui/editor/ControlInventory.h"
+#include "ui/editor/TransferCurves.h"
 
 namespace
 {
@@ -254,6 +255,7 @@ void BCAPE::setUpPanels()
         panel->setResponseColour (accentBright);
     }
     wavefoldPanel.setCurveColour (0, accentBright);
+    saturationPanel.setCurveColour (0, transferCurveColour (static_cast<float> (satToneKnob.getValue())));
     reverbPanel.markerColour = accentBright;
     stereoPanel.markerColour = accentBright;
 

@@ -23,7 +23,7 @@ constexpr float frequencyTextScale = 0.8f;
 
 #define KNOB(stem, id, caption, dots, text) \
     EDITOR_MEMBER (Knob, stem##Knob), EDITOR_MEMBER (Label, stem##Label), EDITOR_HOLDER (stem##Attachment), \
-        ParameterIds::id, caption, dots, ValueText::text
+        ParameterIds::id, caption, dots, KnobText::text
 
 const KnobRow knobRows[] = {
     { KNOB (grask, grask, "GRASK", 24, percent), true },

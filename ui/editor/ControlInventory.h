@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/editor/BCAPE.h"
+#include "ui/editor/KnobText.h"
 
 #include <span>
 
@@ -37,16 +38,6 @@ enum class ButtonStyle
 
 void applyButtonStyle (BCAPE& editor, juce::Button& button, ButtonStyle style);
 
-// How a knob's value box reads; the named conversions come with the value texts.
-enum class ValueText
-{
-    plain,
-    percent,
-    frequency,
-    gainDb,
-    rateHz
-};
-
 struct KnobRow
 {
     const char* knobName;
@@ -57,7 +48,7 @@ struct KnobRow
     const char* parameterId;
     const char* caption;
     int dots;
-    ValueText valueText;
+    KnobText valueText;
     bool large = false;         // dot size 2.25, pointer 2, clamped value box, caption 28
     float textScale = 1.0f;
     bool hidden = false;        // shown later by the view refresh

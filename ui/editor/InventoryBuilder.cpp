@@ -43,8 +43,7 @@ void styleKnob (QmSlider& knob, const KnobRow& row)
         knob.setPointerSize (largePointerSize);
         knob.clampValueBox = true;
     }
-    if (row.valueText == ValueText::percent)
-        knob.setShowPercent (true);
+    installKnobText (knob, row.valueText, row.typedMinimum, row.typedMaximum);
     knob.repaint();
 }
 
