@@ -146,7 +146,7 @@ void BCAP::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
     applyPreset (vibratoChorus, spec, vibratoPreset);
     applyPreset (flangerChorus, spec, flangerPreset);
 
-    auto dcCoefficients = juce::dsp::IIR::Coefficients<float>::makeHighPass (sampleRate, dcBlockerHz);
+    auto dcCoefficients = juce::dsp::IIR::Coefficients<double>::makeHighPass (sampleRate, dcBlockerHz);
     for (auto& f : dcBlockers)
     {
         f.coefficients = dcCoefficients;
@@ -280,9 +280,14 @@ void BCAP::clearDspState() noexcept
 void BCAP::resetDspState() noexcept { dspResetPending.store (true); }
 void BCAP::panic() noexcept { resetDspState(); }
 
+double BCAP::nextResyncBeat (double beat) noexcept
+{
+    constexpr double pastTheBeat = 0.000001; // a clock standing on a beat aims at the next one
+    return std::ceil (beat + pastTheBeat);
+}
+
 void BCAP::requestLfoResync() noexcept
 {
-    lfoResyncBeat.store (std::ceil (beatPosition.load (std::memory_order_relaxed) + 0.000001),
-                         std::memory_order_relaxed);
+    lfoResyncBeat.store (nextResyncBeat (beatPosition.load (std::memory_order_relaxed)), std::memory_order_relaxed);
     lfoResyncPending.store (true, std::memory_order_release);
 }

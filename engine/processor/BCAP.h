@@ -11,6 +11,7 @@
 #include "engine/processor/BlockValues.h"
 #include "engine/processor/ChainStage.h"
 #include "engine/processor/EngineView.h"
+#include "engine/processor/HostLatencyReport.h"
 #include "engine/processor/ParameterRefs.h"
 #include "engine/dsp/CrackleGenerator.h"
 #include "engine/dsp/FreezeLooper.h"
@@ -70,6 +71,9 @@ public:
     void changeProgramName (int, const juce::String&) override;
     void getStateInformation (juce::MemoryBlock& destData) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
+    // setStateInformation that says whether the state was taken; one that cannot be used
+    // changes nothing.
+    bool restoreState (const void* data, int sizeInBytes);
     bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
 
     static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
@@ -101,10 +105,13 @@ public:
     std::atomic<bool> lfoResyncPending { false };
     std::atomic<double> lfoResyncBeat { 0.0 };
     std::atomic<float> bpm { 120.0f };
+    HostLatencyReport hostLatency { *this };
     bool wasPlaying = false;
 
     TptFilterBank hpFilters, lpFilters, splitFilters, splitPostFilters;
-    std::array<juce::dsp::IIR::Filter<float>, 2> dcBlockers;
+    // Double precision: the 5 Hz poles sit so close to 1 that float arithmetic adds a wander
+    // of about 1e-3, which swamps a fine quantiser's noise.
+    std::array<juce::dsp::IIR::Filter<double>, 2> dcBlockers;
 
     juce::dsp::Chorus<float> chorus, wowChorus, flutterChorus, vibratoChorus;
     std::array<float, 8> lastChorusSettings;
@@ -216,6 +223,9 @@ public:
     int hostBlockCapacity = 0;      // its maximum block; longer blocks are processed in pieces
 
 private:
+    // The whole beat a resync requested at this beat waits for.
+    static double nextResyncBeat (double beat) noexcept;
+
     friend class EngineView;
 
     // Audio thread only: empties every effect memory.

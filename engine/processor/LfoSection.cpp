@@ -29,8 +29,13 @@ void BCAP::runLfoSection (BlockValues& v, Transport transport)
 
     followTransport (transport);
 
-    if (lfoResyncPending.load (std::memory_order_acquire)
-        && beatPosition.load (std::memory_order_relaxed) >= lfoResyncBeat.load (std::memory_order_relaxed))
+    // A request aims at the next whole beat of the clock it saw. Once the clock is zeroed (a
+    // transport start, a reset) that beat lies far ahead: the request takes the new clock's next.
+    const auto beatNow = beatPosition.load (std::memory_order_relaxed);
+    if (lfoResyncPending.load (std::memory_order_acquire) && lfoResyncBeat.load (std::memory_order_relaxed) > nextResyncBeat (beatNow))
+        lfoResyncBeat.store (nextResyncBeat (beatNow), std::memory_order_relaxed);
+
+    if (lfoResyncPending.load (std::memory_order_acquire) && beatNow >= lfoResyncBeat.load (std::memory_order_relaxed))
     {
         lfoResyncPending.store (false, std::memory_order_release);
         for (auto& l : lfos)

@@ -24,7 +24,7 @@ void BCAP::applyDcBlocker (juce::AudioBuffer<float>& buffer) noexcept
         auto& filter = dcBlockers[(size_t) ch];
         auto* x = buffer.getWritePointer (ch);
         for (int i = 0; i < buffer.getNumSamples(); ++i)
-            x[i] = filter.processSample (x[i]);
+            x[i] = static_cast<float> (filter.processSample (static_cast<double> (x[i])));
     }
 }
 

@@ -4,24 +4,35 @@
 namespace
 {
 const juce::Identifier patchNameProperty { "patchName" };
+const juce::Identifier paramType { "PARAM" };
 const juce::Identifier paramIdProperty { "id" };
 const juce::Identifier valueProperty { "value" };
 constexpr int xmlLineWrap = 60;
 
-// A restored value that is not a finite number would reach the audio thread as NaN:
-// such entries keep the parameter's current value instead.
-void keepCurrentValuesForUnusableEntries (juce::ValueTree& tree, juce::AudioProcessorValueTreeState& apvts)
+// Gives every parameter an entry with a value before the tree replaces the state. A value
+// that is not a finite number would reach the audio thread as NaN: the parameter keeps its
+// current value. A missing entry, or one without a value, takes the default, as JUCE's
+// replaceState would set it, but written into the tree: JUCE never writes a value into an
+// entry that has none, so every later save would have dropped that parameter's value.
+void giveEveryParameterAValue (juce::ValueTree& tree, juce::AudioProcessorValueTreeState& apvts)
 {
-    for (auto child : tree)
+    for (auto* p : apvts.processor.getParameters())
     {
+        auto* param = dynamic_cast<juce::RangedAudioParameter*> (p);
+        if (param == nullptr)
+            continue;
+        auto child = tree.getChildWithProperty (paramIdProperty, param->paramID);
+        if (! child.isValid())
+        {
+            child = juce::ValueTree (paramType);
+            child.setProperty (paramIdProperty, param->paramID, nullptr);
+            tree.appendChild (child, nullptr);
+        }
+
         if (! child.hasProperty (valueProperty))
-            continue;
-        const auto id = child.getProperty (paramIdProperty).toString();
-        auto* param = apvts.getParameter (id);
-        if (param == nullptr || isFiniteNumber (child.getProperty (valueProperty)))
-            continue;
-        if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (param))
-            child.setProperty (valueProperty, ranged->convertFrom0to1 (ranged->getValue()), nullptr);
+            child.setProperty (valueProperty, param->convertFrom0to1 (param->getDefaultValue()), nullptr);
+        else if (! isFiniteNumber (child.getProperty (valueProperty)))
+            child.setProperty (valueProperty, param->convertFrom0to1 (param->getValue()), nullptr);
     }
 }
 } // namespace
@@ -43,16 +54,22 @@ void BCAP::getStateInformation (juce::MemoryBlock& destData)
 
 void BCAP::setStateInformation (const void* data, int sizeInBytes)
 {
-    if (sizeInBytes <= 0)
-        return;
+    restoreState (data, sizeInBytes);
+}
 
+bool BCAP::restoreState (const void* data, int sizeInBytes)
+{
+    if (sizeInBytes <= 0)
+        return false;
+
+    // The root's name is matched ignoring case; JUCE's hasTagName would assert on that.
     const auto xml = parseStateXml (static_cast<const char*> (data), static_cast<size_t> (sizeInBytes));
-    if (xml == nullptr || ! xml->hasTagName (apvts.state.getType().toString()))
-        return;
+    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (apvts.state.getType().toString()))
+        return false;
 
     auto parsed = juce::ValueTree::fromXml (*xml);
     if (! parsed.isValid())
-        return;
+        return false;
 
     // The root tag is matched ignoring case; the tree keeps the canonical type so
     // that the next save writes "Parameters" again.
@@ -62,7 +79,8 @@ void BCAP::setStateInformation (const void* data, int sizeInBytes)
     if (tree.hasProperty (patchNameProperty))
         patchName = tree.getProperty (patchNameProperty).toString();
 
-    keepCurrentValuesForUnusableEntries (tree, apvts);
+    giveEveryParameterAValue (tree, apvts);
     apvts.replaceState (tree);
     resetDspState();
+    return true;
 }

@@ -37,8 +37,7 @@ void BCAP::prepareForRunningRate (bool oversampled, int hostSamples, int latency
     forgetAppliedSettings();
     primeParameterSmoothers (runningRate);
 
-    setLatencySamples (oversampled ? latency : 0);
-    updateHostDisplay (ChangeDetails().withLatencyChanged (true).withParameterInfoChanged (true).withProgramChanged (true));
+    hostLatency.note (oversampled ? latency : 0);
 
     oversamplingWasOn = oversampled;
     preparedBlockSize = runningSamples;

@@ -2,6 +2,7 @@
 #include "engine/ProcessorFixture.h"
 
 #include <cmath>
+#include <thread>
 
 namespace
 {
@@ -98,25 +99,62 @@ TEST (BlockProcessing, theLimiterHoldsAFullScaleSignalAtTheCeiling)
     EXPECT_GE (LevelMeasure::peak (settled), 0.8f * 0.999f);
 }
 
-TEST (BlockProcessing, switchingOversamplingReportsItsLatencyAndBackToZero)
+namespace
+{
+thread_local bool onAudioThread = false;
+
+// Counts the processor's listener calls; those made on the audio thread take JUCE's listener
+// lock there.
+struct ListenerCalls : juce::AudioProcessorListener
+{
+    void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override { count(); }
+    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details) override
+    {
+        count();
+        latencyChanges += details.latencyChanged ? 1 : 0;
+    }
+    void count() { onAudio += onAudioThread ? 1 : 0; }
+
+    std::atomic<int> onAudio { 0 }, latencyChanges { 0 };
+};
+} // namespace
+
+TEST (BlockProcessing, switchingOversamplingReportsItsLatencyFromTheMessageThread)
 {
     ProcessorFixture f;
     f.prepare();
+    ListenerCalls calls;
+    f.processor.addListener (&calls);
     const auto in = noiseSignal (512);
     const int osLatency = juce::roundToInt (f.processor.oversampling.getLatencyInSamples());
     ASSERT_GT (osLatency, 0);
     ASSERT_LT (osLatency, BCAP::dryRingMargin);
 
-    struct Step { float oversample; int latency; };
-    for (const auto& s : { Step { 0.0f, 0 }, Step { 1.0f, osLatency }, Step { 1.0f, osLatency }, Step { 0.0f, 0 } })
+    // The first block after preparing runs at the rate prepared for: nothing to report.
+    struct Step { float oversample; bool reset; int latency; bool reports; };
+    for (const auto& s : { Step { 0.0f, false, 0, false }, Step { 1.0f, false, osLatency, true },
+                           Step { 1.0f, true, osLatency, true }, Step { 0.0f, false, 0, true }, Step { 0.0f, true, 0, true } })
     {
         f.set ("oversample", s.oversample);
-        const auto out = f.process (in, 512);
+        if (s.reset)
+            f.processor.resetDspState();
+        juce::AudioBuffer<float> out;
+        std::thread audio ([&] {
+            onAudioThread = true;
+            out = f.process (in, 512);
+        });
+        audio.join();
+        EXPECT_EQ (calls.onAudio.load(), 0) << "listener calls on the audio thread";
+
+        const int changesBefore = calls.latencyChanges.load();
+        f.processor.hostLatency.deliver();
         EXPECT_EQ (f.processor.getLatencySamples(), s.latency);
+        EXPECT_EQ (calls.latencyChanges.load() > changesBefore, s.reports) << "reported on the message thread";
         for (int ch = 0; ch < 2; ++ch)
             for (int i = 0; i < out.getNumSamples(); ++i)
                 ASSERT_TRUE (std::isfinite (out.getSample (ch, i)));
     }
+    f.processor.removeListener (&calls);
 }
 
 TEST (BlockProcessing, oddBlocksAndHostInputStayFinite)

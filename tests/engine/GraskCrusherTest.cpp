@@ -2,6 +2,7 @@
 
 #include "GraskTestSignals.h"
 #include "engine/dsp/grask/GraskCrusher.h"
+#include "engine/dsp/grask/GraskSettings.h"
 
 #include <optional>
 
@@ -71,17 +72,22 @@ TEST (GraskCrusher, unknownAlgorithmsChangeNothing)
         EXPECT_FALSE (changes (algorithm)) << algorithm;
 }
 
-TEST (GraskCrusher, factorsUpToOneAndAHalfOnlyQuantise)
+TEST (GraskCrusher, hostRateFactorsUpToOneAndAHalfOnlyQuantise)
 {
-    const auto in = graskTest::sine (1000.0, rate, 4800, 0.9f);
-    for (const float factor : { 1.0f, 1.5f })
+    // At amount 0 with oversampling the factor is 2 at twice the rate: 1 at the host rate.
+    auto amountZeroOversampled = graskSettingsFor (0.0f, rate, 2.0 * rate, false);
+    amountZeroOversampled.bits = 5.0f;
+    struct Case { const char* name; GraskSettings settings; double runningRate; };
+    for (const auto& c : { Case { "factor 1", { 5.0f, 1.0f }, rate }, Case { "factor 1.5", { 5.0f, 1.5f }, rate },
+                           Case { "amount 0, oversampled", amountZeroOversampled, 2.0 * rate } })
     {
+        const auto in = graskTest::sine (1000.0, c.runningRate, 4800, 0.9f);
         auto crushed = in, plain = in;
         GraskRateReducer reducer;
         GraskQuantiser quantiser;
-        crushGrask (crushed, { 5.0f, factor }, 0, 0.3f, rate, true, reducer, quantiser);
+        crushGrask (crushed, c.settings, 0, 0.3f, c.runningRate, true, reducer, quantiser);
         quantiseToBits (plain, 5.0f);
-        EXPECT_TRUE (graskTest::bitIdentical (crushed, plain)) << factor;
-        EXPECT_EQ (reducer.getAntiAliasCutoff(), -1.0f) << "no anti-alias filter either";
+        EXPECT_TRUE (graskTest::bitIdentical (crushed, plain)) << c.name;
+        EXPECT_EQ (reducer.getAntiAliasCutoff(), -1.0f) << c.name << ": no anti-alias filter either";
     }
 }

@@ -118,6 +118,42 @@ TEST (Lfo, resyncHappensInTheFirstBlockThatBeginsAtTheTargetBeat)
     EXPECT_NEAR (reverbLfo.phase.load(), 0.25f + 0.25f, 1e-5f);
 }
 
+TEST (Lfo, aResyncPendingWhenTheBeatClockIsZeroedWaitsOnlyForTheNewClocksNextBeat)
+{
+    struct Case { const char* name; bool restartTransport; };
+    for (const auto& c : { Case { "transport restart", true }, Case { "reset", false } })
+    {
+        FixedPlayHead head;
+        head.playing = true;
+        ProcessorFixture f (6000); // 0.25 beat per block at 120 BPM
+        f.processor.setPlayHead (&head);
+        f.prepare();
+        const auto in = noiseSignal (6000);
+        f.process (in, 6000);
+
+        f.processor.beatPosition = 30.5;
+        f.processor.requestLfoResync(); // aims at beat 31
+        if (c.restartTransport)
+        {
+            head.playing = false;
+            f.process (in, 6000);
+            head.playing = true;
+        }
+        else
+            f.processor.resetDspState();
+
+        // The zeroed clock reaches beat 1 in four blocks; the old aim was 120 blocks away.
+        for (int block = 0; block < 4; ++block)
+        {
+            f.process (in, 6000);
+            EXPECT_TRUE (f.processor.lfoResyncPending.load()) << c.name << " block " << block;
+        }
+        f.process (in, 6000);
+        EXPECT_FALSE (f.processor.lfoResyncPending.load()) << c.name;
+        f.processor.setPlayHead (nullptr);
+    }
+}
+
 TEST (Lfo, theNoiseLfoSwingsTheWidthTargetAndBypassFreezesThePhases)
 {
     ProcessorFixture f (4800);

@@ -2,6 +2,10 @@
 
 #include "engine/processor/BCAP.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
 namespace
 {
 juce::MemoryBlock saveState (BCAP& p)
@@ -94,7 +98,7 @@ TEST (ProcessorState, unusableStatesChangeNothing)
         scrambleAll (p, 3);
         p.patchName = "kept";
         const auto before = allValues (p);
-        restore (p, text);
+        EXPECT_FALSE (p.restoreState (text, (int) std::strlen (text))) << text;
         EXPECT_EQ (allValues (p), before) << text;
         EXPECT_EQ (p.patchName, "kept") << text;
         EXPECT_FALSE (p.dspResetPending.load()) << text;
@@ -151,6 +155,31 @@ TEST (ProcessorState, lowerCaseRootIsAcceptedAndSavedCanonically)
     auto xml = juce::parseXML (saveState (p).toString());
     ASSERT_NE (xml, nullptr);
     EXPECT_EQ (xml->getTagName(), "Parameters");
+}
+
+TEST (ProcessorState, everySaveAfterAPartialRestoreHoldsEveryValue)
+{
+    // A patch or state that leaves parameters out, or gives one no value; then the user turns
+    // every knob, those parameters' included.
+    BCAP source;
+    const std::string partial = "<Parameters><PARAM id=\"grask\" value=\"0.3\"/><PARAM id=\"noise\"/></Parameters>";
+    EXPECT_TRUE (source.restoreState (partial.data(), (int) partial.size()));
+    scrambleAll (source, 11);
+    const auto saved = saveState (source);
+
+    const auto xml = juce::parseXML (saved.toString());
+    ASSERT_NE (xml, nullptr);
+    EXPECT_EQ (xml->getNumChildElements(), 163);
+    for (const auto* child : xml->getChildIterator())
+        EXPECT_TRUE (child->hasAttribute ("value")) << child->getStringAttribute ("id");
+
+    BCAP target;
+    scrambleAll (target, 5);
+    target.setStateInformation (saved.getData(), (int) saved.getSize());
+    const auto expected = allValues (source), restored = allValues (target);
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR (restored[i], expected[i], 1.0e-5f * std::max (1.0f, std::abs (expected[i])))
+            << source.getParameters()[(int) i]->getName (40);
 }
 
 TEST (ProcessorState, missingChildrenTakeDefaultsAndUnknownOnesAreIgnored)

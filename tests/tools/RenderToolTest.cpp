@@ -245,6 +245,12 @@ TEST (RenderTool, handlesMisuseWithAClearOutcome)
             return render ({ "--state", s.path ("state.xml") }) (s);
         };
     };
+    auto randomBytes = [] (const juce::File& f) {
+        juce::Random random (7);
+        juce::MemoryBlock bytes (4096);
+        random.fillBitsRandomly (bytes.getData(), bytes.getSize());
+        f.replaceWithData (bytes.getData(), bytes.getSize());
+    };
     auto toOutput = [plainInput] (std::function<void (const Scratch&)> make) {
         return [plainInput, make] (const Scratch& s) {
             plainInput (s);
@@ -279,6 +285,9 @@ TEST (RenderTool, handlesMisuseWithAClearOutcome)
               return juce::StringArray { s.path ("in.wav"), s.path ("none/out.wav") };
           }, 1, "folder does not exist" },
         { "saving the state into a missing folder", render ({ "--save-state", "/nonexistent-folder/state.xml" }), 1, "folder does not exist" },
+        { "a garbage state", withState ([] (const juce::File& f) { f.replaceWithText ("volume=11\nmood=loud\n"); }), 1, "not a usable saved state" },
+        { "a state of random bytes", withState (randomBytes), 1, "not a usable saved state" },
+        { "an empty state", withState ([] (const juce::File& f) { f.create(); }), 1, "not a usable saved state" },
         { "a folder as state", withState ([] (const juce::File& f) { f.createDirectory(); }), 1, "is a folder" },
         { "a missing state file", render ({ "--state", "/nonexistent-folder/state.xml" }), 1, "state file not found" },
         { "a missing input", [] (const Scratch& s) { return juce::StringArray { s.path ("none.wav"), s.path ("out.wav") }; }, 1, "not found" },

@@ -116,8 +116,8 @@ RenderResult render (const RenderOptions& o)
     processor.setPlayHead (&playHead);
     processor.setPlayConfigDetails (2, 2, sampleRate, o.blockSize);
     processor.prepareToPlay (sampleRate, o.blockSize);
-    if (o.state)
-        processor.setStateInformation (state.getData(), static_cast<int> (state.getSize()));
+    if (o.state && ! processor.restoreState (state.getData(), static_cast<int> (state.getSize())))
+        return failed ("state file is not a usable saved state: " + o.state->getFullPathName());
     applySets (processor, o, notices);
 
     ReplacingFile outFile (output.file);

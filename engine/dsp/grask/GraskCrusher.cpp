@@ -34,7 +34,7 @@ void crushGrask (juce::dsp::AudioBlock<float> block, const GraskSettings& settin
     if (! algo)
         return;
 
-    if (algo->reduction && settings.rateFactor > minReducedRateFactor)
+    if (algo->reduction && settings.hostRateFactor() > minReducedRateFactor)
         reducer.process (block, settings.rateFactor, runningRate, *algo->reduction, antiAlias);
 
     switch (algo->quantiser)

@@ -24,7 +24,7 @@ struct GraskAlgorithm
 // The algorithm of a "grask_algo" value; none for a value outside 0..7.
 std::optional<GraskAlgorithm> graskAlgorithm (int index) noexcept;
 
-// Rate factors up to this leave the rate alone: only the quantiser runs.
+// Rate factors up to this, as at the host rate, leave the rate alone: only the quantiser runs.
 inline constexpr float minReducedRateFactor = 1.5f;
 
 // Crushes the first two channels in place: rate reduction (with its anti-alias filter when

@@ -27,6 +27,7 @@ GraskSettings graskSettingsFor (float amount, double hostRate, double runningRat
         s.rateFactor = std::round (s.rateFactor);
     }
 
-    s.rateFactor *= static_cast<float> (runningRate / hostRate);
+    s.runningScale = static_cast<float> (runningRate / hostRate);
+    s.rateFactor *= s.runningScale;
     return s;
 }

@@ -4,7 +4,11 @@
 struct GraskSettings
 {
     float bits = 16.0f;      // may be fractional
-    float rateFactor = 1.0f; // running samples per held sample
+    float rateFactor = 1.0f;   // running samples per held sample
+    float runningScale = 1.0f; // running rate / host rate, already applied to rateFactor
+
+    // The factor as it would be at the host rate: what decides whether the rate is reduced.
+    float hostRateFactor() const noexcept { return rateFactor / runningScale; }
 };
 
 // Maps the crush amount (0..1, after its LFO) to bit depth and rate factor. The factor scales
