@@ -56,6 +56,10 @@ BCAPE::BCAPE (BCAP& processorToEdit)
     bgAnimation.setPosition (bgAnimEnabled ? (float) graskKnob.getValue() : 0.0f);
     setUpPanels();
     setUpGraskLfoRow();
+    // Captions that sit on their sliders' rectangles are drawn over them.
+    delayTimeLeftSlider.toBehind (&delayTimeLeftLabel);
+    delayTimeRightSlider.toBehind (&delayTimeRightLabel);
+    speedSlider.toBehind (&graskLfoRateLabel);
 
     randomButton.addMouseListener (&randomizeRightClickHandler, false);
     for (auto* control : { &delayMixLeftKnob, &delayMixRightKnob })
@@ -108,7 +112,13 @@ void BCAPE::focusGained (FocusChangeType)
     routeButton.setButtonText ("route");
 }
 
-void BCAPE::timerCallback() {}
+void BCAPE::timerCallback()
+{
+    refreshRowViews();
+    refreshGraskLfoRow();
+    refreshKnobRings();
+    refreshDelayTimeArea();
+}
 
 void BCAPE::setTooltipsEnabled (bool shouldShow)
 {

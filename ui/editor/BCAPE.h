@@ -110,6 +110,13 @@ public:
     void resized() override;
     void timerCallback() override;
 
+    // Steps of the periodic refresh: which view of each row shows and what its bypass dims,
+    // the grask LFO row, the knobs' modulation rings and the delay-time area.
+    void refreshRowViews();
+    void refreshGraskLfoRow();
+    void refreshKnobRings();
+    void refreshDelayTimeArea();
+
     // The control, label, panel or screen of that member name ("satDriveKnob",
     // "saturationPanel"); array elements as "algorithmButtons[0]". Null when unknown.
     juce::Component* findControl (juce::StringRef memberName) const;
@@ -264,6 +271,7 @@ public:
     bool dragMoved = false;
     ChainOverlay chainOverlay { *this };
     AspectConstrainer aspectConstrainer;
+    WindowSizing::ResizeRule resizeRule;
 
 private:
     void applyDefaultLook();

@@ -1,7 +1,5 @@
 #include "ui/editor/BCAPE.h"
 
-#include "ui/controls/Units.h"
-
 void BCAPE::paint (juce::Graphics& g)
 {
     g.setColour (juce::Colours::black);
@@ -14,10 +12,3 @@ void BCAPE::paintOverChildren (juce::Graphics& g)
         g.drawImageAt (page, 0, 0);
 }
 
-void BCAPE::resized()
-{
-    setLayoutSize (getWidth(), getHeight());
-    bgAnimation.setBounds (getLocalBounds());
-    for (auto* screen : screens())
-        screen->setBounds (getLocalBounds());
-}

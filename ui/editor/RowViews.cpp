@@ -185,6 +185,28 @@ States rowViews (const ViewInputs& in)
     return std::move (b.out);
 }
 
+States noiseTremoloView (bool tremolo)
+{
+    Builder b;
+    b.text ("noiseTremoloViewButton", tremolo ? "2" : "1");
+    b.show ({ "noiseKnob", "noiseLabel", "widthKnob", "widthLabel", "noiseLfoModeButton", "noiseLfoFreeButton",
+              "noiseLfoEditButton", "noiseWidthBypassButton", "stereoPanel" },
+            ! tremolo);
+    b.show ({ "tremoloLfoFreeButton", "tremoloLfoEditButton", "vibratoDepthKnob", "vibratoDepthLabel", "tremoloShapeKnob",
+              "tremoloShapeLabel", "tremoloBypassButton", "tremoloPanel" },
+            tremolo);
+    return std::move (b.out);
+}
+
+States viewToggleCaptions (const ViewInputs& in)
+{
+    Builder b;
+    b.text ("saturationWavefoldViewButton", in.foldView ? "2" : "1");
+    b.text ("reverbFlangerViewButton", in.flangerView ? "2" : "1");
+    b.text ("wowPhaserViewButton", in.phaserView ? "2" : "1");
+    return std::move (b.out);
+}
+
 juce::String graskLfoCaption (const GraskLfoInputs& in)
 {
     constexpr float percent = 100.0f;

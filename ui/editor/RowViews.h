@@ -43,6 +43,10 @@ struct ViewInputs
 
 States rowViews (const ViewInputs& in);
 
+// Row 0's two views by visibility, and the view toggles' captions "1" / "2".
+States noiseTremoloView (bool tremolo);
+States viewToggleCaptions (const ViewInputs& in);
+
 // The grask LFO row at the bottom of the panel.
 struct GraskLfoInputs
 {

@@ -3,6 +3,8 @@
 
 #include "engine/processor/ParameterIds.h"
 #include "ui/controls/Palette.h"
+#include "ui/controls/Units.h"
+#include "ui/editor/EditorLayout.h"
 
 #include <set>
 
@@ -126,7 +128,8 @@ TEST_F (Inventory, KnobsAndCaptionsCarryTheirTexts)
         auto& label = row.label (editor);
         EXPECT_EQ (editor.findControl (row.labelName), &label);
         EXPECT_EQ (label.getText(), row.caption);
-        EXPECT_FLOAT_EQ (label.getFont().getHeight(), row.large ? 28.0f : 14.0f);
+        // The layout sets the caption fonts in window units: 1.46 % (2.92 % for the large ones) of 960.
+        EXPECT_FLOAT_EQ (label.getFont().getHeight(), row.large ? vh (2.92f) : vh (1.46f));
         EXPECT_EQ (knob.getDotCount(), row.dots);
         EXPECT_EQ (knob.getParentComponent(), &editor);
         EXPECT_EQ (knob.isVisible(), ! row.hidden);
@@ -178,9 +181,10 @@ TEST_F (Inventory, ButtonsCarryTheirTextsTooltipsAndStyles)
         const auto index = juce::String (i);
         checkLooks ("algorithmButtons[" + index + "]", editor.algorithmButtons[i], algorithmTexts[i],
                     "Bitcrush algorithm: " + juce::String (algorithmTexts[i]), ButtonStyle::borderedToggle);
-        checkLooks ("delayLeftStepButtons[" + index + "]", editor.delayLeftStepButtons[i], "", "Left delay tap " + index,
-                    ButtonStyle::borderedToggle);
-        checkLooks ("delayRightStepButtons[" + index + "]", editor.delayRightStepButtons[i], "",
+        // Every layout writes the step captions.
+        checkLooks ("delayLeftStepButtons[" + index + "]", editor.delayLeftStepButtons[i], EditorLayout::delayStepLabels[i],
+                    "Left delay tap " + index, ButtonStyle::borderedToggle);
+        checkLooks ("delayRightStepButtons[" + index + "]", editor.delayRightStepButtons[i], EditorLayout::delayStepLabels[i],
                     "Right delay tap " + index, ButtonStyle::borderedToggle);
         EXPECT_EQ (editor.findControl ("delayRightStepButtons[" + index + "]"), &editor.delayRightStepButtons[i]);
     }
