@@ -9,21 +9,13 @@
 # a picture of the screen.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+source "$root/scripts/lib/jack-dummy.sh"
 app="$root/build/Vorlash_artefacts/Release/Standalone/Vorlash"
 settle="${SETTLE_SECONDS:-5}"
 work="$(mktemp -d)"
 export HOME="$work" JACK_DEFAULT_SERVER="vorlash-measure-$$"
 mkdir -p "$HOME/.config/Quenmoor"
-cat > "$HOME/.config/Vorlash.settings" <<'XML'
-<?xml version="1.0" encoding="UTF-8"?>
-<PROPERTIES>
-  <VALUE name="audioSetup">
-    <DEVICESETUP deviceType="JACK" audioOutputDeviceName="system" audioInputDeviceName="system"
-                 audioDeviceRate="48000.0" audioDeviceBufferSize="512"/>
-  </VALUE>
-  <VALUE name="shouldMuteInput" val="0"/>
-</PROPERTIES>
-XML
+write_wrapper_settings "$HOME"
 attributes="checkUpdatesOnStartup=\"0\""
 for pair in "$@"; do attributes="$attributes ${pair%%=*}=\"${pair#*=}\""; done
 echo "<QuenmoorSettings $attributes/>" > "$HOME/.config/Quenmoor/Vorlash.qmset"
@@ -31,8 +23,7 @@ echo "<QuenmoorSettings $attributes/>" > "$HOME/.config/Quenmoor/Vorlash.qmset"
 display=":$((90 + $$ % 100))"
 Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-jackd -n "$JACK_DEFAULT_SERVER" --no-realtime -d dummy -r 48000 -p 512 >"$work/jackd.log" 2>&1 &
-jack_pid=$!
+start_jack_dummy "$JACK_DEFAULT_SERVER" "$work/jackd.log"
 cleanup()
 {
     kill "${app_pid:-}" 2>/dev/null || true

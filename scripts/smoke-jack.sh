@@ -4,23 +4,13 @@
 # Usage: scripts/smoke-jack.sh   (after scripts/run.sh or scripts/build.sh Vorlash_Standalone)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+source "$root/scripts/lib/jack-dummy.sh"
 app="$root/build/Vorlash_artefacts/Release/Standalone/Vorlash"
 command -v gdb >/dev/null || apt-get install -y -qq gdb >/dev/null
 work="$(mktemp -d)"
 export HOME="$work" JACK_DEFAULT_SERVER=vorlash-smoke
-mkdir -p "$HOME/.config"
-# The wrapper's saved audio setup picks JACK; without a sound card ALSA offers no device.
-cat > "$HOME/.config/Vorlash.settings" <<'XML'
-<?xml version="1.0" encoding="UTF-8"?>
-<PROPERTIES>
-  <VALUE name="audioSetup">
-    <DEVICESETUP deviceType="JACK" audioOutputDeviceName="system" audioInputDeviceName="system"
-                 audioDeviceRate="48000.0" audioDeviceBufferSize="512"/>
-  </VALUE>
-</PROPERTIES>
-XML
-jackd -n "$JACK_DEFAULT_SERVER" --no-realtime -d dummy -r 48000 -p 512 >"$work/jackd.log" 2>&1 &
-jack_pid=$!
+write_wrapper_settings "$HOME"
+start_jack_dummy "$JACK_DEFAULT_SERVER" "$work/jackd.log"
 sleep 2
 xvfb-run -a "$app" >"$work/app.log" 2>&1 &
 sleep 5

@@ -7,7 +7,7 @@
 
 namespace
 {
-// The freedesktop trash; created when missing, as its specification asks of whoever trashes first.
+// The desktop trash folder; the first program to trash a file creates it.
 juce::File trashFolder()
 {
     const juce::File legacy ("~/.Trash");

@@ -110,19 +110,22 @@ void report (benchmark::State& state, BlockTimes& t, const char* prefix = "")
     state.counters[std::string (prefix) + "worst_ns"] = t.worst();
 }
 
-// Steady blocks of pink noise.
-void steadyNoise (benchmark::State& state, const Scenario& s)
+// Times one kind of block, each iteration one block.
+void timeBlocks (benchmark::State& state, const Scenario& s, double (ScenarioRun::*block)())
 {
     ScenarioRun run (s);
     BlockTimes times ((size_t) state.max_iterations);
     for (auto _ : state)
     {
-        const auto ns = run.noiseBlock();
+        const auto ns = (run.*block)();
         state.SetIterationTime (ns * s.block * 1e-9);
         times.add (ns);
     }
     report (state, times);
 }
+
+// Steady blocks of pink noise.
+void steadyNoise (benchmark::State& state, const Scenario& s) { timeBlocks (state, s, &ScenarioRun::noiseBlock); }
 
 // The block right after an effect-memory reset (a panic, a patch load), then steady blocks.
 void afterReset (benchmark::State& state, const Scenario& s)
@@ -144,18 +147,7 @@ void afterReset (benchmark::State& state, const Scenario& s)
 }
 
 // Silence after a second of loud noise: tails decaying to nothing must not slow a block.
-void silenceAfterNoise (benchmark::State& state, const Scenario& s)
-{
-    ScenarioRun run (s);
-    BlockTimes times ((size_t) state.max_iterations);
-    for (auto _ : state)
-    {
-        const auto ns = run.silentBlock();
-        state.SetIterationTime (ns * s.block * 1e-9);
-        times.add (ns);
-    }
-    report (state, times);
-}
+void silenceAfterNoise (benchmark::State& state, const Scenario& s) { timeBlocks (state, s, &ScenarioRun::silentBlock); }
 
 void configure (benchmark::internal::Benchmark* b)
 {
