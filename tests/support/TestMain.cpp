@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 
 #include <cstdlib>
+#include <unistd.h>
 
 namespace
 {
@@ -30,8 +31,11 @@ class JuceEnvironment : public ::testing::Environment
 public:
     void SetUp() override
     {
+        // ctest starts several test processes in the same millisecond: the process id keeps
+        // each one's settings file its own.
         const auto home = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                              .getChildFile ("vorlash-test-home-" + juce::String (juce::Time::currentTimeMillis()));
+                              .getChildFile ("vorlash-test-home-" + juce::String (juce::Time::currentTimeMillis()) + "-"
+                                             + juce::String ((int) getpid()));
         home.createDirectory();
         setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
         defineWindowManagerAtoms();
