@@ -150,8 +150,10 @@ TEST_F (Inventory, KnobsAndCaptionsCarryTheirTexts)
 
 TEST_F (Inventory, ButtonsCarryTheirTextsTooltipsAndStyles)
 {
+    // The link button's caption is the link mode's, "LNK" for the default.
     for (const auto& row : toggles())
-        checkLooks (row.name, row.button (editor), row.text, row.tooltip, row.style);
+        checkLooks (row.name, row.button (editor), row.name == juce::String ("linkButton") ? "LNK" : row.text,
+                    row.tooltip, row.style);
     for (const auto& row : buttons())
         checkLooks (row.name, row.button (editor), row.name == juce::String ("routeButton") ? "route" : row.text,
                     row.tooltip, row.style);
