@@ -150,13 +150,16 @@ TEST_F (Inventory, KnobsAndCaptionsCarryTheirTexts)
 
 TEST_F (Inventory, ButtonsCarryTheirTextsTooltipsAndStyles)
 {
-    // The link button's caption is the link mode's, "LNK" for the default.
     for (const auto& row : toggles())
-        checkLooks (row.name, row.button (editor), row.name == juce::String ("linkButton") ? "LNK" : row.text,
-                    row.tooltip, row.style);
+        checkLooks (row.name, row.button (editor), row.text, row.tooltip, row.style);
+    // The route and link captions are set by their refreshes: "LNK" is the default link mode's.
+    const std::map<juce::String, juce::String> refreshedTexts { { "routeButton", "route" }, { "linkButton", "LNK" } };
     for (const auto& row : buttons())
-        checkLooks (row.name, row.button (editor), row.name == juce::String ("routeButton") ? "route" : row.text,
+    {
+        const auto refreshed = refreshedTexts.find (row.name);
+        checkLooks (row.name, row.button (editor), refreshed != refreshedTexts.end() ? refreshed->second : juce::String (row.text),
                     row.tooltip, row.style);
+    }
     for (const auto& row : lfoButtons())
     {
         if (row.target != nullptr)
