@@ -4,6 +4,7 @@
 #include "engine/processor/ParameterIds.h"
 #include "ui/controls/Palette.h"
 
+#include <map>
 #include <set>
 
 namespace
