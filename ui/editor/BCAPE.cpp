@@ -25,7 +25,7 @@ BCAPE::BCAPE (BCAP& processorToEdit)
     : juce::AudioProcessorEditor (processorToEdit), audioProcessor (processorToEdit)
 {
     applyDefaultLook();
-    scanPatchFiles();
+    setUpPatchLibrary();
     loadAppSettings();
     setTooltipsEnabled (tooltipsEnabled);
     setWantsKeyboardFocus (true);
@@ -52,6 +52,7 @@ BCAPE::BCAPE (BCAP& processorToEdit)
 
     setUpPatchBar();
     buildInventory();
+    wirePatchBar();
     canAnimation.setPosition (canAnimEnabled ? (float) graskKnob.getValue() : 0.0f);
     bgAnimation.setPosition (bgAnimEnabled ? (float) graskKnob.getValue() : 0.0f);
     setUpPanels();
@@ -69,7 +70,7 @@ BCAPE::BCAPE (BCAP& processorToEdit)
             step.addMouseListener (&delayRightClickHandler, false);
 
     addListeners();
-    routeButton.setButtonText ("route");
+    refreshFromState();
 
     if (checkUpdatesOnStartup)
         startUpdateCheck();
@@ -109,6 +110,8 @@ BCAPE::~BCAPE()
 
 void BCAPE::focusGained (FocusChangeType)
 {
+    refreshDelayTimeButtons();
+    refreshAlgorithmButtons();
     routeButton.setButtonText ("route");
 }
 
@@ -154,8 +157,8 @@ void BCAPE::registerOtherControls()
     REGISTER (outputScope);
     REGISTER (canAnimation);
     REGISTER (bgAnimation);
-    REGISTER (deletePatchButton);
-    REGISTER (revealPatchFolderButton);
+    registerControl ("deletePatchButton", patchDialogs->removeButton());
+    registerControl ("revealPatchFolderButton", patchDialogs->viewButton());
     REGISTER (makerSiteButton);
     REGISTER (vuMeter);
     REGISTER (settingsButton);
@@ -292,6 +295,7 @@ void BCAPE::addListeners()
     parameters.addParameterListener (ParameterIds::delayTimeR, delayTimeRightListener.get());
     graskLfoEnableListener = std::make_unique<GraskLfoEnableListener> (*this);
     parameters.addParameterListener (ParameterIds::graskLfoEnable, graskLfoEnableListener.get());
+    selfForMessages = this;
     parameters.state.addListener (this);
 }
 
@@ -318,11 +322,6 @@ void BCAPE::resetAttachments()
     graskLfoRateAttachment.reset();
     graskLfoDepthAttachment.reset();
     graskLfoPhaseShapeAttachment.reset();
-}
-
-void BCAPE::scanPatchFiles()
-{
-    // The patch list stays empty until the patch library is wired in.
 }
 
 void BCAPE::startUpdateCheck()

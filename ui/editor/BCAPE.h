@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/processor/BCAP.h"
+#include "services/DesktopOpener.h"
+#include "services/PatchLibrary.h"
 #include "ui/controls/BorderedButtons.h"
 #include "ui/controls/BorderedSliders.h"
 #include "ui/controls/FileDialogLookAndFeel.h"
@@ -10,6 +12,7 @@
 #include "ui/editor/AppSettings.h"
 #include "ui/editor/WindowSizing.h"
 #include "ui/screens/HelpPages.h"
+#include "ui/screens/PatchDialogs.h"
 #include "ui/screens/ScreenShell.h"
 #include "ui/visualizers/CombFilterVisualizer.h"
 #include "ui/visualizers/FlangerVisualizer.h"
@@ -62,6 +65,9 @@ public:
     struct RightClickHandler : juce::MouseListener
     {
         explicit RightClickHandler (BCAPE& editor) : owner (editor) {}
+        // Every press says which button pressed, so a right press that no click follows
+        // never reaches a later left click.
+        void mouseDown (const juce::MouseEvent& event) override;
         BCAPE& owner;
     };
     struct DelayRightClickHandler : RightClickHandler
@@ -109,6 +115,7 @@ public:
     void focusGained (FocusChangeType cause) override;
     void resized() override;
     void timerCallback() override;
+    void valueTreeRedirected (juce::ValueTree&) override;
 
     // Steps of the periodic refresh: which view of each row shows and what its bypass dims,
     // the grask LFO row, the knobs' modulation rings and the delay-time area.
@@ -142,6 +149,20 @@ public:
     void scanPatchFiles();
     void startUpdateCheck();
 
+    // The patch bar's actions; a patch that cannot be loaded is reported and changes nothing.
+    void loadPatchFile (const juce::File& patchFile);
+    void stepPatch (int direction);
+    void initPatch();
+    void randomizePatch();
+    // Brings the patch bar and the grask row in line with a patch just loaded, saved or made.
+    void refreshAfterPatchChange();
+
+    // The controls no attachment keeps in line, brought back to their parameters.
+    void refreshLinkButton();
+    void refreshAlgorithmButtons();
+    void refreshDelayTimeButtons();
+    void refreshFromState();
+
     std::vector<juce::File> patchFiles;
     juce::File currentPatchFolder;
     BCAP& audioProcessor;
@@ -158,16 +179,13 @@ public:
     TremoloVisualizer tremoloPanel;
     LfoFilterVisualizer lowpassPanel, highpassPanel;
     QmImgAni canAnimation, bgAnimation;
-    juce::TextButton saveButton { "SAVE" }, loadButton { "LOAD" }, deletePatchButton { "Delete" },
-        revealPatchFolderButton { "View" }, initButton { "init" }, resyncButton { "s" }, routeButton { "A" };
+    juce::TextButton saveButton { "SAVE" }, loadButton { "LOAD" }, initButton { "init" }, resyncButton { "s" }, routeButton { "A" };
     std::array<juce::TextButton, 8> algorithmButtons;
     std::unique_ptr<FileDialogLookAndFeel> fileDialogLookAndFeel;
-    std::unique_ptr<juce::WildcardFileFilter> saveFileFilter;
-    std::unique_ptr<juce::FileBrowserComponent> saveBrowser;
-    std::unique_ptr<juce::FileChooserDialogBox> saveDialogBox;
-    std::unique_ptr<juce::WildcardFileFilter> loadFileFilter;
-    std::unique_ptr<juce::FileBrowserComponent> loadBrowser;
-    std::unique_ptr<juce::FileChooserDialogBox> loadDialogBox;
+    std::unique_ptr<PatchLibrary> patchLibrary;
+    DesktopOpener desktopOpener;
+    // Holds the one pair of "View" and "Delete" buttons, registered under the editor's names.
+    std::unique_ptr<PatchDialogs> patchDialogs;
     juce::ImageButton makerSiteButton;
     QmSlider graskKnob, hpCutKnob, hpResKnob, lpCutKnob, lpResKnob, satDriveKnob, satToneKnob, widthKnob, noiseKnob,
         mixKnob, outputKnob, wfFoldKnob, wfSymmetryKnob, splitCutKnob, splitResKnob, vibratoDepthKnob,
@@ -245,6 +263,8 @@ public:
     std::unique_ptr<LinkListener> linkListener;
     std::unique_ptr<DelayTimeListener> delayTimeLeftListener, delayTimeRightListener;
     std::unique_ptr<GraskLfoEnableListener> graskLfoEnableListener;
+    // Made on the message thread, for the messages a tree replacement posts from any thread.
+    juce::Component::SafePointer<BCAPE> selfForMessages;
     std::function<void (bool enabled, int editMode)> onGraskLfoViewChange;
     bool syncingDelayTimes = false, rightClickPending = false;
     DelayRightClickHandler delayRightClickHandler { *this };
@@ -280,6 +300,8 @@ private:
     void setUpImages();
     void setUpFrameSets();
     void setUpPatchBar();
+    void setUpPatchLibrary();
+    void wirePatchBar();
     void setUpMakerSite();
     void setUpGraskLfoRow();
     void setUpPanels();

@@ -6,6 +6,7 @@
 #include "ui/controls/Units.h"
 #include "ui/editor/EditorLayout.h"
 
+#include <map>
 #include <set>
 
 namespace
@@ -155,9 +156,14 @@ TEST_F (Inventory, ButtonsCarryTheirTextsTooltipsAndStyles)
 {
     for (const auto& row : toggles())
         checkLooks (row.name, row.button (editor), row.text, row.tooltip, row.style);
+    // The route and link captions are set by their refreshes: "LNK" is the default link mode's.
+    const std::map<juce::String, juce::String> refreshedTexts { { "routeButton", "route" }, { "linkButton", "LNK" } };
     for (const auto& row : buttons())
-        checkLooks (row.name, row.button (editor), row.name == juce::String ("routeButton") ? "route" : row.text,
+    {
+        const auto refreshed = refreshedTexts.find (row.name);
+        checkLooks (row.name, row.button (editor), refreshed != refreshedTexts.end() ? refreshed->second : juce::String (row.text),
                     row.tooltip, row.style);
+    }
     for (const auto& row : lfoButtons())
     {
         if (row.target != nullptr)
