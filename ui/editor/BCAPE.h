@@ -30,6 +30,8 @@
 #include <thread>
 #include <vector>
 
+class DisplayRefresh;
+
 // The processor's window: it owns every control, panel, screen and look-and-feel of the
 // panel, and every member is open to the editor's other files and to the screens.
 // The controls are built from the tables of ControlInventory; each control, label, panel
@@ -109,6 +111,11 @@ public:
     void focusGained (FocusChangeType cause) override;
     void resized() override;
     void timerCallback() override;
+
+    // The transfer curves follow the knob where the value is negative.
+    static constexpr int transferCurvePoints = 256;
+    void updateSaturationCurve (float drive);
+    void updateWavefoldCurve (float fold, float symmetry);
 
     // The control, label, panel or screen of that member name ("satDriveKnob",
     // "saturationPanel"); array elements as "algorithmButtons[0]". Null when unknown.
@@ -264,6 +271,7 @@ public:
     bool dragMoved = false;
     ChainOverlay chainOverlay { *this };
     AspectConstrainer aspectConstrainer;
+    std::unique_ptr<DisplayRefresh> displayRefresh;
 
 private:
     void applyDefaultLook();

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-void CurveSet::set (int index, const float* values, int count)
+bool CurveSet::set (int index, const float* values, int count)
 {
     if (index < 0)
-        return;
+        return false;
 
     const auto slot = static_cast<size_t> (index);
     if (curves.size() <= slot)
@@ -14,18 +14,25 @@ void CurveSet::set (int index, const float* values, int count)
         colours.resize (slot + 1, juce::Colours::white);
 
     const int n = values == nullptr ? 0 : std::clamp (count, 0, maxPoints);
-    curves[slot].assign (values, values + n);
+    auto& curve = curves[slot];
+    if (static_cast<int> (curve.size()) == n && std::equal (curve.begin(), curve.end(), values))
+        return false;
+    curve.assign (values, values + n);
+    return true;
 }
 
-void CurveSet::setColour (int index, juce::Colour colour)
+bool CurveSet::setColour (int index, juce::Colour colour)
 {
     if (index < 0)
-        return;
+        return false;
 
     const auto slot = static_cast<size_t> (index);
     if (colours.size() <= slot)
         colours.resize (slot + 1, juce::Colours::white);
+    if (colours[slot] == colour)
+        return false;
     colours[slot] = colour;
+    return true;
 }
 
 void CurveSet::clear()

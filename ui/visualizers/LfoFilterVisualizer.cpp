@@ -24,14 +24,14 @@ LfoFilterVisualizer::LfoFilterVisualizer() : LfoPanel (plotPanelRules) {}
 
 void LfoFilterVisualizer::setCurve (int index, const float* values, int count)
 {
-    curves.set (index, values, count);
-    repaint();
+    if (curves.set (index, values, count))
+        repaint();
 }
 
 void LfoFilterVisualizer::setCurveColour (int index, juce::Colour colour)
 {
-    curves.setColour (index, colour);
-    repaint();
+    if (curves.setColour (index, colour))
+        repaint();
 }
 
 void LfoFilterVisualizer::clearCurves()
@@ -42,6 +42,8 @@ void LfoFilterVisualizer::clearCurves()
 
 void LfoFilterVisualizer::setModulationCurves (const std::vector<float>& lower, const std::vector<float>& upper)
 {
+    if (modulationLower == lower && modulationUpper == upper)
+        return;
     modulationLower = lower;
     modulationUpper = upper;
     repaint();
@@ -49,6 +51,8 @@ void LfoFilterVisualizer::setModulationCurves (const std::vector<float>& lower, 
 
 void LfoFilterVisualizer::clearModulationCurves()
 {
+    if (modulationLower.empty() && modulationUpper.empty())
+        return;
     modulationLower.clear();
     modulationUpper.clear();
     repaint();

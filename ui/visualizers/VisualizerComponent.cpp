@@ -17,14 +17,14 @@ constexpr int testPatternLength = 2048;
 
 void VisualizerComponent::setCurve (int index, const float* values, int count)
 {
-    curves.set (index, values, count);
-    repaint();
+    if (curves.set (index, values, count))
+        repaint();
 }
 
 void VisualizerComponent::setCurveColour (int index, juce::Colour colour)
 {
-    curves.setColour (index, colour);
-    repaint();
+    if (curves.setColour (index, colour))
+        repaint();
 }
 
 void VisualizerComponent::setBorderColour (juce::Colour colour)
