@@ -1,6 +1,10 @@
-"""The background frame sets (1280 x 960, RGB): a field of waveforms behind the panel that
-the grask amount crushes, frame 1 clean, the last frame stair-stepped, dented and torn."""
-import colorsys
+"""The background frame sets (1280 x 960, RGB): an oscilloscope field of three waveforms
+behind the panel, glowing where the crush knob sits, that the grask amount crushes.
+Frame 1 is clean; toward the last frame the picture loses sample rate and bit depth like
+the sound does, and the waves turn to stairs, but they stay readable to the end.
+
+Every colour is a palette colour or a mix of them, and no pixel is so light that the
+panel's bright text would fall under 4.5:1 contrast on it, in any theme."""
 import functools
 import math
 
@@ -12,34 +16,38 @@ from palette import mix, with_alpha
 SIZE = (1280, 960)
 SUPERSAMPLE = 2
 FRAMES = 30
+LARGEST_BLOCK = 10
+FEWEST_LEVELS = 1
 
 # The crush knob's centre in the default window, where the backdrop glows.
 GLOW_CENTRE = (0.67, 0.177)
-
-
-def _shift_hue(rgb, turns):
-    h, s, v = colorsys.rgb_to_hsv(*(c / 255.0 for c in rgb))
-    return tuple(int(round(c * 255)) for c in colorsys.hsv_to_rgb((h + turns) % 1.0, s, v))
+GRID_STEP = 40
+# Centre and amplitude (shares of the height) of the three waves.
+WAVES = ((0.34, 0.11), (0.58, 0.15), (0.83, 0.07))
+WAVE_WIDTHS = (6.0, 5.0, 4.0)
 
 
 def themes(p):
-    """Colours of each theme: gradient corners, glow, grid and the three waves."""
-    blue = _shift_hue(p["accentDark"], -0.12)
+    """Colours of each theme: gradient, glow, grid, the three waves and their opacities."""
     return {
+        # Deep violet night: light traces on black-violet.
         "bgdark": dict(
-            top=p["bgDark"], bottom=mix(p["bgDark"], (0, 0, 0), 0.35), side=p["bgMid"],
-            glow=p["accentDark"], glow_strength=0.55, grid=p["bgRaised"], grid_alpha=70,
-            waves=(p["accentBright"], p["accentMagenta"], p["textDim"]), wave_alpha=(150, 120, 70)),
+            top=p["bgDark"], bottom=mix(p["bgDark"], (0, 0, 0), 0.4), side=p["bgMid"],
+            glow=mix(p["accentDark"], p["bgMid"], 0.25), glow_strength=0.6, grid=p["bgRaised"], grid_alpha=90,
+            waves=(p["accentBright"], p["accentMagenta"], p["textDim"]), wave_alpha=(105, 150, 90)),
+        # Dusk: the lightest theme, a muted lavender kept dark enough for the bright text,
+        # with dark ink traces.
         "bglight": dict(
-            top=mix(p["textBright"], (255, 255, 255), 0.35), bottom=mix(p["textBright"], p["textDim"], 0.45),
-            side=p["textBright"], glow=(255, 255, 255), glow_strength=0.6, grid=p["textDim"], grid_alpha=60,
-            waves=(p["accentBright"], p["accentDark"], p["accentMagenta"]), wave_alpha=(170, 140, 90)),
+            top=mix(p["textDim"], p["bgDark"], 0.42), bottom=mix(p["textDim"], p["bgDark"], 0.62),
+            side=mix(mix(p["textDim"], p["bgDark"], 0.42), p["accentMagenta"], 0.5), glow=mix(p["accentMagenta"], p["accentDark"], 0.5),
+            glow_strength=0.5, grid=p["bgMid"], grid_alpha=60,
+            waves=(p["bgDark"], p["bgMid"], mix(p["bgDark"], p["accentDark"], 0.4)), wave_alpha=(210, 170, 150)),
+        # Plum and blue: magenta above, ink blue below.
         "bgpb": dict(
-            top=mix(p["accentMagenta"], p["bgDark"], 0.35), bottom=mix(blue, p["bgDark"], 0.45),
-            side=mix(blue, p["bgDark"], 0.2), glow=mix(p["accentBright"], p["textBright"], 0.3),
-            glow_strength=0.45, grid=mix(p["textBright"], blue, 0.5), grid_alpha=45,
-            waves=(p["textBright"], mix(p["accentMagenta"], p["textBright"], 0.4), mix(blue, p["textBright"], 0.5)),
-            wave_alpha=(150, 120, 90)),
+            top=mix(p["accentMagenta"], p["bgDark"], 0.45), bottom=mix(mix(p["accentDark"], (40, 60, 160), 0.5), p["bgDark"], 0.6),
+            side=mix(p["accentDark"], p["bgDark"], 0.5), glow=mix(p["accentMagenta"], p["accentBright"], 0.15),
+            glow_strength=0.24, grid=mix(p["textDim"], p["bgDark"], 0.4), grid_alpha=50,
+            waves=(p["textBright"], mix(p["accentMagenta"], p["textBright"], 0.35), p["textDim"]), wave_alpha=(55, 60, 75)),
     }
 
 
@@ -55,20 +63,19 @@ def _base(theme):
             c = mix(theme["top"], theme["bottom"], y)
             c = mix(c, theme["side"], 0.5 * x * (1 - y))
             d2 = ((x - gx) * 1.333) ** 2 + (y - gy) ** 2
-            c = mix(c, theme["glow"], theme["glow_strength"] * math.exp(-d2 / 0.06))
+            c = mix(c, theme["glow"], theme["glow_strength"] * math.exp(-d2 / 0.05))
             px[i, j] = c
     return small.resize(SIZE, Image.BICUBIC)
 
 
 def _wave(x, k):
-    """The k-th wave's height in -1..1 at x in 0..1."""
+    """The k-th wave's height in -1..1 at x in 0..1: a fundamental and an overtone."""
     return (math.sin(x * math.pi * (2.0 + k) + k * 1.3) * 0.7
             + math.sin(x * math.pi * (5.0 + 2 * k) + k) * 0.3 * math.cos(x * math.pi * 1.5))
 
 
-def _supersampled_mask(draw_on, height=SIZE[1]):
-    """An alpha mask `height` rows tall drawn by `draw_on` at SUPERSAMPLE times the size,
-    scaled down."""
+def _mask(draw_on, height=SIZE[1]):
+    """An alpha mask `height` rows tall drawn by `draw_on` at SUPERSAMPLE times the size."""
     mask = Image.new("L", (SIZE[0] * SUPERSAMPLE, height * SUPERSAMPLE), 0)
     draw_on(ImageDraw.Draw(mask), SUPERSAMPLE)
     return mask.resize((SIZE[0], height), Image.BOX)
@@ -79,36 +86,38 @@ def _paint(img, colour, alpha, mask, top=0):
 
 
 @functools.lru_cache(maxsize=None)
-def _clean_backdrop(set_name, theme_key):
-    """Gradient, glow, grid and rings: the same in every frame of a set."""
+def _clean_backdrop(theme_key):
+    """Gradient, glow, graticule and rings: the same in every frame of a set."""
     theme = dict(theme_key)
     img = _base(theme)
 
     def grid(draw, s):
         w, h = SIZE[0] * s, SIZE[1] * s
-        for x in range(0, w + 1, 40 * s):
+        for x in range(0, w + 1, GRID_STEP * s):
             draw.line([(x, 0), (x, h)], fill=255, width=s)
-        for y in range(0, h + 1, 40 * s):
+        for y in range(0, h + 1, GRID_STEP * s):
             draw.line([(0, y), (w, y)], fill=255, width=s)
 
-    _paint(img, theme["grid"], theme["grid_alpha"], _supersampled_mask(grid))
+    _paint(img, theme["grid"], theme["grid_alpha"], _mask(grid))
     cx, cy = GLOW_CENTRE[0] * SIZE[0], GLOW_CENTRE[1] * SIZE[1]
-    for r in range(1, 7):
-        radius = r * 70
 
-        def ring(draw, s):
-            draw.ellipse([(cx - radius) * s, (cy - radius) * s, (cx + radius) * s, (cy + radius) * s], outline=255, width=2 * s)
+    def rings(draw, s):
+        for r in range(1, 7):
+            radius = r * 70
+            draw.ellipse([(cx - radius) * s, (cy - radius) * s, (cx + radius) * s, (cy + radius) * s],
+                         outline=255 - 30 * r, width=2 * s)
 
-        _paint(img, theme["glow"], 60 - 7 * r, _supersampled_mask(ring))
+    _paint(img, theme["glow"], 110, _mask(rings))
     return img
 
 
 def _waves(img, theme, t):
-    """The three waves, turning to stairs as t rises: held longer, fewer levels."""
-    hold = 1 + int(round(90 * t ** 1.5))
-    steps = max(2, int(round(2 ** (7.0 - 5.0 * t))))
+    """The three waves, crushed as signals while t rises: each value held over a longer
+    stretch and rounded to fewer levels, and the trace fattened so it outlives the blocks."""
+    hold = 1 + int(round(36 * t ** 1.5))
+    steps = max(4, int(round(2 ** (7.0 - 4.5 * t))))
     w, h = SIZE
-    for k, (centre, amplitude) in enumerate(((0.36, 0.12), (0.58, 0.16), (0.82, 0.08))):
+    for k, (centre, amplitude) in enumerate(WAVES):
         points = []
         for x in range(0, w + hold, hold):
             v = round(_wave(min(x, w) / w, k) * steps) / steps
@@ -116,8 +125,7 @@ def _waves(img, theme, t):
             if hold > 1 and points:
                 points.append((x, points[-1][1]))
             points.append((x, y))
-        # A crushed signal also fattens, so the waves survive the pixelation.
-        width = (4 - k) * (1 + 2.5 * t)
+        width = WAVE_WIDTHS[k] * (1 + 1.6 * t)
 
         # Only the rows the wave crosses are drawn.
         top = max(0, int(min(y for _, y in points) - width))
@@ -126,22 +134,26 @@ def _waves(img, theme, t):
         def wave(draw, s):
             draw.line([(x * s, (y - top) * s) for x, y in points], fill=255, width=int(round(width * s)), joint="curve")
 
-        _paint(img, theme["waves"][k], theme["wave_alpha"][k], _supersampled_mask(wave, bottom - top), top)
+        _paint(img, theme["waves"][k], theme["wave_alpha"][k], _mask(wave, bottom - top), top)
+
+
+def _keys(theme):
+    """The colours the crushed picture is reduced to: the backdrop's own and each wave as
+    it shows over the backdrop."""
+    grounds = (theme["top"], theme["bottom"], mix(theme["top"], theme["glow"], theme["glow_strength"]))
+    keys = list(grounds) + [theme["side"]]
+    for colour, alpha in zip(theme["waves"], theme["wave_alpha"]):
+        keys += [mix(g, colour, alpha / 255.0) for g in grounds[:2]]
+    return keys
 
 
 def frame(palette, set_name, index):
     """Frame `index` (0-based) of a set: amount t = index / (FRAMES - 1)."""
     theme = themes(palette)[set_name]
     t = index / (FRAMES - 1)
-    img = _clean_backdrop(set_name, tuple(sorted(theme.items()))).copy()
+    img = _clean_backdrop(tuple(sorted(theme.items()))).copy()
     _waves(img, theme, t)
-
-    seed = {"bgdark": 1, "bglight": 2, "bgpb": 3}[set_name]
-    img = crush.dent(img, t, amplitude=48, seed=seed)
-    img = crush.tear(img, t, seed)
-    img = crush.pixelate(img, crush.pixel_size(t, 16))
-    keys = (theme["top"], theme["bottom"], theme["side"], theme["glow"]) + tuple(theme["waves"])
-    return crush.reduce_levels(img, crush.levels_for(t, 1), keys)
+    return crush.reduce(img, t, _keys(theme), LARGEST_BLOCK, FEWEST_LEVELS)
 
 
 def jobs():

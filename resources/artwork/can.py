@@ -157,9 +157,8 @@ def frame(palette, font_path, index):
     lid = _lid(c).rotate(-14 * t, resample=Image.BICUBIC, expand=True)
     img.alpha_composite(lid, (CENTRE_X - lid.width // 2 + top_offset, int(round(y)) - lid.height // 2))
 
-    img = crush.pixelate(img, crush.pixel_size(t, 8))
     keys = (c["dark"], c["body"], c["band"], c["light"], c["text"], c["metal"], c["metal_dark"])
-    img = crush.reduce_levels(img, crush.levels_for(t, 2), keys)
+    img = crush.reduce(img, t, keys, 8, 2)
     if t > 0.5:
         img.putalpha(img.getchannel("A").point(lambda a: 255 if a >= 128 else 0))
     return img

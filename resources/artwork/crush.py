@@ -1,101 +1,82 @@
-"""The crush effects shared by the frame sets: what the grask amount does to a picture.
-
-Each takes the amount t in 0..1; t = 0 leaves the picture untouched, so frame 1 is clean."""
+"""What the grask amount does to a picture: the crusher's own two reductions, applied to
+the image instead of the sound. The sample rate falls (the picture is held in ever larger
+blocks) and the bit depth falls (ever fewer colour steps, ordered-dithered so gradients
+stay gradients). Both are functions of the amount t in 0..1; t = 0 leaves the picture
+untouched, so frame 1 is clean."""
 import math
 
-from PIL import Image
+from PIL import Image, ImageChops
 
 from palette import mix
 
-
-def smooth_field(x, y, seed):
-    """A deterministic smooth value in about -1..1 at (x, y), x and y in 0..1."""
-    s = 0.0
-    for k in range(3):
-        fx = 2.0 + 1.7 * k + (seed % 7) * 0.31
-        fy = 1.5 + 1.3 * k + (seed % 5) * 0.27
-        s += math.sin(x * fx * math.pi + seed * 1.1 + k) * math.cos(y * fy * math.pi + seed * 0.7 + 2 * k)
-    return s / 3.0
+# A 4 x 4 Bayer matrix: the thresholds of ordered dithering, 0..15.
+_BAYER = (0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5)
 
 
 def pixel_size(t, largest):
-    """Block size of the pixelation: 1 at t = 0, `largest` at t = 1, growing late."""
-    return max(1, int(round(1 + (largest - 1) * t ** 1.6)))
-
-
-def pixelate(img, block):
-    if block <= 1:
-        return img
-    w, h = img.size
-    small = img.resize((max(1, w // block), max(1, h // block)), Image.BOX)
-    return small.resize((w, h), Image.NEAREST)
-
-
-def reduce_levels(img, levels, keys):
-    """Bit reduction onto the theme: the picture keeps only the key colours and `levels`
-    steps between each pair of neighbours (by brightness), so it turns coarse, not grey."""
-    if levels >= 256:
-        return img
-    keys = sorted(set(keys), key=lambda c: 0.3 * c[0] + 0.59 * c[1] + 0.11 * c[2])
-    colours = []
-    for a, b in zip(keys, keys[1:]):
-        colours += [mix(a, b, i / levels) for i in range(levels)]
-    colours.append(keys[-1])
-    colours = colours[:256]
-    palette_img = Image.new("P", (1, 1))
-    flat = [v for c in colours for v in c]
-    palette_img.putpalette(flat + flat[-3:] * (256 - len(colours)))
-    rgb = img.convert("RGB").quantize(palette=palette_img, dither=Image.Dither.NONE).convert("RGB")
-    if img.mode == "RGBA":
-        return Image.merge("RGBA", rgb.split() + (img.getchannel("A"),))
-    return rgb
+    """Block size of the sample-rate reduction: 1 at t = 0, `largest` at t = 1."""
+    return max(1, int(round(1 + (largest - 1) * t ** 1.4)))
 
 
 def levels_for(t, fewest, most=32):
     """Steps between neighbouring key colours: none at t = 0 (the picture is untouched),
-    then from `most` down to `fewest` at t = 1, halving evenly in bits."""
+    then from `most` down to `fewest` at t = 1, falling evenly in bits."""
     if t <= 0.0:
         return 256
     bits = math.log2(most) - (math.log2(most) - math.log2(fewest)) * t
     return max(fewest, int(round(2 ** bits)))
 
 
-def dent(img, t, amplitude, seed, cells=(16, 12)):
-    """Pushes the picture around by a smooth field, as if the surface were dented."""
+def _luma(c):
+    return 0.3 * c[0] + 0.59 * c[1] + 0.11 * c[2]
+
+
+def _ramp(keys, levels):
+    """The colours a reduced picture may take: the key colours and `levels` steps between
+    each pair of neighbours by brightness, so it turns coarse within the theme, not grey."""
+    keys = sorted(set(keys), key=_luma)
+    colours = []
+    for a, b in zip(keys, keys[1:]):
+        colours += [mix(a, b, i / levels) for i in range(levels)]
+    colours.append(keys[-1])
+    return colours[:256]
+
+
+def _dither_pattern(size, amplitude):
+    """The Bayer thresholds tiled over `size`, centred on 128, +-amplitude/2."""
+    tile = Image.new("L", (4, 4))
+    tile.putdata([int(round(128 + (v / 15.0 - 0.5) * amplitude)) for v in _BAYER])
+    w, h = size
+    pattern = Image.new("L", (w + 3, h + 3))
+    for y in range(0, h, 4):
+        for x in range(0, w, 4):
+            pattern.paste(tile, (x, y))
+    return pattern.crop((0, 0, w, h))
+
+
+def _quantise(img, keys, levels):
+    colours = _ramp(keys, levels)
+    # Neighbouring steps are this far apart on average: the dither spans one step.
+    spread = (_luma(colours[-1]) - _luma(colours[0])) / max(1, len(colours) - 1)
+    noise = _dither_pattern(img.size, min(96.0, 1.5 * spread)).convert("RGB")
+    dithered = ImageChops.add(img.convert("RGB"), noise, 1.0, -128)
+    palette_img = Image.new("P", (1, 1))
+    flat = [v for c in colours for v in c]
+    palette_img.putpalette(flat + flat[-3:] * (256 - len(colours)))
+    return dithered.quantize(palette=palette_img, dither=Image.Dither.NONE).convert("RGB")
+
+
+def reduce(img, t, keys, largest_block, fewest_levels):
+    """The picture at amount t: held in blocks of up to `largest_block` pixels and reduced
+    to the key colours with `levels_for(t, fewest_levels)` steps between them. An RGBA
+    picture keeps its alpha, held in the same blocks."""
     if t <= 0.0:
         return img
+    block = pixel_size(t, largest_block)
     w, h = img.size
-    cols, rows = cells
-    a = amplitude * t ** 1.3
-
-    def src(i, j):
-        # Still at the edges, so nothing from outside the picture is pulled in.
-        x, y = i / cols, j / rows
-        e = min(1.0, 6 * x, 6 * (1 - x), 6 * y, 6 * (1 - y))
-        return (x * w + e * a * smooth_field(x, y, seed), y * h + e * a * smooth_field(y, x, seed + 3))
-
-    mesh = []
-    for j in range(rows):
-        for i in range(cols):
-            box = (int(i * w / cols), int(j * h / rows), int((i + 1) * w / cols), int((j + 1) * h / rows))
-            nw, sw, se, ne = src(i, j), src(i, j + 1), src(i + 1, j + 1), src(i + 1, j)
-            mesh.append((box, nw + sw + se + ne))
-    return img.transform(img.size, Image.MESH, mesh, Image.BILINEAR)
-
-
-def tear(img, t, seed, start=0.55, most=14, shift=0.08):
-    """Horizontal slices torn sideways, appearing once t passes `start`."""
-    if t <= start:
-        return img
-    u = (t - start) / (1.0 - start)
-    w, h = img.size
-    out = img.copy()
-    count = int(round(most * u))
-    for k in range(count):
-        y0 = int(h * ((k * 0.618 + seed * 0.137) % 1.0))
-        band = max(2, int(h * (0.006 + 0.03 * ((k * 0.371 + seed * 0.29) % 1.0))))
-        dx = int(w * shift * u * math.sin(k * 2.39 + seed))
-        strip = img.crop((0, y0, w, min(h, y0 + band)))
-        out.paste(strip, (dx, y0))
-        out.paste(strip, (dx - w if dx > 0 else dx + w, y0))
-    return out
+    small_size = (max(1, w // block), max(1, h // block))
+    small = img.resize(small_size, Image.BOX) if block > 1 else img
+    rgb = _quantise(small, keys, levels_for(t, fewest_levels))
+    if img.mode == "RGBA":
+        rgb = Image.merge("RGBA", rgb.split() + (small.getchannel("A"),))
+    return rgb.resize((w, h), Image.NEAREST) if block > 1 else rgb

@@ -8,14 +8,15 @@ bool CurveSet::set (int index, const float* values, int count)
         return false;
 
     const auto slot = static_cast<size_t> (index);
-    if (curves.size() <= slot)
+    const bool grows = curves.size() <= slot;
+    if (grows)
         curves.resize (slot + 1);
     if (colours.size() <= slot)
         colours.resize (slot + 1, juce::Colours::white);
 
     const int n = values == nullptr ? 0 : std::clamp (count, 0, maxPoints);
     auto& curve = curves[slot];
-    if (static_cast<int> (curve.size()) == n && std::equal (curve.begin(), curve.end(), values))
+    if (! grows && std::equal (curve.begin(), curve.end(), values, values + n))
         return false;
     curve.assign (values, values + n);
     return true;
@@ -27,9 +28,10 @@ bool CurveSet::setColour (int index, juce::Colour colour)
         return false;
 
     const auto slot = static_cast<size_t> (index);
-    if (colours.size() <= slot)
+    const bool grows = colours.size() <= slot;
+    if (grows)
         colours.resize (slot + 1, juce::Colours::white);
-    if (colours[slot] == colour)
+    if (! grows && colours[slot] == colour)
         return false;
     colours[slot] = colour;
     return true;

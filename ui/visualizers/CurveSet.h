@@ -12,7 +12,7 @@ public:
     static constexpr int maxPoints = 2048;
 
     // Curve index becomes a copy of the first count values; null data leaves it empty.
-    // Both setters say whether anything changed, so that an unchanged curve costs no repaint.
+    // Both tell whether anything changed.
     bool set (int index, const float* values, int count);
     bool setColour (int index, juce::Colour colour);
     void clear();

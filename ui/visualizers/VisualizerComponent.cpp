@@ -29,24 +29,32 @@ void VisualizerComponent::setCurveColour (int index, juce::Colour colour)
 
 void VisualizerComponent::setBorderColour (juce::Colour colour)
 {
+    if (borderColour == colour)
+        return;
     borderColour = colour;
     repaint();
 }
 
 void VisualizerComponent::setSwapAxes (bool shouldSwap)
 {
+    if (swapAxes == shouldSwap)
+        return;
     swapAxes = shouldSwap;
     repaint();
 }
 
 void VisualizerComponent::setShowGrid (bool shouldShow)
 {
+    if (showGrid == shouldShow)
+        return;
     showGrid = shouldShow;
     repaint();
 }
 
 void VisualizerComponent::setShowBorder (bool shouldShow)
 {
+    if (showBorder == shouldShow)
+        return;
     showBorder = shouldShow;
     repaint();
 }
