@@ -5,6 +5,7 @@
 #include "ui/controls/Palette.h"
 #include "ui/controls/Typefaces.h"
 #include "ui/editor/ControlInventory.h"
+#include "ui/editor/EditorRefresh.h"
 #include "ui/editor/TransferCurves.h"
 
 namespace
@@ -48,6 +49,7 @@ BCAPE::BCAPE (BCAP& processorToEdit)
     setSize (windowWidth, windowHeight);
     setResizable (true, true);
     setConstrainer (&aspectConstrainer);
+    displayRefresh = std::make_unique<DisplayRefresh> (*this);
     startTimerHz (refreshHz);
 
     setUpPatchBar();
@@ -113,14 +115,6 @@ void BCAPE::focusGained (FocusChangeType)
     refreshDelayTimeButtons();
     refreshAlgorithmButtons();
     routeButton.setButtonText ("route");
-}
-
-void BCAPE::timerCallback()
-{
-    refreshRowViews();
-    refreshGraskLfoRow();
-    refreshKnobRings();
-    refreshDelayTimeArea();
 }
 
 void BCAPE::setTooltipsEnabled (bool shouldShow)

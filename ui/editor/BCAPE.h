@@ -33,6 +33,8 @@
 #include <thread>
 #include <vector>
 
+class DisplayRefresh;
+
 // The processor's window: it owns every control, panel, screen and look-and-feel of the
 // panel, and every member is open to the editor's other files and to the screens.
 // The controls are built from the tables of ControlInventory; each control, label, panel
@@ -117,12 +119,10 @@ public:
     void timerCallback() override;
     void valueTreeRedirected (juce::ValueTree&) override;
 
-    // Steps of the periodic refresh: which view of each row shows and what its bypass dims,
-    // the grask LFO row, the knobs' modulation rings and the delay-time area.
-    void refreshRowViews();
-    void refreshGraskLfoRow();
-    void refreshKnobRings();
-    void refreshDelayTimeArea();
+    // The transfer curves follow the knob where the value is negative.
+    static constexpr int transferCurvePoints = 256;
+    void updateSaturationCurve (float drive);
+    void updateWavefoldCurve (float fold, float symmetry);
 
     // The control, label, panel or screen of that member name ("satDriveKnob",
     // "saturationPanel"); array elements as "algorithmButtons[0]". Null when unknown.
@@ -292,6 +292,7 @@ public:
     ChainOverlay chainOverlay { *this };
     AspectConstrainer aspectConstrainer;
     WindowSizing::ResizeRule resizeRule;
+    std::unique_ptr<DisplayRefresh> displayRefresh;
 
 private:
     void applyDefaultLook();

@@ -51,6 +51,8 @@ void LfoFilterVisualizer::setModulationCurves (const std::vector<float>& lower, 
 
 void LfoFilterVisualizer::clearModulationCurves()
 {
+    if (modulationLower.empty() && modulationUpper.empty())
+        return;
     modulationLower.clear();
     modulationUpper.clear();
     repaint();

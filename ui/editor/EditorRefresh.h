@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/lfo/LfoState.h"
+
+#include <atomic>
+#include <array>
+
+class BCAPE;
+
+// The 60 Hz refresh of the window: pulls what the engine publishes through its read-only view
+// and the parameters' raw values, and pushes them into the panels, meters and icons. Every
+// parameter is looked up once here, so a tick reads plain atomics.
+class DisplayRefresh
+{
+public:
+    explicit DisplayRefresh (BCAPE& editorToRefresh);
+
+    void tick();
+
+    // The scope queue holds fewer pairs than this, so one tick always empties it.
+    static constexpr int scopePairsPerTick = 2048;
+
+private:
+    using Raw = const std::atomic<float>*;
+
+    struct LfoParameters
+    {
+        Raw rate = nullptr, depth = nullptr, mode = nullptr, free = nullptr, phase = nullptr, shape = nullptr;
+    };
+
+    // One LFO as a tick sees it: its parameters and record, with the derived values.
+    struct LfoReading
+    {
+        float depth = 0.0f, rateStep = 0.0f, w = 0.5f, wAtZeroOffset = 0.5f;
+        int mode = 0;
+        bool active = false, free = false;
+        const LfoState* record = nullptr;
+    };
+
+    LfoReading read (LfoId id) const;
+    float value (Raw parameter) const noexcept { return parameter != nullptr ? parameter->load() : 0.0f; }
+    bool isOn (Raw parameter) const noexcept { return value (parameter) > 0.5f; }
+
+    void refreshResyncButton();
+    void refreshScope();
+    void refreshMeters();
+    void refreshIcons();
+    void refreshStereoPanel();
+    void refreshReverbOrFlanger();
+    void refreshWowPanel();
+    void refreshPhaserPanel();
+    void refreshBottomSliders();
+    void refreshTremoloPanel();
+    void refreshFilterPanels();
+    void refreshShaperPanels();
+    void refreshLfoButtons();
+    void refreshRowViews();
+    void refreshGraskLfoRow();
+    void refreshFreeFlagsAndShapes();
+    void refreshEditButtons();
+    void refreshImageSequences();
+    void refreshKnobRings();
+    void refreshDelayTimeArea();
+
+    BCAPE& editor;
+    std::array<LfoParameters, numLfos> lfoParameters {};
+    Raw gate, tremoloMode, splitMode, combMode, wfMode, flangerMode, phaserWowMode, graskLfoEnable, graskLfoEdit,
+        delayFree, tremoloDepth, vibratoDepth, tremoloShape, bypassGrask, bypassNoiseWidth, bypassTremolo, bypassSat,
+        bypassWf, bypassHp, bypassSplit, bypassLp, bypassComb, bypassReverb, bypassFlanger, bypassWowChorus,
+        bypassPhaser, delayTimeL, delayTimeR, slowDelay;
+};

@@ -1,0 +1,220 @@
+#include "ui/editor/EditorRefresh.h"
+
+#include "ui/editor/BCAPE.h"
+#include "ui/editor/KnobRings.h"
+#include "ui/editor/LfoDisplayRules.h"
+#include "ui/editor/RowViews.h"
+#include "ui/editor/TransferCurves.h"
+
+#include <algorithm>
+
+// The second half of a tick: views, dimming, free flags, edit buttons, image sequences,
+// knob rings and the delay-time area.
+
+namespace
+{
+constexpr int lastShape = 4;
+constexpr int phaseEditValue = 1, shapeEditValue = 2;
+
+void showFace (juce::Button& button, const ButtonFace& face)
+{
+    if (button.getButtonText() != face.text)
+        button.setButtonText (face.text);
+    button.setToggleState (face.lit, juce::dontSendNotification);
+}
+
+void showEditButton (juce::Button& button, const LfoPanel& panel)
+{
+    showFace (button, lfoEditButton (panel.isPhaseEditMode(), panel.isShapeEditMode()));
+}
+} // namespace
+
+void DisplayRefresh::refreshRowViews()
+{
+    RowViews::ViewInputs in;
+    in.tremoloView = isOn (tremoloMode);
+    in.foldView = isOn (wfMode);
+    in.splitView = isOn (splitMode);
+    in.combView = isOn (combMode);
+    in.flangerView = isOn (flangerMode);
+    in.phaserView = isOn (phaserWowMode);
+    in.bypassGrask = isOn (bypassGrask);
+    in.bypassNoiseWidth = isOn (bypassNoiseWidth);
+    in.bypassTremolo = isOn (bypassTremolo);
+    in.bypassSat = isOn (bypassSat);
+    in.bypassWf = isOn (bypassWf);
+    in.bypassHp = isOn (bypassHp);
+    in.bypassSplit = isOn (bypassSplit);
+    in.bypassLp = isOn (bypassLp);
+    in.bypassComb = isOn (bypassComb);
+    in.bypassReverb = isOn (bypassReverb);
+    in.bypassFlanger = isOn (bypassFlanger);
+    in.bypassWowChorus = isOn (bypassWowChorus);
+    in.bypassPhaser = isOn (bypassPhaser);
+    in.graskLfoEnable = isOn (graskLfoEnable);
+    in.gate = value (gate);
+    in.hpfLfoMode = read (LfoId::hpf).mode;
+    in.splitLfoMode = read (LfoId::split).mode;
+    in.lpfLfoMode = read (LfoId::lpf).mode;
+    in.combLfoMode = read (LfoId::comb).mode;
+    const auto find = [this] (const juce::String& name) { return editor.findControl (name); };
+    RowViews::apply (RowViews::noiseTremoloView (in.tremoloView), find);
+    RowViews::apply (RowViews::rowViews (in), find);
+    RowViews::apply (RowViews::viewToggleCaptions (in), find);
+
+    auto& cut = in.splitView ? editor.splitCutKnob : editor.hpCutKnob;
+    auto& resonance = in.splitView ? editor.splitResKnob : editor.hpResKnob;
+    editor.highpassPanel.setCutoff (static_cast<float> (cut.getValue()));
+    editor.highpassPanel.setResonance (static_cast<float> (resonance.getValue()));
+}
+
+void DisplayRefresh::refreshGraskLfoRow()
+{
+    const auto l = read (LfoId::grask);
+    const auto& p = lfoParameters[static_cast<size_t> (LfoId::grask)];
+    RowViews::GraskLfoInputs in;
+    in.enabled = isOn (graskLfoEnable);
+    in.editMode = value (graskLfoEdit);
+    in.phaseOffset = l.record->phaseOffset.load();
+    in.shape = value (p.shape);
+    in.free = l.free;
+    in.rateHz = l.record->rate.load();
+    in.rateStep = l.rateStep;
+    RowViews::apply (RowViews::graskLfoRow (in), [this] (const juce::String& name) { return editor.findControl (name); });
+}
+
+void DisplayRefresh::refreshFreeFlagsAndShapes()
+{
+    const bool split = isOn (splitMode);
+    const LfoId highpassLfo = split ? LfoId::split : LfoId::hpf;
+    auto parameters = [this] (LfoId id) -> const LfoParameters& { return lfoParameters[static_cast<size_t> (id)]; };
+
+    struct FreeButton
+    {
+        juce::Button& button;
+        LfoId lfo;
+    };
+    for (const auto& f : { FreeButton { editor.lowpassLfoFreeButton, LfoId::lpf },
+                           FreeButton { editor.highpassLfoFreeButton, LfoId::hpf },
+                           FreeButton { editor.splitLfoFreeButton, LfoId::split },
+                           FreeButton { editor.saturationLfoFreeButton, LfoId::sat },
+                           FreeButton { editor.wavefoldLfoFreeButton, LfoId::wf },
+                           FreeButton { editor.wowLfoFreeButton, LfoId::wow },
+                           FreeButton { editor.reverbLfoFreeButton, LfoId::reverb },
+                           FreeButton { editor.flangerLfoFreeButton, LfoId::flanger },
+                           FreeButton { editor.combLfoFreeButton, LfoId::comb },
+                           FreeButton { editor.noiseLfoFreeButton, LfoId::noise },
+                           FreeButton { editor.phaserLfoFreeButton, LfoId::phaser },
+                           FreeButton { editor.graskLfoFreeButton, LfoId::grask },
+                           FreeButton { editor.tremoloLfoFreeButton, LfoId::tremolo } })
+        f.button.setToggleState (isOn (parameters (f.lfo).free), juce::dontSendNotification);
+
+    // Which record gives each panel its phase offset; the high-pass and wow panels take the
+    // parameter instead, the noise panel the record unclamped.
+    struct PanelLfo
+    {
+        LfoPanel& panel;
+        LfoId lfo;
+    };
+    for (const auto& p : { PanelLfo { editor.lowpassPanel, LfoId::lpf }, PanelLfo { editor.highpassPanel, highpassLfo },
+                           PanelLfo { editor.saturationPanel, LfoId::sat }, PanelLfo { editor.wavefoldPanel, LfoId::wf },
+                           PanelLfo { editor.wowPanel, LfoId::wow }, PanelLfo { editor.phaserPanel, LfoId::phaser },
+                           PanelLfo { editor.reverbPanel, LfoId::reverb }, PanelLfo { editor.flangerPanel, LfoId::flanger },
+                           PanelLfo { editor.combPanel, LfoId::comb }, PanelLfo { editor.stereoPanel, LfoId::noise },
+                           PanelLfo { editor.tremoloPanel, LfoId::tremolo } })
+    {
+        const auto& own = parameters (p.lfo);
+        p.panel.setLfoFree (isOn (own.free));
+        const bool offsetFromParameter = p.lfo == highpassLfo || p.lfo == LfoId::wow;
+        p.panel.setLfoPhaseOffset (offsetFromParameter ? value (own.phase)
+                                                       : editor.audioProcessor.getEngineView().lfo (p.lfo).phaseOffset.load());
+        if (own.shape != nullptr)
+            p.panel.setLfoShape (std::clamp (static_cast<int> (value (own.shape)), 0, lastShape));
+    }
+    editor.tremoloPanel.setShape (value (tremoloShape));
+}
+
+void DisplayRefresh::refreshEditButtons()
+{
+    showEditButton (editor.lowpassLfoEditButton, editor.lowpassPanel);
+    showEditButton (editor.saturationLfoEditButton, editor.saturationPanel);
+    showEditButton (editor.wavefoldLfoEditButton, editor.wavefoldPanel);
+    showEditButton (editor.wowLfoEditButton, editor.wowPanel);
+    showEditButton (editor.phaserLfoEditButton, editor.phaserPanel);
+    showEditButton (editor.noiseLfoEditButton, editor.stereoPanel);
+    showEditButton (editor.reverbLfoEditButton, editor.reverbPanel);
+    showEditButton (editor.flangerLfoEditButton, editor.flangerPanel);
+    showEditButton (editor.combLfoEditButton, editor.combPanel);
+    showEditButton (editor.highpassLfoEditButton, editor.highpassPanel);
+    showEditButton (editor.splitLfoEditButton, editor.highpassPanel);
+    // The tremolo panel has no shape editing.
+    showFace (editor.tremoloLfoEditButton, lfoEditButton (editor.tremoloPanel.isPhaseEditMode(), false));
+    const int graskEdit = static_cast<int> (value (graskLfoEdit));
+    showFace (editor.graskLfoEditButton, lfoEditButton (graskEdit == phaseEditValue, graskEdit == shapeEditValue));
+}
+
+void DisplayRefresh::refreshImageSequences()
+{
+    const auto l = read (LfoId::grask);
+    float position = (float) editor.graskKnob.getValue();
+    if (l.depth > lfoActiveDepth)
+        position = std::clamp (position + (l.w - 0.5f) * l.depth, 0.0f, 1.0f);
+    if (editor.canAnimEnabled)
+        editor.canAnimation.setPosition (position);
+    if (editor.bgAnimEnabled)
+        editor.bgAnimation.setPosition (position);
+}
+
+void DisplayRefresh::refreshKnobRings()
+{
+    KnobRings::Inputs in;
+    for (int i = 0; i < numLfos; ++i)
+    {
+        const auto l = read (static_cast<LfoId> (i));
+        in.lfos[static_cast<size_t> (i)] = { l.depth, l.mode, l.w };
+    }
+    in.splitView = isOn (splitMode);
+    auto findSlider = [this] (const juce::String& name) { return dynamic_cast<juce::Slider*> (editor.findControl (name)); };
+    for (const auto& ring : KnobRings::rings (in, findSlider))
+    {
+        auto* knob = dynamic_cast<QmSlider*> (editor.findControl (ring.knob));
+        if (knob == nullptr || (knob->showModulatedValue == ring.show && (! ring.show || knob->modulatedValue == ring.value)))
+            continue;
+        knob->showModulatedValue = ring.show;
+        knob->modulatedValue = ring.value;
+        knob->repaint();
+    }
+}
+
+void DisplayRefresh::refreshDelayTimeArea()
+{
+    RowViews::apply (RowViews::delayTimeArea (isOn (delayFree), value (delayTimeL), value (delayTimeR),
+                                              editor.audioProcessor.getEngineView().bpm(), isOn (slowDelay)),
+                     [this] (const juce::String& name) { return editor.findControl (name); });
+}
+
+void BCAPE::timerCallback()
+{
+    if (displayRefresh != nullptr)
+        displayRefresh->tick();
+}
+
+void BCAPE::updateSaturationCurve (float drive)
+{
+    if (drive < 0.0f)
+        drive = (float) satDriveKnob.getValue();
+    float points[transferCurvePoints];
+    computeSaturationCurve (drive, points, transferCurvePoints);
+    saturationPanel.setCurve (0, points, transferCurvePoints);
+}
+
+void BCAPE::updateWavefoldCurve (float fold, float symmetry)
+{
+    if (fold < 0.0f)
+        fold = (float) wfFoldKnob.getValue();
+    if (symmetry < 0.0f)
+        symmetry = (float) wfSymmetryKnob.getValue();
+    float points[transferCurvePoints];
+    computeWavefoldCurve (fold, symmetry, points, transferCurvePoints);
+    wavefoldPanel.setCurve (0, points, transferCurvePoints);
+}
