@@ -1,4 +1,4 @@
-#include "engine/BCAP.h"
+#include "engine/processor/BCAP.h"
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
 {

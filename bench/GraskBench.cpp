@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/BCAP.h"
-#include "engine/GraskCrusher.h"
+#include "engine/processor/BCAP.h"
+#include "engine/dsp/grask/GraskCrusher.h"
 
 namespace
 {

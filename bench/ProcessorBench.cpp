@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "PinkNoise.h"
-#include "engine/BCAP.h"
+#include "engine/processor/BCAP.h"
 
 namespace
 {

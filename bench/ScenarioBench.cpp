@@ -3,7 +3,7 @@
 #include <ctime>
 
 #include "PinkNoise.h"
-#include "engine/BCAP.h"
+#include "engine/processor/BCAP.h"
 #include "tests/support/ScenarioPatches.h"
 
 // The whole processor under the load scenarios, one block per iteration, each block timed on

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <functional>
 
-#include "engine/BCAP.h"
+#include "engine/processor/BCAP.h"
 
 // One stage alone on a prepared processor: 48 kHz stereo noise in blocks of 512, reported in
 // nanoseconds per stereo frame. Parameters are set before preparation so the ramps start there.

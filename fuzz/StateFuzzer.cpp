@@ -1,7 +1,7 @@
 // libFuzzer target: arbitrary bytes as a saved processor state.
 #include <juce_events/juce_events.h>
 
-#include "engine/BCAP.h"
+#include "engine/processor/BCAP.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 #include "services/UpdateChecker.h"
-#include "engine/Utf8Validation.h"
+#include "engine/processor/Utf8Validation.h"
 #include "services/AppVersion.h"
 #include "services/WebAddress.h"
 

@@ -1,6 +1,6 @@
-#include "engine/BCAP.h"
-#include "engine/CombFilter.h"
-#include "engine/PerSampleLfo.h"
+#include "engine/processor/BCAP.h"
+#include "engine/dsp/CombFilter.h"
+#include "engine/lfo/PerSampleLfo.h"
 
 void BCAP::applyComb (juce::AudioBuffer<float>& buffer, const BlockValues& v)
 {

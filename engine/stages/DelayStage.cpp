@@ -1,5 +1,5 @@
-#include "engine/BCAP.h"
-#include "engine/StereoDelay.h"
+#include "engine/processor/BCAP.h"
+#include "engine/dsp/StereoDelay.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "engine/BCAP.h"
+#include "engine/processor/BCAP.h"
 
 void BCAP::applyFreeze (juce::AudioBuffer<float>& buffer, const BlockValues& v)
 {

@@ -1,5 +1,5 @@
-#include "engine/BCAP.h"
-#include "engine/LevelGate.h"
+#include "engine/processor/BCAP.h"
+#include "engine/dsp/LevelGate.h"
 
 void BCAP::applyGate (juce::AudioBuffer<float>& buffer, const BlockValues& v)
 {

@@ -1,6 +1,6 @@
-#include "engine/BCAP.h"
+#include "engine/processor/BCAP.h"
 
-#include "engine/SplitModulation.h"
+#include "engine/dsp/SplitModulation.h"
 
 #include <algorithm>
 

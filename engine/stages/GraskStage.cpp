@@ -1,7 +1,7 @@
-#include "engine/BCAP.h"
+#include "engine/processor/BCAP.h"
 
-#include "engine/GraskCrusher.h"
-#include "engine/SlewLimiter.h"
+#include "engine/dsp/grask/GraskCrusher.h"
+#include "engine/dsp/SlewLimiter.h"
 
 void BCAP::applyGrask (juce::AudioBuffer<float>& buffer, const BlockValues& v)
 {

@@ -1,5 +1,5 @@
-#include "engine/BCAP.h"
-#include "engine/SweptFilter.h"
+#include "engine/processor/BCAP.h"
+#include "engine/dsp/SweptFilter.h"
 
 void BCAP::applyLowPass (juce::AudioBuffer<float>& buffer, const BlockValues& v)
 {

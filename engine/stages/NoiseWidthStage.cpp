@@ -1,5 +1,5 @@
-#include "engine/BCAP.h"
-#include "engine/StereoWidth.h"
+#include "engine/processor/BCAP.h"
+#include "engine/dsp/StereoWidth.h"
 
 void BCAP::applyStereoWidth (juce::AudioBuffer<float>& buffer, const BlockValues&)
 {

@@ -1,6 +1,6 @@
-#include "engine/BCAP.h"
-#include "engine/ModulationBlock.h"
-#include "engine/ModulationSettings.h"
+#include "engine/processor/BCAP.h"
+#include "engine/dsp/ModulationBlock.h"
+#include "engine/dsp/ModulationSettings.h"
 
 namespace
 {

@@ -1,5 +1,5 @@
-#include "engine/BCAP.h"
-#include "engine/Saturation.h"
+#include "engine/processor/BCAP.h"
+#include "engine/dsp/Saturation.h"
 
 void BCAP::applySaturationDrive (juce::AudioBuffer<float>& buffer, const BlockValues& v)
 {

@@ -1,7 +1,7 @@
-#include "engine/BCAP.h"
-#include "engine/ModulationSettings.h"
-#include "engine/ModulationBlock.h"
-#include "engine/TremoloGain.h"
+#include "engine/processor/BCAP.h"
+#include "engine/dsp/ModulationSettings.h"
+#include "engine/dsp/ModulationBlock.h"
+#include "engine/dsp/TremoloGain.h"
 
 namespace
 {

@@ -1,5 +1,5 @@
-#include "engine/BCAP.h"
-#include "engine/WaveFolder.h"
+#include "engine/processor/BCAP.h"
+#include "engine/dsp/WaveFolder.h"
 
 void BCAP::applyWaveFolder (juce::AudioBuffer<float>& buffer, const BlockValues& v)
 {

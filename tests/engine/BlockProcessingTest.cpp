@@ -1,4 +1,4 @@
-#include "engine/LevelMeasure.h"
+#include "engine/dsp/LevelMeasure.h"
 #include "engine/ProcessorFixture.h"
 
 #include <cmath>
@@ -39,11 +39,11 @@ TEST (BlockProcessing, mixZeroAndBypassGiveTheInputDelayedByTheLatencyBitForBit)
         EXPECT_EQ (latency > 0, c.oversample);
         const auto label = std::string (c.id) + (c.oversample ? " oversampled" : "") + " block " + std::to_string (c.block);
         expectDelayedCopy (in, out, latency, label);
-        EXPECT_EQ (f.processor.outputPeakLeft.load(), 0.0f) << label;
+        EXPECT_EQ (f.processor.getEngineView().outputPeakLeft(), 0.0f) << label;
 
         // The scope queue got the same signal (as much of it as the queue holds).
         std::vector<float> left (2048), right (2048);
-        const int popped = f.processor.scopeFifo.pop (left.data(), right.data(), 2048);
+        const int popped = f.processor.getEngineView().popScope (left.data(), right.data(), 2048);
         ASSERT_EQ (popped, 2047) << label;
         for (int i = 0; i < popped; ++i)
         {
@@ -71,7 +71,7 @@ TEST (BlockProcessing, everythingBypassedIsTransparentAndTheMetersDecayByEEvery1
     {
         juce::AudioBuffer<float> block (out.getArrayOfWritePointers(), 2, start, 4800);
         f.processor.processBlock (block, midi);
-        peaks.push_back (f.processor.outputPeakLeft.load());
+        peaks.push_back (f.processor.getEngineView().outputPeakLeft());
     }
 
     expectDelayedCopy (in, out, 0, "every stage bypassed");
@@ -135,7 +135,7 @@ TEST (BlockProcessing, oddBlocksAndHostInputStayFinite)
         head.playing = true;
         f.processor.setPlayHead (&head);
         f.set ("oversample", c.oversample ? 1.0f : 0.0f);
-        for (const auto& ids : lfoParamIds)
+        for (const auto& ids : ParameterIds::lfoRows)
             if (ids.depth != nullptr)
                 f.set (ids.depth, 1.0f);
         f.prepare();

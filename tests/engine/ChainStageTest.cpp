@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/ChainStage.h"
+#include "engine/processor/ChainStage.h"
 
 #include <vector>
 

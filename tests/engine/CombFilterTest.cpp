@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/CombFilter.h"
+#include "engine/dsp/CombFilter.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/CrackleGenerator.h"
+#include "engine/dsp/CrackleGenerator.h"
 #include "StageTestSupport.h"
 
 namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/DelayTime.h"
+#include "engine/dsp/DelayTime.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Saturation.h"
+#include "engine/dsp/Saturation.h"
 #include "StageTestSupport.h"
 
 namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/FreezeLooper.h"
+#include "engine/dsp/FreezeLooper.h"
 
 #include <cmath>
 #include <vector>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GraskTestSignals.h"
-#include "engine/GraskCrusher.h"
+#include "engine/dsp/grask/GraskCrusher.h"
 
 #include <optional>
 

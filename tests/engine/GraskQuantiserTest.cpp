@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GraskTestSignals.h"
-#include "engine/GraskQuantiser.h"
+#include "engine/dsp/grask/GraskQuantiser.h"
 
 #include <cmath>
 #include <set>

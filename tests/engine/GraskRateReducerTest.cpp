@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GraskTestSignals.h"
-#include "engine/GraskRateReducer.h"
+#include "engine/dsp/grask/GraskRateReducer.h"
 
 #include <algorithm>
 #include <vector>

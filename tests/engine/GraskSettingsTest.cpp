@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/GraskSettings.h"
+#include "engine/dsp/grask/GraskSettings.h"
 
 #include <cmath>
 #include <limits>

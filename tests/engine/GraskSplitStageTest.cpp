@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GraskTestSignals.h"
-#include "engine/BCAP.h"
+#include "engine/processor/BCAP.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/LevelGate.h"
+#include "engine/dsp/LevelGate.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/ModulationSettings.h"
+#include "engine/dsp/ModulationSettings.h"
 
 #include <limits>
 

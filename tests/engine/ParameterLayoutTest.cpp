@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/BCAP.h"
+#include "engine/processor/BCAP.h"
+#include "engine/processor/ParameterIds.h"
 
 namespace
 {
@@ -64,6 +65,7 @@ TEST (ParameterLayout, registersAll163InOrderWithTheirKinds)
         auto* withId = dynamic_cast<juce::AudioProcessorParameterWithID*> (params[i]);
         ASSERT_NE (withId, nullptr);
         EXPECT_EQ (withId->paramID, order[(size_t) i]) << "index " << i;
+        EXPECT_EQ (withId->paramID, ParameterIds::all[(size_t) i]) << "index " << i;
         EXPECT_EQ (withId->getVersionHint(), 0);
         floats += dynamic_cast<juce::AudioParameterFloat*> (params[i]) != nullptr;
         bools += dynamic_cast<juce::AudioParameterBool*> (params[i]) != nullptr;
@@ -72,6 +74,22 @@ TEST (ParameterLayout, registersAll163InOrderWithTheirKinds)
     EXPECT_EQ (floats, 74);
     EXPECT_EQ (bools, 48);
     EXPECT_EQ (ints, 41);
+}
+
+TEST (ParameterLayout, idTablesNameRegisteredParameters)
+{
+    BCAP processor;
+    std::vector<const char*> named (ParameterIds::slots.begin(), ParameterIds::slots.end());
+    for (const char* id : ParameterIds::stageBypass)
+        if (id != nullptr)
+            named.push_back (id);
+    for (const auto& row : ParameterIds::lfoRows)
+        for (const char* id : { row.rate, row.depth, row.mode, row.free, row.phase, row.shape })
+            if (id != nullptr)
+                named.push_back (id);
+    for (const char* id : named)
+        EXPECT_NE (processor.apvts.getParameter (id), nullptr) << id;
+    EXPECT_EQ (ParameterIds::stageBypass[static_cast<size_t> (ChainStage::freeze)], nullptr);
 }
 
 TEST (ParameterLayout, floatRangesNamesAndDefaults)

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/PerSampleLfo.h"
+#include "engine/lfo/PerSampleLfo.h"
 #include "StageTestSupport.h"
 
 // Sample i of a block of n sits (n - i) steps of rate / runningRate before the record's end phase.

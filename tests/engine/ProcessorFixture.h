@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/BCAP.h"
+#include "engine/processor/BCAP.h"
 #include "support/ScenarioPatches.h"
 
 // A processor prepared for stereo blocks, driven the way a host drives it.

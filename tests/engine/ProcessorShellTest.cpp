@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/BCAP.h"
+#include "engine/processor/BCAP.h"
 
 TEST (ProcessorShell, reportsItsProperties)
 {
@@ -113,4 +113,27 @@ TEST (ProcessorShell, resyncRequestTargetsTheNextWholeBeat)
     BCAP p;
     p.panic();
     EXPECT_TRUE (p.dspResetPending.load());
+}
+
+TEST (ProcessorShell, makesTheInstalledEditorOrElseTheGenericOne)
+{
+    BCAP p;
+    std::unique_ptr<juce::AudioProcessorEditor> generic (p.createEditor());
+    EXPECT_NE (dynamic_cast<juce::GenericAudioProcessorEditor*> (generic.get()), nullptr);
+    generic.reset();
+
+    struct MarkedEditor : juce::AudioProcessorEditor
+    {
+        explicit MarkedEditor (BCAP& processor) : juce::AudioProcessorEditor (processor) {}
+    };
+    BCAP* madeFor = nullptr;
+    BCAP::setEditorFactory ([&madeFor] (BCAP& processor) -> juce::AudioProcessorEditor*
+    {
+        madeFor = &processor;
+        return new MarkedEditor (processor);
+    });
+    std::unique_ptr<juce::AudioProcessorEditor> installed (p.createEditor());
+    BCAP::setEditorFactory (nullptr);
+    EXPECT_NE (dynamic_cast<MarkedEditor*> (installed.get()), nullptr);
+    EXPECT_EQ (madeFor, &p);
 }

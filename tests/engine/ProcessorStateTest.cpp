@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/BCAP.h"
+#include "engine/processor/BCAP.h"
 
 namespace
 {

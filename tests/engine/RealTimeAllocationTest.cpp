@@ -6,7 +6,7 @@ namespace
 // Every stage running, every LFO swinging both of its targets.
 void everyStageOn (ProcessorFixture& f)
 {
-    for (const char* id : chainStageBypassIds)
+    for (const char* id : ParameterIds::stageBypass)
         if (id != nullptr)
             f.set (id, 0.0f);
     f.set ("bypass_split", 0.0f);
@@ -18,7 +18,7 @@ void everyStageOn (ProcessorFixture& f)
              { "delay_time_l", 2.0f }, { "delay_time_r", 3.0f }, { "hp_cut", 200.0f }, { "lp_cut", 3000.0f },
              { "split_cut", 1000.0f }, { "autogain", 1.0f }, { "split_filter", 1.0f }, { "quantize", 1.0f } })
         f.set (id, value);
-    for (const auto& ids : lfoParamIds)
+    for (const auto& ids : ParameterIds::lfoRows)
     {
         if (ids.depth != nullptr)
             f.set (ids.depth, 1.0f);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GraskTestSignals.h"
-#include "engine/SlewLimiter.h"
+#include "engine/dsp/SlewLimiter.h"
 
 TEST (SlewLimiter, limitsTheSlopeToTheSameSpeedAtEveryRate)
 {

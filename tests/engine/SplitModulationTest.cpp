@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/LfoWaveform.h"
-#include "engine/SplitModulation.h"
+#include "engine/lfo/LfoWaveform.h"
+#include "engine/dsp/SplitModulation.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <cmath>
 
-#include "engine/PerSampleLfo.h"
+#include "engine/lfo/PerSampleLfo.h"
 #include "engine/ProcessorFixture.h"
 
 // A ramp that holds one value.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/DelayTime.h"
-#include "engine/StereoDelay.h"
+#include "engine/dsp/DelayTime.h"
+#include "engine/dsp/StereoDelay.h"
 
 #include <cmath>
 #include <limits>

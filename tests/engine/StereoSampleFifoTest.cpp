@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/StereoSampleFifo.h"
+#include "engine/processor/StereoSampleFifo.h"
 
 TEST (StereoSampleFifo, keepsTheFirst2047PairsAndDropsTheRest)
 {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/StereoWidth.h"
+#include "engine/dsp/StereoWidth.h"
 #include "StageTestSupport.h"
 
 TEST (StereoWidth, widthCurve)

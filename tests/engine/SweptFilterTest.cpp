@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/SweptFilter.h"
+#include "engine/dsp/SweptFilter.h"
 #include "StageTestSupport.h"
 
 namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/TptFilter.h"
+#include "engine/dsp/TptFilter.h"
 
 // The bank must sound exactly like JUCE's state-variable filters retuned per sample: the same
 // bits out, whatever the cut-off and resonance do between samples, held or moving, at any rate.

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/TremoloGain.h"
+#include "engine/dsp/TremoloGain.h"
 
 TEST (TremoloGain, waveAtItsCornerPoints)
 {

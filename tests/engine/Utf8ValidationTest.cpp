@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Utf8Validation.h"
+#include "engine/processor/Utf8Validation.h"
 
 #include <string>
 

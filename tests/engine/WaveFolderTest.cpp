@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/WaveFolder.h"
+#include "engine/dsp/WaveFolder.h"
 #include "StageTestSupport.h"
 
 TEST (WaveFolder, foldCurve)

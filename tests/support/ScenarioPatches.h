@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/ChainStage.h"
+#include "engine/processor/ParameterIds.h"
 
 // Patches as (parameter ID, plain value) pairs, shared by the tests and the benchmark.
 using PatchValues = std::vector<std::pair<juce::String, float>>;
@@ -14,7 +14,7 @@ using PatchValues = std::vector<std::pair<juce::String, float>>;
 inline PatchValues everythingOnPatch (bool oversample)
 {
     PatchValues patch;
-    for (const char* id : chainStageBypassIds)
+    for (const char* id : ParameterIds::stageBypass)
         if (id != nullptr)
             patch.emplace_back (id, 0.0f);
 
@@ -41,7 +41,7 @@ inline PatchValues everythingOnPatch (bool oversample)
 inline PatchValues everythingBypassedPatch()
 {
     PatchValues patch;
-    for (const char* id : chainStageBypassIds)
+    for (const char* id : ParameterIds::stageBypass)
         if (id != nullptr)
             patch.emplace_back (id, 1.0f);
     patch.emplace_back ("bypass_split", 1.0f);

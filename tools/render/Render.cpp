@@ -1,6 +1,6 @@
 #include "render/Render.h"
 
-#include "engine/BCAP.h"
+#include "engine/processor/BCAP.h"
 #include "render/FloatWavWriter.h"
 #include "render/OutputTarget.h"
 #include "render/WavFileReader.h"

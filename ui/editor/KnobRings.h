@@ -2,7 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include "engine/LfoState.h"
+#include "engine/lfo/LfoState.h"
 
 #include <array>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "ui/editor/LfoDisplayRules.h"
 
-#include "engine/LfoWaveform.h"
+#include "engine/lfo/LfoWaveform.h"
 
 #include <algorithm>
 #include <cmath>

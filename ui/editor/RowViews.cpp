@@ -1,7 +1,7 @@
 #include "ui/editor/RowViews.h"
 
-#include "engine/DelayTime.h"
-#include "engine/LfoWaveform.h"
+#include "engine/dsp/DelayTime.h"
+#include "engine/lfo/LfoWaveform.h"
 #include "ui/editor/EditorLayout.h"
 #include "ui/editor/LfoDisplayRules.h"
 #include "ui/visualizers/RateLabels.h"

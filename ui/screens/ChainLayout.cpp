@@ -1,6 +1,6 @@
 #include "ui/screens/ChainLayout.h"
 
-#include "engine/ChainStage.h"
+#include "engine/processor/ChainStage.h"
 #include "ui/controls/Units.h"
 
 #include <cmath>

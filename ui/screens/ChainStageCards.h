@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ChainStage.h"
+#include "engine/processor/ParameterIds.h"
 
 #include <array>
 
@@ -33,10 +33,10 @@ inline constexpr std::array<ChainCardToggle, numChainCardToggles> chainCardToggl
     std::array<ChainCardToggle, numChainCardToggles> toggles {};
     size_t n = 0;
     for (int stage = 0; stage < numChainStages; ++stage)
-        if (chainStageBypassIds[(size_t) stage] != nullptr)
-            toggles[n++] = { stage, false, chainStageBypassIds[(size_t) stage], "m", nullptr };
-    toggles[n++] = { (int) ChainStage::graskSplit, true, "bypass_split", "m", "Bypass frequency split" };
-    toggles[n++] = { (int) ChainStage::delay, true, "delay_fb_loop", "B", "Delay feedback loop" };
+        if (ParameterIds::stageBypass[(size_t) stage] != nullptr)
+            toggles[n++] = { stage, false, ParameterIds::stageBypass[(size_t) stage], "m", nullptr };
+    toggles[n++] = { (int) ChainStage::graskSplit, true, ParameterIds::bypassSplit, "m", "Bypass frequency split" };
+    toggles[n++] = { (int) ChainStage::delay, true, ParameterIds::delayFbLoop, "B", "Delay feedback loop" };
     toggles[n++] = { (int) ChainStage::freeze, false, "freeze", "Z", "Freeze delay buffer" };
     return toggles;
 }();

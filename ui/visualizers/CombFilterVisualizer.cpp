@@ -1,6 +1,6 @@
 #include "ui/visualizers/CombFilterVisualizer.h"
 
-#include "engine/LfoWaveform.h"
+#include "engine/lfo/LfoWaveform.h"
 #include "ui/controls/Palette.h"
 #include "ui/visualizers/CombResponse.h"
 

@@ -1,6 +1,6 @@
 #include "ui/visualizers/LfoPanel.h"
 
-#include "engine/LfoWaveform.h"
+#include "engine/lfo/LfoWaveform.h"
 #include "ui/controls/Palette.h"
 #include "ui/controls/Typefaces.h"
 #include "ui/controls/Units.h"

@@ -1,6 +1,6 @@
 #include "ui/visualizers/RateLabels.h"
 
-#include "engine/LfoWaveform.h"
+#include "engine/lfo/LfoWaveform.h"
 
 #include <algorithm>
 #include <cmath>

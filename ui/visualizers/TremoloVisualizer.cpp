@@ -1,6 +1,6 @@
 #include "ui/visualizers/TremoloVisualizer.h"
 
-#include "engine/LfoWaveform.h"
+#include "engine/lfo/LfoWaveform.h"
 #include "ui/controls/Palette.h"
 #include "ui/visualizers/FiniteValue.h"
 #include "ui/visualizers/TremoloShape.h"

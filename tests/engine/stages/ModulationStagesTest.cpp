@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/BCAP.h"
-#include "engine/ModulationSettings.h"
+#include "engine/processor/BCAP.h"
+#include "engine/dsp/ModulationSettings.h"
 #include "engine/ProcessorFixture.h"
 #include "engine/StageTestSupport.h"
 

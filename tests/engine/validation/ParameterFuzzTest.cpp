@@ -42,7 +42,7 @@ TEST (ValidationParameterFuzz, randomParametersEveryBlockKeepTheOutputFiniteAndB
         if (b % 97 == 0)
             f.set ("oversample", random.nextBool() ? 1.0f : 0.0f);
         if (b % 53 == 0)
-            for (const char* id : chainStageBypassIds)
+            for (const char* id : ParameterIds::stageBypass)
                 if (id != nullptr)
                     f.set (id, random.nextBool() ? 1.0f : 0.0f);
 

@@ -1,13 +1,28 @@
 #include "ValidationPatches.h"
 
+#include <array>
 #include <atomic>
+#include <cmath>
 #include <thread>
 
 namespace
 {
 constexpr int audioBlocks = 3000;
 constexpr int blockSize = 64;
+
+// Everything the editor's timer reads of the engine.
+void readLikeTheEditor (EngineView view)
+{
+    std::array<float, 256> left {}, right {};
+    float sum = view.outputPeakLeft() + view.outputPeakRight() + view.gateLevelDb() + view.bpm();
+    sum += static_cast<float> (view.beatPosition()) + (view.lfoResyncPending() ? 1.0f : 0.0f);
+    for (int i = 0; i < numLfos; ++i)
+        sum += view.lfo (static_cast<LfoId> (i)).phase.load();
+    sum += static_cast<float> (view.popScope (left.data(), right.data(), static_cast<int> (left.size())));
+    sum += static_cast<float> (view.scopeNumReady());
+    EXPECT_FALSE (std::isnan (sum));
 }
+} // namespace
 
 // The window's thread writes parameters, asks for resets, panics and resyncs, and saves and
 // restores the state while the audio thread processes. Built under ThreadSanitizer this is
@@ -53,8 +68,7 @@ TEST (ValidationThreads, requestsAndParameterChangesFromAnotherThreadWhileProces
             case 40: f.processor.setStateInformation (state.getData(), (int) state.getSize()); break;
             default: break;
         }
-        (void) f.processor.outputPeakLeft.load();
-        (void) f.processor.lfos[3].phase.load();
+        readLikeTheEditor (f.processor.getEngineView());
         std::this_thread::yield();
     }
     audio.join();

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/BCAP.h"
+#include "engine/processor/BCAP.h"
 #include "ui/controls/ControlPainting.h"
 #include "ui/controls/Units.h"
 #include "ui/screens/ChainOverlay.h"
@@ -214,7 +214,7 @@ TEST_F (ChainOverlayTest, ToggleHitsFollowTheMovingCardWhileDragsUseTheFixedSlot
     overlay.easeCards();
 
     const auto movingBox = ChainLayout::toggleBox (overlay.getCardBounds (moving), false);
-    const auto* bypassId = chainStageBypassIds[(size_t) moving];
+    const auto* bypassId = ParameterIds::stageBypass[(size_t) moving];
     ASSERT_NE (bypassId, nullptr);
     const float before = rawValue (bypassId);
     press (movingBox.getCentre());

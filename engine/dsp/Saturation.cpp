@@ -1,0 +1,81 @@
+#include "engine/dsp/Saturation.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr float maxExtraGain = 23.0f;
+constexpr float pushAmount = 0.15f;
+constexpr float toneBaseHz = 250.0f;
+constexpr float toneSpan = 24.0f;
+constexpr double twoPi = 6.283185307179586;
+} // namespace
+
+float saturationDrive (float x, float drive) noexcept
+{
+    const float l = (maxExtraGain * drive * drive + 1.0f) * x;
+    return std::tanh (l + pushAmount * drive * l * std::abs (l));
+}
+
+float toneCutoffHz (float tone) noexcept
+{
+    return toneBaseHz * std::pow (toneSpan, tone);
+}
+
+float toneCoefficient (float tone, double runningRate) noexcept
+{
+    return static_cast<float> (std::exp (-twoPi * toneCutoffHz (tone) / runningRate));
+}
+
+float toneSample (float x, float& z, float tone, float g) noexcept
+{
+    z = (1.0f - g) * x + g * z;
+    const float h = (tone - 0.5f) * 2.0f;
+    return h > 0.0f ? (1.0f - h) * x + h * (x - z)
+                    : (1.0f + h) * x - h * z;
+}
+
+void processSaturationDrive (juce::AudioBuffer<float>& buffer, PerSampleLfo::Smoother& drive,
+                             PerSampleLfo& lfo, int lfoMode) noexcept
+{
+    const bool modulated = lfoModulatesFirst (lfoMode);
+    auto* const* data = buffer.getArrayOfWritePointers();
+
+    for (int i = 0; i < buffer.getNumSamples(); ++i)
+    {
+        float k = drive.getNextValue();
+        const float s = lfo.next();
+        if (modulated)
+            k = std::clamp (k + s, 0.0f, 1.0f);
+
+        for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+            data[ch][i] = saturationDrive (data[ch][i], k);
+    }
+}
+
+void processSaturationTone (juce::AudioBuffer<float>& buffer, std::array<float, 2>& state,
+                            PerSampleLfo::Smoother& tone, PerSampleLfo& lfo, int lfoMode,
+                            double runningRate) noexcept
+{
+    const bool modulated = lfoModulatesSecond (lfoMode);
+    const int channels = std::min (2, buffer.getNumChannels());
+    auto* const* data = buffer.getArrayOfWritePointers();
+    float lastTone = -1.0f, g = 0.0f;
+
+    for (int i = 0; i < buffer.getNumSamples(); ++i)
+    {
+        float t = tone.getNextValue();
+        const float s = lfo.next();
+        if (modulated)
+            t = std::clamp (t + s, 0.0f, 1.0f);
+        if (t != lastTone)
+        {
+            g = toneCoefficient (t, runningRate);
+            lastTone = t;
+        }
+
+        for (int ch = 0; ch < channels; ++ch)
+            data[ch][i] = toneSample (data[ch][i], state[(size_t) ch], t, g);
+    }
+}

@@ -1,0 +1,36 @@
+#include "engine/dsp/SweptFilter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/dsp/CutoffLimit.h"
+
+FilterSetting sweptFilterSetting (float cutoffHz, float resonance, float swing, int lfoMode,
+                                  FilterSweepRange range, double runningRate) noexcept
+{
+    if (lfoModulatesFirst (lfoMode))
+        cutoffHz = std::clamp (cutoffHz * std::exp2 (2.0f * swing), range.minHz, range.maxHz);
+    if (lfoModulatesSecond (lfoMode))
+        resonance = std::clamp (resonance + swing, minSweptResonance, maxSweptResonance);
+    return { limitCutoff (cutoffHz, runningRate), resonance };
+}
+
+void processSweptFilters (juce::AudioBuffer<float>& buffer,
+                          TptFilterBank& filters,
+                          PerSampleLfo::Smoother& cutoff, PerSampleLfo::Smoother& resonance,
+                          PerSampleLfo& lfo, int lfoMode, FilterSweepRange range, double runningRate) noexcept
+{
+    const int channels = std::min (2, buffer.getNumChannels());
+    auto* const* data = buffer.getArrayOfWritePointers();
+
+    for (int i = 0; i < buffer.getNumSamples(); ++i)
+    {
+        const float c = cutoff.getNextValue();
+        const float r = resonance.getNextValue();
+        const auto setting = sweptFilterSetting (c, r, lfo.next(), lfoMode, range, runningRate);
+
+        filters.tune (setting.cutoffHz, setting.resonance);
+        for (int ch = 0; ch < channels; ++ch)
+            data[ch][i] = filters.processPair (ch, data[ch][i]);
+    }
+}

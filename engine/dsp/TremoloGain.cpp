@@ -1,0 +1,59 @@
+#include "engine/dsp/TremoloGain.h"
+#include "engine/lfo/LfoWaveform.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr float twoPi = 6.283185307179586f;
+
+// Rises from 0 to 1 over the first 1 - edge of the cycle, falls back smoothly over the edge.
+float risingCurve (float h, float edge) noexcept
+{
+    const float m = 1.0f - edge;
+    if (h < m)
+    {
+        const float o = h / m;
+        return o + o * o - o * o * o;
+    }
+    const float t = (h - m) / edge;
+    return 1.0f - (3.0f - 2.0f * t) * t * t;
+}
+} // namespace
+
+float tremoloWave (float h, float shape, float edge) noexcept
+{
+    const float r = risingCurve (h, edge);
+    const float c = 0.5f + 0.5f * std::cos (twoPi * h);
+    if (shape < 0.5f)
+        return c * 2.0f * shape + (1.0f - r) * (1.0f - 2.0f * shape);
+    return c + (r - c) * (shape - 0.5f) * 2.0f;
+}
+
+void applyTremoloGain (juce::AudioBuffer<float>& buffer, float depth, float shape, TremoloPhase lfo,
+                       double runningRate) noexcept
+{
+    const int n = buffer.getNumSamples();
+    if (! (depth > 0.0f) || n == 0)
+        return;
+
+    const float edge = lfoEdgeForRate (lfo.rate);
+    const double inc = lfo.rate / runningRate;
+    // The phase runs in double across the block so that long blocks land on the end phase.
+    double h = static_cast<double> (lfo.endPhase) + lfo.offset - (n - 1) * inc;
+    h -= std::floor (h);
+
+    const int numChannels = buffer.getNumChannels();
+    auto* const* channels = buffer.getArrayOfWritePointers();
+
+    for (int i = 0; i < n; ++i)
+    {
+        const float gain = tremoloWave (static_cast<float> (h), shape, edge) * depth + (1.0f - depth);
+        for (int ch = 0; ch < numChannels; ++ch)
+            channels[ch][i] *= gain;
+
+        h += inc;
+        if (h >= 1.0)
+            h -= std::floor (h);
+    }
+}

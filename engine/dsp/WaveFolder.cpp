@@ -1,0 +1,43 @@
+#include "engine/dsp/WaveFolder.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr float maxExtraGain = 23.0f;
+constexpr float foldPeriod = 4.0f;
+} // namespace
+
+float foldSample (float x, float fold, float symmetry) noexcept
+{
+    float v = (maxExtraGain * fold * fold + 1.0f) * x + symmetry;
+    if (v > 1.0f || v < -1.0f)
+    {
+        float o = std::fmod (v + 1.0f, foldPeriod);
+        if (o < 0.0f)
+            o += foldPeriod;
+        v = 1.0f - std::abs (o - 2.0f);
+    }
+    return v - symmetry;
+}
+
+void processWaveFolder (juce::AudioBuffer<float>& buffer, PerSampleLfo::Smoother& fold,
+                        PerSampleLfo::Smoother& symmetry, PerSampleLfo& lfo, int lfoMode) noexcept
+{
+    auto* const* data = buffer.getArrayOfWritePointers();
+
+    for (int i = 0; i < buffer.getNumSamples(); ++i)
+    {
+        float f = fold.getNextValue();
+        float m = symmetry.getNextValue();
+        const float s = lfo.next();
+        if (lfoModulatesFirst (lfoMode))
+            f = std::clamp (f + s, 0.0f, 1.0f);
+        if (lfoModulatesSecond (lfoMode))
+            m = std::clamp (m + s, 0.0f, 1.0f);
+
+        for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+            data[ch][i] = foldSample (data[ch][i], f, m);
+    }
+}

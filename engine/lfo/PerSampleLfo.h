@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/lfo/LfoState.h"
+#include "engine/lfo/LfoWaveform.h"
+
+// Mode values of an "_lfo_mode" parameter for a stage LFO with two targets.
+inline bool lfoModulatesFirst (int mode) noexcept { return mode == 0 || mode == 2; }
+inline bool lfoModulatesSecond (int mode) noexcept { return mode == 1 || mode == 2; }
+
+// Swing at full depth: the filters move by up to +-d, the saturation and the folder by +-d/2.
+inline constexpr float fullSwing = 1.0f;
+inline constexpr float halfSwing = 0.5f;
+
+// Evaluates an LFO record once per sample of a running block. The record's phase is the phase at
+// the end of the block, so sample i of n sits (n - i) steps of rate / runningRate before it.
+// The depth ramp advances exactly one step per call, whatever the mode.
+class PerSampleLfo
+{
+public:
+    using Smoother = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
+
+    // depthRamp is the record's depth ramp, or a copy of it to replay the same values.
+    // swingScale is fullSwing or halfSwing.
+    PerSampleLfo (const LfoState& lfo, Smoother& depthRamp, int mode, int numSamples,
+                  double runningRate, float swingScale) noexcept
+        : depth (depthRamp),
+          endPhase (lfo.phase.load (std::memory_order_relaxed)),
+          offset (lfo.phaseOffset.load (std::memory_order_relaxed)),
+          shape (lfo.shape.load (std::memory_order_relaxed)),
+          step (static_cast<float> (lfo.rate.load (std::memory_order_relaxed) / runningRate)),
+          edge (lfoEdgeForRate (lfo.rate.load (std::memory_order_relaxed))),
+          scale (2.0f * swingScale),
+          remaining (numSamples),
+          active (mode != 3)
+    {
+    }
+
+    // Evaluates the record with its own depth ramp.
+    PerSampleLfo (LfoState& lfo, int mode, int numSamples, double runningRate, float swingScale) noexcept
+        : PerSampleLfo (lfo, lfo.depth, mode, numSamples, runningRate, swingScale)
+    {
+    }
+
+    // The swing of the next sample: (w - 0.5) x 2 x swingScale x d, or 0 while the LFO is off.
+    float next() noexcept
+    {
+        const float d = depth.getNextValue();
+        const float phase = endPhase - static_cast<float> (remaining--) * step;
+        if (! active || d <= minDepth)
+            return 0.0f;
+        return (lfoWaveform (phase, shape, offset, edge) - 0.5f) * scale * d;
+    }
+
+private:
+    static constexpr float minDepth = 0.001f;
+
+    Smoother& depth;
+    const float endPhase, offset;
+    const int shape;
+    const float step, edge, scale;
+    int remaining;
+    const bool active;
+};

@@ -1,0 +1,288 @@
+#include "engine/processor/BCAP.h"
+
+#include "engine/dsp/DelayTime.h"
+
+#include <cmath>
+
+namespace
+{
+struct ChorusPreset
+{
+    float rateHz, centreDelayMs, feedback;
+};
+
+constexpr ChorusPreset chorusPreset { 1.5f, 20.0f, 0.3f };
+constexpr ChorusPreset wowPreset { 4.0f, 20.0f, 0.0f };
+constexpr ChorusPreset flutterPreset { 8.0f, 20.0f, 0.0f };
+constexpr ChorusPreset vibratoPreset { 4.0f, 5.0f, 0.0f };
+constexpr ChorusPreset flangerPreset { 1.0f, 2.0f, 0.5f };
+
+void applyPreset (juce::dsp::Chorus<float>& c, const juce::dsp::ProcessSpec& spec, ChorusPreset p)
+{
+    c.prepare (spec);
+    c.setRate (p.rateHz);
+    c.setCentreDelay (p.centreDelayMs);
+    c.setFeedback (p.feedback);
+}
+
+int rampSamples (float seconds, double rate) { return static_cast<int> (std::floor (seconds * rate)); }
+} // namespace
+
+const std::array<const char*, BCAP::numSmoothedParams> BCAP::smoothedParamIds {
+    ParameterIds::grask, ParameterIds::hpCut, ParameterIds::hpRes, ParameterIds::lpCut, ParameterIds::lpRes,
+    ParameterIds::splitCut, ParameterIds::splitRes, ParameterIds::satDrive, ParameterIds::satTone,
+    ParameterIds::wfFold, ParameterIds::wfSymmetry, ParameterIds::reverbSize, ParameterIds::reverbMix,
+    ParameterIds::mix, ParameterIds::noise, ParameterIds::width, ParameterIds::wowFlutter, ParameterIds::chorus,
+    ParameterIds::tremoloDepth, ParameterIds::vibratoDepth, ParameterIds::delayMixL, ParameterIds::delayMixR,
+    ParameterIds::output, ParameterIds::combFreq, ParameterIds::combFeedback
+};
+
+BCAP::BCAP()
+    : juce::AudioProcessor (BusesProperties()
+                                .withInput ("Input", juce::AudioChannelSet::stereo(), true)
+                                .withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
+      apvts (*this, nullptr, "Parameters", createParameterLayout())
+{
+    lastChorusSettings.fill (-1.0f);
+    lastReverbSettings.fill (-1.0f);
+    lastFlangerSettings.fill (-1.0f);
+    lastPhaserSettings.fill (-1.0f);
+
+    reverbParameters.roomSize = 0.5f;
+    reverbParameters.damping = 0.5f;
+    reverbParameters.wetLevel = 0.33f;
+    reverbParameters.dryLevel = 0.4f;
+    reverbParameters.width = 1.0f;
+    reverbParameters.freezeMode = 0.0f;
+
+    fetchParameterRefs();
+}
+
+BCAP::~BCAP() = default;
+
+const juce::String BCAP::getName() const { return "Vorlash"; }
+double BCAP::getTailLengthSeconds() const { return 10.0; }
+bool BCAP::acceptsMidi() const { return false; }
+bool BCAP::producesMidi() const { return false; }
+bool BCAP::isMidiEffect() const { return false; }
+bool BCAP::hasEditor() const { return true; }
+int BCAP::getNumPrograms() { return 1; }
+int BCAP::getCurrentProgram() { return 0; }
+void BCAP::setCurrentProgram (int) {}
+const juce::String BCAP::getProgramName (int) { return {}; }
+void BCAP::changeProgramName (int, const juce::String&) {}
+void BCAP::releaseResources() {}
+
+namespace
+{
+BCAP::EditorFactory& editorFactory()
+{
+    static BCAP::EditorFactory factory;
+    return factory;
+}
+} // namespace
+
+void BCAP::setEditorFactory (EditorFactory factory) { editorFactory() = std::move (factory); }
+
+juce::AudioProcessorEditor* BCAP::createEditor()
+{
+    if (const auto& factory = editorFactory())
+        return factory (*this);
+    return new juce::GenericAudioProcessorEditor (*this);
+}
+
+bool BCAP::isBusesLayoutSupported (const BusesLayout& layouts) const
+{
+    const auto out = layouts.getMainOutputChannelSet();
+    return out == juce::AudioChannelSet::stereo() && layouts.getMainInputChannelSet() == out;
+}
+
+void BCAP::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
+{
+    const int n = juce::jmax (1, maximumExpectedSamplesPerBlock);
+    const int twoN = 2 * n;
+    const auto channels = static_cast<juce::uint32> (juce::jmax (2, getTotalNumInputChannels()));
+    const juce::dsp::ProcessSpec spec { sampleRate, static_cast<juce::uint32> (n), channels };
+    preparedRate = sampleRate;
+    hostBlockCapacity = n;
+
+    for (auto* bank : { &hpFilters, &lpFilters, &splitFilters, &splitPostFilters })
+        bank->prepare (sampleRate, bank == &hpFilters ? TptFilter::Type::highpass : TptFilter::Type::lowpass);
+
+    oversampling.initProcessing (static_cast<size_t> (n));
+    oversampling.reset();
+    oversamplingWasOn = false;
+    preparedBlockSize = n;
+
+    dryRingLength = n + dryRingMargin;
+    dryRingLeft.assign (static_cast<size_t> (dryRingLength), 0.0f);
+    dryRingRight.assign (static_cast<size_t> (dryRingLength), 0.0f);
+    dryRingWritePos = 0;
+    dryBuffer.setSize (2, n);
+
+    splitCutoffs.resize (static_cast<size_t> (twoN), 0.0f);
+    splitResonances.resize (static_cast<size_t> (twoN), 0.0f);
+    splitBuffer.setSize (2, twoN);
+    reverbBuffer.setSize (2, twoN);
+    delayScratchLeft.resize (static_cast<size_t> (twoN), 0.0f);
+    delayScratchRight.resize (static_cast<size_t> (twoN), 0.0f);
+
+    // A crossfade at the higher running rate, so oversampling needs no new preparation.
+    const auto captureLength = static_cast<size_t> (FreezeLooper::fadeLength (2.0 * sampleRate));
+    freezeCaptureLeft.resize (captureLength, 0.0f);
+    freezeCaptureRight.resize (captureLength, 0.0f);
+
+    resetNoiseAndCrusher();
+
+    for (auto& lfo : lfos)
+        lfo.phase.store (0.0f, std::memory_order_relaxed);
+    beatPosition.store (0.0, std::memory_order_relaxed);
+    slewState = {};
+    limiterGain = 1.0f;
+
+    applyPreset (chorus, spec, chorusPreset);
+    applyPreset (wowChorus, spec, wowPreset);
+    applyPreset (flutterChorus, spec, flutterPreset);
+    applyPreset (vibratoChorus, spec, vibratoPreset);
+    applyPreset (flangerChorus, spec, flangerPreset);
+
+    auto dcCoefficients = juce::dsp::IIR::Coefficients<float>::makeHighPass (sampleRate, dcBlockerHz);
+    for (auto& f : dcBlockers)
+    {
+        f.coefficients = dcCoefficients;
+        f.reset();
+    }
+
+    reverb.prepare (spec);
+    phaser.prepare (spec);
+    prepareOtherRateSet ({ 2.0 * sampleRate, static_cast<juce::uint32> (twoN), channels });
+    doubledRateSetActive = false;
+
+    forgetAppliedSettings();
+    primeParameterSmoothers (sampleRate);
+    auto prime = [sampleRate] (Smoother& s, float seconds, float value)
+    {
+        s.reset (rampSamples (seconds, sampleRate));
+        s.setCurrentAndTargetValue (value);
+    };
+    prime (delayTimeSmootherLeft, delayTimeRampSeconds, delayTimeInitial);
+    prime (delayTimeSmootherRight, delayTimeRampSeconds, delayTimeInitial);
+    prime (freezeTimeSmootherLeft, freezeTimeRampSeconds, 0.0f);
+    prime (freezeTimeSmootherRight, freezeTimeRampSeconds, 0.0f);
+
+    delayLineLength = delayLineLengthFor (sampleRate);
+    delayLineLeft.assign (static_cast<size_t> (delayLineLength), 0.0f);
+    delayLineRight.assign (static_cast<size_t> (delayLineLength), 0.0f);
+    delayWritePosLeft = delayWritePosRight = 0;
+    delayDampingLeft = delayDampingRight = 0.0f;
+
+    freezeBufferLeft.assign (static_cast<size_t> (delayLineLength), 0.0f);
+    freezeBufferRight.assign (static_cast<size_t> (delayLineLength), 0.0f);
+    freezeState = {};
+    // A crossfade left running would go on at the old rate's length, past the new capture.
+    freezeCrossfadePos = freezeCrossfadeLength = 0;
+
+    const auto combLength = static_cast<size_t> (1 + static_cast<int> (combMaxSeconds * sampleRate));
+    combBufferLeft.assign (combLength, 0.0f);
+    combBufferRight.assign (combLength, 0.0f);
+    combWritePos = {};
+}
+
+void BCAP::prepareOtherRateSet (const juce::dsp::ProcessSpec& doubled)
+{
+    applyPreset (otherRate.chorus, doubled, chorusPreset);
+    applyPreset (otherRate.wowChorus, doubled, wowPreset);
+    applyPreset (otherRate.flutterChorus, doubled, flutterPreset);
+    applyPreset (otherRate.vibratoChorus, doubled, vibratoPreset);
+    applyPreset (otherRate.flangerChorus, doubled, flangerPreset);
+    otherRate.reverb.prepare (doubled);
+    otherRate.phaser.prepare (doubled);
+}
+
+void BCAP::primeParameterSmoothers (double runningRate) noexcept
+{
+    const int steps = rampSamples (parameterRampSeconds, runningRate);
+    auto prime = [steps] (Smoother& s, const std::atomic<float>* source)
+    {
+        s.reset (steps);
+        s.setCurrentAndTargetValue (source->load (std::memory_order_relaxed));
+    };
+
+    for (size_t i = 0; i < smoothers.size(); ++i)
+        prime (smoothers[i], smoothedParamValues[i]);
+    for (size_t i = 0; i < lfos.size(); ++i)
+        if (lfoParams[i].depth != nullptr)
+            prime (lfos[i].depth, lfoParams[i].depth);
+}
+
+void BCAP::forgetAppliedSettings() noexcept
+{
+    lastChorusSettings.fill (-1.0f);
+    lastReverbSettings.fill (-1.0f);
+    lastFlangerSettings.fill (-1.0f);
+    lastPhaserSettings.fill (-1.0f);
+}
+
+void BCAP::resetNoiseAndCrusher() noexcept
+{
+    crackle.reset();
+    graskQuantiser.reset();
+    graskRateReducer.reset();
+}
+
+void BCAP::clearDspState() noexcept
+{
+    std::fill (delayLineLeft.begin(), delayLineLeft.end(), 0.0f);
+    std::fill (delayLineRight.begin(), delayLineRight.end(), 0.0f);
+    std::fill (freezeBufferLeft.begin(), freezeBufferLeft.end(), 0.0f);
+    std::fill (freezeBufferRight.begin(), freezeBufferRight.end(), 0.0f);
+    delayWritePosLeft = delayWritePosRight = 0;
+    freezeState = {};
+
+    reverb.reset();
+    flangerChorus.reset();
+    phaser.reset();
+    for (auto* c : { &chorus, &wowChorus, &flutterChorus, &vibratoChorus })
+        c->reset();
+
+    std::fill (combBufferLeft.begin(), combBufferLeft.end(), 0.0f);
+    std::fill (combBufferRight.begin(), combBufferRight.end(), 0.0f);
+    combWritePos = {};
+
+    for (auto* bank : { &hpFilters, &lpFilters, &splitFilters, &splitPostFilters })
+        bank->reset();
+    for (auto& f : dcBlockers)
+        f.reset();
+
+    resetNoiseAndCrusher();
+    oversampling.reset();
+
+    for (auto& lfo : lfos)
+        lfo.phase.store (0.0f, std::memory_order_relaxed);
+    lfos[static_cast<size_t> (LfoId::tremolo)].phaseOffset.store (0.0f, std::memory_order_relaxed);
+
+    satToneState = {};
+    slewState = {};
+    beatPosition.store (0.0, std::memory_order_relaxed);
+    gateEnvelope = 0.0f;
+    gateGain = 1.0f;
+    limiterGain = 1.0f;
+    delayDampingLeft = delayDampingRight = 0.0f;
+    autoGainMain = autoGainSat = autoGainWavefold = AutoGainState {};
+    gateLevelDb.store (-60.0f, std::memory_order_relaxed);
+
+    forgetAppliedSettings();
+
+    oversamplingWasOn = false;
+    preparedBlockSize = 0;
+}
+
+void BCAP::resetDspState() noexcept { dspResetPending.store (true); }
+void BCAP::panic() noexcept { resetDspState(); }
+
+void BCAP::requestLfoResync() noexcept
+{
+    lfoResyncBeat.store (std::ceil (beatPosition.load (std::memory_order_relaxed) + 0.000001),
+                         std::memory_order_relaxed);
+    lfoResyncPending.store (true, std::memory_order_release);
+}

@@ -1,0 +1,267 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+#include <juce_dsp/juce_dsp.h>
+#include <array>
+#include <atomic>
+#include <functional>
+#include <vector>
+
+#include "engine/dsp/AutoGainState.h"
+#include "engine/processor/BlockValues.h"
+#include "engine/processor/ChainStage.h"
+#include "engine/processor/EngineView.h"
+#include "engine/processor/ParameterRefs.h"
+#include "engine/dsp/CrackleGenerator.h"
+#include "engine/dsp/FreezeLooper.h"
+#include "engine/dsp/grask/GraskQuantiser.h"
+#include "engine/dsp/grask/GraskRateReducer.h"
+#include "engine/lfo/LfoState.h"
+#include "engine/processor/StereoSampleFifo.h"
+#include "engine/dsp/SwappableReverb.h"
+#include "engine/dsp/TptFilter.h"
+
+// The Vorlash audio processor: parameters, state, effect memories and the chain.
+class BCAP : public juce::AudioProcessor
+{
+public:
+    using Smoother = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
+
+    static constexpr int scopeCapacity = 2048;
+    static constexpr int dryRingMargin = 128;
+    static constexpr float dcBlockerHz = 5.0f;
+    static constexpr float parameterRampSeconds = 0.02f;
+    static constexpr float delayTimeRampSeconds = 0.05f;
+    static constexpr float freezeTimeRampSeconds = 0.01f;
+    static constexpr float delayTimeInitial = 4.0f;
+    static constexpr double combMaxSeconds = 0.1;
+    static constexpr int maxChainChannels = 2;
+
+    // The parameters with a block-rate or per-sample smoother, in smoother order.
+    enum SmoothedParam
+    {
+        smGrask, smHpCut, smHpRes, smLpCut, smLpRes, smSplitCut, smSplitRes, smSatDrive, smSatTone,
+        smWfFold, smWfSymmetry, smReverbSize, smReverbMix, smMix, smNoise, smWidth, smWowFlutter,
+        smChorus, smTremoloDepth, smVibratoDepth, smDelayMixL, smDelayMixR, smOutput, smCombFreq,
+        smCombFeedback, numSmoothedParams
+    };
+    static const std::array<const char*, numSmoothedParams> smoothedParamIds;
+
+    BCAP();
+    ~BCAP() override;
+
+    const juce::String getName() const override;
+    void prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock) override;
+    void releaseResources() override;
+    using juce::AudioProcessor::processBlock;
+    using juce::AudioProcessor::processBlockBypassed;
+    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+    void processBlockBypassed (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+    double getTailLengthSeconds() const override;
+    bool acceptsMidi() const override;
+    bool producesMidi() const override;
+    bool isMidiEffect() const override;
+    juce::AudioProcessorEditor* createEditor() override;
+    bool hasEditor() const override;
+    int getNumPrograms() override;
+    int getCurrentProgram() override;
+    void setCurrentProgram (int) override;
+    const juce::String getProgramName (int) override;
+    void changeProgramName (int, const juce::String&) override;
+    void getStateInformation (juce::MemoryBlock& destData) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
+    bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
+
+    static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
+
+    // The application installs the editor it shows; without one, createEditor makes JUCE's
+    // generic editor, so the engine links none of the project's UI.
+    using EditorFactory = std::function<juce::AudioProcessorEditor* (BCAP&)>;
+    static void setEditorFactory (EditorFactory factory);
+
+    // All the editor reads of the engine besides the parameter tree.
+    EngineView getEngineView() noexcept { return EngineView (*this); }
+
+    // Requests from the message thread; the audio thread carries them out at its next block.
+    void resetDspState() noexcept;
+    void panic() noexcept;
+    void requestLfoResync() noexcept;
+
+    StereoSampleFifo scopeFifo { scopeCapacity };
+    std::vector<float> splitCutoffs, splitResonances;
+    juce::AudioBuffer<float> splitBuffer;
+    juce::AudioProcessorValueTreeState apvts;
+    juce::String patchName { "UNTITLED PATCH" };
+    std::array<LfoState, numLfos> lfos;
+
+    float gateEnvelope = 0.0f;
+    float gateGain = 1.0f;
+    std::atomic<double> beatPosition { 0.0 };
+    std::atomic<bool> lfoResyncPending { false };
+    std::atomic<double> lfoResyncBeat { 0.0 };
+    std::atomic<float> bpm { 120.0f };
+    bool wasPlaying = false;
+
+    TptFilterBank hpFilters, lpFilters, splitFilters, splitPostFilters;
+    std::array<juce::dsp::IIR::Filter<float>, 2> dcBlockers;
+
+    juce::dsp::Chorus<float> chorus, wowChorus, flutterChorus, vibratoChorus;
+    std::array<float, 8> lastChorusSettings;
+    int vibratoFadeRemaining = 0; // samples the vibrato still runs while its wet signal fades out
+    SwappableReverb reverb;
+    juce::Reverb::Parameters reverbParameters;
+    std::array<float, 2> lastReverbSettings;
+    juce::AudioBuffer<float> reverbBuffer;
+    juce::dsp::Chorus<float> flangerChorus;
+    std::array<float, 2> lastFlangerSettings;
+    juce::dsp::Phaser<float> phaser;
+    std::array<float, 2> lastPhaserSettings;
+
+    int delayLineLength = 0;
+    std::vector<float> delayLineLeft, delayLineRight;
+    int delayWritePosLeft = 0, delayWritePosRight = 0;
+    std::vector<float> delayScratchLeft, delayScratchRight;
+    Smoother delayTimeSmootherLeft, delayTimeSmootherRight;
+    float delayDampingLeft = 0.0f, delayDampingRight = 0.0f;
+
+    std::vector<float> combBufferLeft, combBufferRight;
+    std::array<int, 2> combWritePos {};
+
+    std::vector<float> freezeBufferLeft, freezeBufferRight;
+    FreezeState freezeState;
+    Smoother freezeTimeSmootherLeft, freezeTimeSmootherRight;
+    std::vector<float> freezeCaptureLeft, freezeCaptureRight;
+    int freezeCrossfadePos = 0, freezeCrossfadeLength = 0;
+
+    CrackleGenerator crackle;
+    GraskQuantiser graskQuantiser;
+    GraskRateReducer graskRateReducer;
+
+    // The rate-dependent JUCE objects prepared for the running rate not in use (twice the
+    // device rate, or the device rate while oversampling); switching exchanges the two sets.
+    struct OtherRateSet
+    {
+        juce::dsp::Chorus<float> chorus, wowChorus, flutterChorus, vibratoChorus, flangerChorus;
+        SwappableReverb reverb;
+        juce::dsp::Phaser<float> phaser;
+    };
+    OtherRateSet otherRate;
+    bool doubledRateSetActive = false;
+
+    juce::dsp::Oversampling<float> oversampling {
+        2, 1, juce::dsp::Oversampling<float>::filterHalfBandFIREquiripple, true, false
+    };
+    bool oversamplingWasOn = false;
+    int preparedBlockSize = 0;
+
+    std::vector<float> dryRingLeft, dryRingRight;
+    int dryRingWritePos = 0;
+    int dryRingLength = 0;
+    juce::AudioBuffer<float> dryBuffer;
+
+    std::array<float, 2> satToneState {};
+    Smoother satLfoDepthAtDrive; // the sat LFO's depth ramp as the drive found it this block
+    std::array<float, 2> slewState {};
+    float limiterGain = 1.0f;
+    AutoGainState autoGainMain, autoGainSat, autoGainWavefold;
+
+    std::atomic<float> gateLevelDb { -60.0f };
+    std::atomic<float> outputPeakLeft { 0.0f }, outputPeakRight { 0.0f };
+
+    std::array<Smoother, numSmoothedParams> smoothers;
+    std::atomic<bool> dspResetPending { false };
+
+    // Effect stages: each works in place on the running buffer (first two channels) at
+    // v.runningRate. Smoothers marked per-sample are advanced inside the stage that uses them.
+    void applyStereoWidth (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyNoise (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyTremolo (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyVibrato (juce::AudioBuffer<float>&, const BlockValues&);
+    void applySaturationDrive (juce::AudioBuffer<float>&, const BlockValues&);
+    void applySaturationTone (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyWaveFolder (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyHighPass (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyGrask (juce::AudioBuffer<float>&, const BlockValues&);
+    void applySlew (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyGraskSplit (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyLowPass (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyComb (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyReverb (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyFlanger (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyWowFlutter (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyChorus (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyPhaser (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyGate (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyFreeze (juce::AudioBuffer<float>&, const BlockValues&);
+    // Sets delayLoopPending when it ran in feedback-loop mode; the chain output is then
+    // written back by writeBackDelayLoop after the last stage.
+    void applyDelay (juce::AudioBuffer<float>&, const BlockValues&);
+    void writeBackDelayLoop (const juce::AudioBuffer<float>&, const BlockValues&);
+    bool delayLoopPending = false;
+
+    // Keeps smoothers, tempo and the beat clock in step for a block of n samples while no chain runs.
+    void advanceWhileBypassed (int n);
+    // Readies the rate-dependent objects for the running rate of this block.
+    void prepareForRunningRate (bool oversampled, int hostSamples, int latency);
+
+    // Output section. The kernels work on every channel of the buffer they are given.
+    void applyDcBlocker (juce::AudioBuffer<float>&) noexcept;
+    static void applyAutoGain (juce::AudioBuffer<float>&, AutoGainState&, double rate, float rms, float peak) noexcept;
+    static void applyDryWetMix (juce::AudioBuffer<float>&, const juce::AudioBuffer<float>& dry, Smoother& mix) noexcept;
+    static void applyLimiter (juce::AudioBuffer<float>&, float& gain, double rate) noexcept;
+    void pushToScopeFifo (const juce::AudioBuffer<float>&) noexcept;
+
+    double preparedRate = 44100.0;  // the device rate of the last prepareToPlay
+    int hostBlockCapacity = 0;      // its maximum block; longer blocks are processed in pieces
+
+private:
+    friend class EngineView;
+
+    // Audio thread only: empties every effect memory.
+    void clearDspState() noexcept;
+    void fetchParameterRefs();
+    void primeParameterSmoothers (double runningRate) noexcept;
+    void prepareOtherRateSet (const juce::dsp::ProcessSpec& doubled);
+    void useRateSet (bool doubled) noexcept;
+
+    template <typename PieceFn>
+    void forEachPiece (juce::AudioBuffer<float>&, PieceFn&&);
+    void processPiece (juce::AudioBuffer<float>&);
+    void processBypassedPiece (juce::AudioBuffer<float>&);
+    int dryLatency (bool oversampled) const noexcept;
+    void writeDryPath (const juce::AudioBuffer<float>&, int latency) noexcept;
+    void outputDry (juce::AudioBuffer<float>&);
+    void setSmootherTargets (bool withDelayTimes) noexcept;
+    void skipBlockRateSmoothers (int runningSamples) noexcept;
+    struct Transport { float bpm; bool playing; };
+    Transport readTransport();
+    // A transport start restarts the beat clock and every LFO phase.
+    void followTransport (Transport) noexcept;
+    void advanceBeatClock (int hostSamples, float tempo) noexcept;
+    void resetOnTransportStop() noexcept;
+    float modulatedGraskAmount() const noexcept;
+    void fillBlockValues (BlockValues&, ChainSettings&) const noexcept;
+    void runLfoSection (BlockValues&, Transport);
+    void fadeStageAutoGains (const ChainSettings&, int hostSamples) noexcept;
+    void runChain (juce::AudioBuffer<float>&, const BlockValues&, const ChainSettings&);
+    void runStage (ChainStage, juce::AudioBuffer<float>&, const BlockValues&, const ChainSettings&);
+    template <typename StageFn>
+    void runWithStageAutoGain (juce::AudioBuffer<float>&, const BlockValues&, AutoGainState&, bool autoGainOn,
+                               bool bypassed, StageFn&&);
+    void updateMeters (const juce::AudioBuffer<float>&) noexcept;
+
+    float raw (RawParam p) const noexcept { return rawParams[static_cast<size_t> (p)]->load (std::memory_order_relaxed); }
+    bool isOn (RawParam p) const noexcept { return raw (p) > 0.5f; }
+    LfoState& lfo (LfoId id) noexcept { return lfos[static_cast<size_t> (id)]; }
+    const LfoState& lfo (LfoId id) const noexcept { return lfos[static_cast<size_t> (id)]; }
+
+    std::array<std::atomic<float>*, static_cast<size_t> (RawParam::count)> rawParams {};
+    std::array<std::atomic<float>*, numSmoothedParams> smoothedParamValues {};
+    std::array<std::atomic<float>*, numChainSlots> slotParams {};
+    std::array<std::atomic<float>*, numChainStages> bypassParams {};
+    std::array<LfoParamRefs, numLfos> lfoParams {};
+    void forgetAppliedSettings() noexcept;
+    void resetNoiseAndCrusher() noexcept;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BCAP)
+};

@@ -1,0 +1,174 @@
+#include "engine/processor/BCAP.h"
+#include "engine/dsp/InputGuard.h"
+#include "engine/dsp/LevelMeasure.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr double autoGainFadeInSeconds = 0.5;
+constexpr double autoGainReleaseSeconds = 0.01;
+constexpr double meterDecaySeconds = 0.1;
+} // namespace
+
+void BCAP::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    forEachPiece (buffer, [this] (juce::AudioBuffer<float>& piece) { processPiece (piece); });
+}
+
+void BCAP::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    forEachPiece (buffer, [this] (juce::AudioBuffer<float>& piece) { processBypassedPiece (piece); });
+}
+
+// Carries out a pending reset and guards the input, then runs fn on views of at most the
+// prepared block size over the first two channels; a block before any prepareToPlay, or of
+// no samples, is left alone.
+template <typename PieceFn>
+void BCAP::forEachPiece (juce::AudioBuffer<float>& buffer, PieceFn&& fn)
+{
+    juce::ScopedNoDenormals noDenormals;
+    if (dspResetPending.exchange (false))
+        clearDspState();
+    guardInputSamples (buffer);
+
+    for (int ch = getTotalNumInputChannels(); ch < buffer.getNumChannels(); ++ch)
+        buffer.clear (ch, 0, buffer.getNumSamples());
+
+    const int total = buffer.getNumSamples();
+    const int channels = juce::jmin (buffer.getNumChannels(), maxChainChannels);
+    if (total <= 0 || channels <= 0 || hostBlockCapacity <= 0)
+        return;
+
+    for (int start = 0; start < total; start += hostBlockCapacity)
+    {
+        juce::AudioBuffer<float> piece (buffer.getArrayOfWritePointers(), channels, start,
+                                        juce::jmin (hostBlockCapacity, total - start));
+        fn (piece);
+    }
+}
+
+int BCAP::dryLatency (bool oversampled) const noexcept
+{
+    return oversampled ? juce::roundToInt (oversampling.getLatencyInSamples()) : 0;
+}
+
+void BCAP::processBypassedPiece (juce::AudioBuffer<float>& io)
+{
+    writeDryPath (io, dryLatency (isOn (RawParam::oversample)));
+    outputDry (io);
+}
+
+void BCAP::processPiece (juce::AudioBuffer<float>& io)
+{
+    const int n = io.getNumSamples();
+    const double sr = preparedRate;
+    const double blockSeconds = n / sr;
+
+    const bool oversampled = isOn (RawParam::oversample);
+    const int latency = dryLatency (oversampled);
+    writeDryPath (io, latency);
+
+    if (raw (RawParam::mix) <= 0.0f || isOn (RawParam::bypass))
+    {
+        outputDry (io);
+        return;
+    }
+
+    const auto satDrive = raw (RawParam::satDrive);
+    LevelMeasure::follow (autoGainMain.inputRms, LevelMeasure::rms (io), blockSeconds);
+
+    setSmootherTargets (true);
+    skipBlockRateSmoothers (oversampled ? 2 * n : n);
+
+    BlockValues v;
+    v.hostRate = sr;
+    v.hostSamples = n;
+    const auto graskAmount = modulatedGraskAmount();
+    v.graskAmount = graskAmount;
+
+    const auto transport = readTransport();
+    v.bpm = transport.bpm;
+    if (wasPlaying && ! transport.playing)
+        resetOnTransportStop();
+
+    ChainSettings chain;
+    fillBlockValues (v, chain);
+    const auto outputGain = smoothers[smOutput].getCurrentValue();
+
+    runLfoSection (v, transport);
+
+    const int runningSamples = oversampled ? 2 * n : n;
+    if (oversampled != oversamplingWasOn || static_cast<unsigned> (runningSamples) > static_cast<unsigned> (preparedBlockSize))
+        prepareForRunningRate (oversampled, n, latency);
+
+    fadeStageAutoGains (chain, n);
+
+    juce::dsp::AudioBlock<float> hostBlock (io);
+    if (oversampled)
+    {
+        auto up = oversampling.processSamplesUp (hostBlock);
+        float* channels[maxChainChannels] {};
+        for (size_t ch = 0; ch < up.getNumChannels(); ++ch)
+            channels[ch] = up.getChannelPointer (ch);
+        juce::AudioBuffer<float> running (channels, static_cast<int> (up.getNumChannels()), static_cast<int> (up.getNumSamples()));
+        v.runningRate = 2.0 * sr;
+        runChain (running, v, chain);
+        oversampling.processSamplesDown (hostBlock);
+    }
+    else
+    {
+        v.runningRate = sr;
+        runChain (io, v, chain);
+    }
+
+    const bool waveFolding = ! chain.bypassed[(size_t) ChainStage::waveFold] && raw (RawParam::wfFold) > 0.0f;
+    if (graskAmount > 0.0f || satDrive > 0.0f || waveFolding)
+        applyDcBlocker (io);
+
+    const auto outRms = LevelMeasure::rms (io);
+    const auto outPeak = LevelMeasure::peak (io);
+    LevelMeasure::follow (autoGainMain.outputRms, outRms, blockSeconds);
+    if (isOn (RawParam::autogain))
+        applyAutoGain (io, autoGainMain, sr, outRms, outPeak);
+
+    applyDryWetMix (io, dryBuffer, smoothers[smMix]);
+    if (isOn (RawParam::limiter))
+        applyLimiter (io, limiterGain, sr);
+    pushToScopeFifo (io);
+    for (int ch = 0; ch < io.getNumChannels(); ++ch)
+        juce::FloatVectorOperations::multiply (io.getWritePointer (ch), outputGain, n);
+    updateMeters (io);
+}
+
+void BCAP::fadeStageAutoGains (const ChainSettings& chain, int hostSamples) noexcept
+{
+    const double seconds = hostSamples / preparedRate;
+    const auto fadeStep = static_cast<float> (seconds / autoGainFadeInSeconds);
+    const auto release = static_cast<float> (1.0 - std::exp (-seconds / autoGainReleaseSeconds));
+
+    const std::pair<AutoGainState*, bool> states[] = { { &autoGainMain, isOn (RawParam::autogain) },
+                                                       { &autoGainSat, chain.autoGainSat },
+                                                       { &autoGainWavefold, chain.autoGainWavefold } };
+    for (auto [state, on] : states)
+    {
+        if (on)
+        {
+            state->fadeIn = std::min (state->fadeIn + fadeStep, 1.0f);
+        }
+        else
+        {
+            state->fadeIn = 0.0f;
+            state->gain += (1.0f - state->gain) * release;
+        }
+    }
+}
+
+void BCAP::updateMeters (const juce::AudioBuffer<float>& io) noexcept
+{
+    const auto left = LevelMeasure::peak (io, 0);
+    const auto right = io.getNumChannels() > 1 ? LevelMeasure::peak (io, 1) : left;
+    const auto decay = static_cast<float> (std::exp (-(io.getNumSamples() / preparedRate) / meterDecaySeconds));
+    outputPeakLeft.store (std::max (outputPeakLeft.load (std::memory_order_relaxed) * decay, left), std::memory_order_relaxed);
+    outputPeakRight.store (std::max (outputPeakRight.load (std::memory_order_relaxed) * decay, right), std::memory_order_relaxed);
+}

@@ -1,0 +1,93 @@
+#include "engine/processor/BCAP.h"
+#include "engine/dsp/LevelMeasure.h"
+
+void BCAP::runChain (juce::AudioBuffer<float>& running, const BlockValues& v, const ChainSettings& chain)
+{
+    delayLoopPending = false;
+    forEachChainStage (chain.slots, [&] (ChainStage stage) { runStage (stage, running, v, chain); });
+
+    if (delayLoopPending)
+    {
+        writeBackDelayLoop (running, v);
+        delayLoopPending = false;
+    }
+}
+
+// The saturation and the wave folder level-match their output to their input; the levels
+// are followed even while the stage is bypassed, so switching it back in starts settled.
+template <typename StageFn>
+void BCAP::runWithStageAutoGain (juce::AudioBuffer<float>& running, const BlockValues& v, AutoGainState& state,
+                                 bool autoGainOn, bool bypassed, StageFn&& stage)
+{
+    const auto blockSeconds = v.hostSamples / v.hostRate;
+    LevelMeasure::follow (state.inputRms, LevelMeasure::rms (running), blockSeconds);
+    if (! bypassed)
+        stage();
+    const auto r = LevelMeasure::rms (running);
+    const auto p = LevelMeasure::peak (running);
+    LevelMeasure::follow (state.outputRms, r, blockSeconds);
+    if (autoGainOn)
+        applyAutoGain (running, state, v.runningRate, r, p);
+}
+
+void BCAP::runStage (ChainStage stage, juce::AudioBuffer<float>& running, const BlockValues& v, const ChainSettings& chain)
+{
+    const bool bypassed = chain.bypassed[(size_t) stage];
+    // Saturation and wave folder keep measuring while bypassed; "bypass_grask" has already
+    // zeroed the grask amount and the slew in v.
+    const bool handlesOwnBypass = stage == ChainStage::saturation || stage == ChainStage::waveFold
+                               || stage == ChainStage::graskSplit;
+    if (bypassed && ! handlesOwnBypass)
+        return;
+
+    switch (stage)
+    {
+        case ChainStage::noiseWidth:
+            if (running.getNumChannels() >= 2)
+                applyStereoWidth (running, v);
+            applyNoise (running, v);
+            break;
+        case ChainStage::tremolo:
+            applyTremolo (running, v);
+            applyVibrato (running, v);
+            break;
+        case ChainStage::saturation:
+            runWithStageAutoGain (running, v, autoGainSat, chain.autoGainSat, bypassed, [&]
+            {
+                applySaturationDrive (running, v);
+                applySaturationTone (running, v);
+            });
+            break;
+        case ChainStage::waveFold:
+            runWithStageAutoGain (running, v, autoGainWavefold, chain.autoGainWavefold, bypassed,
+                                  [&] { applyWaveFolder (running, v); });
+            break;
+        case ChainStage::highPass: applyHighPass (running, v); break;
+        case ChainStage::graskSplit:
+            if (! chain.splitBypassed)
+                applyGraskSplit (running, v);
+            else if (v.graskAmount > 0.0f || v.slew > 0.0f)
+            {
+                applyGrask (running, v);
+                applySlew (running, v);
+            }
+            break;
+        case ChainStage::lowPass:  applyLowPass (running, v); break;
+        case ChainStage::comb:     applyComb (running, v); break;
+        case ChainStage::reverb:   applyReverb (running, v); break;
+        case ChainStage::flanger:  applyFlanger (running, v); break;
+        case ChainStage::wowChorus:
+            applyWowFlutter (running, v);
+            applyChorus (running, v);
+            break;
+        case ChainStage::phaser:   applyPhaser (running, v); break;
+        case ChainStage::gate:     applyGate (running, v); break;
+        case ChainStage::freeze:   applyFreeze (running, v); break;
+        case ChainStage::delay:
+            // In feedback-loop mode a delay with nothing to mix does not run at all.
+            if (! v.delayFeedbackLoop || v.delayMixLeft > 0.0f
+                || (v.delayMixRight > 0.0f && running.getNumChannels() >= 2))
+                applyDelay (running, v);
+            break;
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <vector>
+
+// The patch files on disk: what counts as one, how they are named and in which order they come.
+namespace PatchFiles
+{
+inline constexpr const char* extension = ".vorl";
+inline constexpr const char* pattern = "*.vorl";
+// A walk stops after this many folder entries, so a huge or looping tree cannot stall the window.
+inline constexpr int maxEntriesPerWalk = 20000;
+
+// Every patch file under root, in any sub-folder, sorted by path relative to root (code point
+// order, letter case significant). Folder links are followed unless they lead back into the walk.
+std::vector<juce::File> findUnder (const juce::File& root);
+
+// A patch's name is its file name without the extension.
+juce::String nameOf (const juce::File& patchFile);
+
+// The file with the patch extension appended when its name does not end with it already:
+// "v1.2 lead" keeps its dot and becomes "v1.2 lead.vorl".
+juce::File withPatchExtension (const juce::File& file);
+
+// True when file lies somewhere below folder (never the folder itself).
+bool isInside (const juce::File& file, const juce::File& folder);
+} // namespace PatchFiles

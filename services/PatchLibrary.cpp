@@ -1,0 +1,139 @@
+#include "services/PatchLibrary.h"
+#include "engine/processor/BCAP.h"
+#include "services/PatchFiles.h"
+#include "services/PatchTree.h"
+
+#include <algorithm>
+
+namespace
+{
+// The freedesktop trash; created when missing, as its specification asks of whoever trashes first.
+juce::File trashFolder()
+{
+    const juce::File legacy ("~/.Trash");
+    if (legacy.isDirectory())
+        return legacy;
+    return juce::File ("~/.local/share/Trash/files");
+}
+
+// Characters that would hide the file (a leading dot) or that trimming removes anyway.
+juce::String legalPatchFileName (const juce::String& text)
+{
+    auto name = juce::File::createLegalFileName (text.trim()).trim();
+    while (name.startsWithChar ('.'))
+        name = name.substring (1).trimStart();
+    return name;
+}
+} // namespace
+
+PatchLibrary::PatchLibrary (BCAP& p, juce::File rootFolder) : processor (p), root (std::move (rootFolder)) {}
+
+void PatchLibrary::scan()
+{
+    root.createDirectory();
+    patchFiles = PatchFiles::findUnder (root);
+}
+
+juce::Result PatchLibrary::load (const juce::File& patchFile)
+{
+    if (! patchFile.existsAsFile())
+        return juce::Result::fail ("There is no patch file " + patchFile.getFullPathName().quoted() + ".");
+    if (patchFile.getSize() > maxPatchBytes)
+        return juce::Result::fail ("The file is larger than a patch can be.");
+
+    juce::FileInputStream in (patchFile);
+    if (! in.openedOk())
+        return juce::Result::fail ("The file cannot be read: " + in.getStatus().getErrorMessage());
+    juce::MemoryBlock text;
+    in.readIntoMemoryBlock (text, maxPatchBytes + 1);
+    if ((juce::int64) text.getSize() > maxPatchBytes)
+        return juce::Result::fail ("The file is larger than a patch can be.");
+
+    auto parsed = PatchTree::fromPatchText (text, processor.apvts);
+    if (parsed.result.failed())
+        return parsed.result;
+
+    processor.apvts.replaceState (parsed.tree);
+    processor.resetDspState();
+    processor.patchName = PatchFiles::nameOf (patchFile);
+    current = patchFile.getParentDirectory();
+    return juce::Result::ok();
+}
+
+juce::Result PatchLibrary::step (int direction, bool folderOnly)
+{
+    const auto walkRoot = folderOnly && current.isDirectory() ? current : root;
+    const auto walk = PatchFiles::findUnder (walkRoot);
+    if (walk.empty())
+        return juce::Result::fail ("There are no patches to step through.");
+
+    const auto n = static_cast<int> (walk.size());
+    const auto here = std::find_if (walk.begin(), walk.end(),
+                                    [this] (const juce::File& f) { return PatchFiles::nameOf (f) == processor.patchName; });
+    const auto next = here == walk.end() ? (direction > 0 ? 0 : n - 1)
+                                         : ((static_cast<int> (here - walk.begin()) + direction) % n + n) % n;
+    return load (walk[(size_t) next]);
+}
+
+void PatchLibrary::init()
+{
+    for (auto* p : processor.getParameters())
+        p->setValueNotifyingHost (p->getDefaultValue());
+    processor.resetDspState();
+    processor.patchName = untitledName;
+    current = juce::File();
+}
+
+std::unique_ptr<juce::XmlElement> PatchLibrary::capture() const
+{
+    return PatchTree::fromLiveValues (processor.apvts).createXml();
+}
+
+juce::File PatchLibrary::proposedFile (const juce::String& nameFieldText) const
+{
+    auto name = legalPatchFileName (nameFieldText);
+    if (name.isEmpty())
+        name = untitledFileName;
+    return root.getChildFile (name + PatchFiles::extension);
+}
+
+juce::Result PatchLibrary::save (const juce::XmlElement& patch, const juce::File& chosen)
+{
+    const auto target = PatchFiles::withPatchExtension (chosen);
+    if (! PatchFiles::isInside (target, root))
+        return juce::Result::fail ("Patches are saved inside the patch folder " + root.getFullPathName().quoted() + ".");
+    if (target.isDirectory())
+        return juce::Result::fail (target.getFileName().quoted() + " is a folder.");
+    if (! patch.writeTo (target))
+        return juce::Result::fail ("Could not write " + target.getFullPathName().quoted() + ".");
+
+    processor.patchName = PatchFiles::nameOf (target);
+    current = target.getParentDirectory();
+    scan();
+    return juce::Result::ok();
+}
+
+juce::Result PatchLibrary::checkRemovable (const juce::File& target) const
+{
+    if (target == juce::File() || ! target.exists())
+        return juce::Result::fail ("Nothing is selected.");
+    if (! PatchFiles::isInside (target, root))
+        return juce::Result::fail ("Only what lies inside the patch folder can be deleted.");
+    if (target == root.getChildFile (userFolderName))
+        return juce::Result::fail ("The \"user\" folder stays.");
+    return juce::Result::ok();
+}
+
+juce::Result PatchLibrary::remove (const juce::File& target)
+{
+    if (auto allowed = checkRemovable (target); allowed.failed())
+        return allowed;
+
+    const auto trash = trashFolder();
+    trash.createDirectory();
+    const bool moved = target.moveToTrash() && ! target.exists();
+    scan();
+    if (! moved)
+        return juce::Result::fail ("Could not move " + target.getFileName().quoted() + " to the trash.");
+    return juce::Result::ok();
+}
