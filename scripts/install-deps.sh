@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     libjack-jackd2-dev jackd2 libasound2-dev libcurl4-openssl-dev
     libfreetype-dev libfontconfig1-dev libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxcomposite-dev libxext-dev
-    xvfb xauth x11-apps imagemagick xdg-utils
+    xvfb xauth x11-apps imagemagick xdg-utils xdotool openbox wmctrl
     python3 python3-pil
     fonts-agave fonts-bebas-neue
 )

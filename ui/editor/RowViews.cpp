@@ -1,13 +1,12 @@
 #include "ui/editor/RowViews.h"
 
 #include "engine/dsp/DelayTime.h"
-#include "engine/lfo/LfoWaveform.h"
 #include "ui/editor/EditorLayout.h"
 #include "ui/editor/LfoDisplayRules.h"
+#include "ui/editor/ValueText.h"
 #include "ui/visualizers/RateLabels.h"
 
 #include <algorithm>
-#include <cmath>
 #include <initializer_list>
 
 namespace RowViews
@@ -196,7 +195,7 @@ juce::String graskLfoCaption (const GraskLfoInputs& in)
     if (edit == shapeEdit)
         return lfoShapeNames[static_cast<size_t> (std::clamp (static_cast<int> (in.shape), 0, static_cast<int> (lfoShapeNames.size()) - 1))];
     if (in.free)
-        return freeRateText (in.rateHz);
+        return formatHzCaption (in.rateHz);
     return lfoRateLabel (static_cast<int> (in.rateStep));
 }
 
@@ -239,8 +238,8 @@ States delayTimeArea (bool free, float timeLeft, float timeRight, float bpm, boo
     b.show ({ "delayTimeLeftSlider", "delayTimeRightSlider", "delayTimeLeftLabel", "delayTimeRightLabel" }, free);
     if (free)
     {
-        b.text ("delayTimeLeftLabel", freeRateText (freeDelayRateHz (timeLeft, bpm, slow)));
-        b.text ("delayTimeRightLabel", freeRateText (freeDelayRateHz (timeRight, bpm, slow)));
+        b.text ("delayTimeLeftLabel", formatHzCaption (freeDelayRateHz (timeLeft, bpm, slow)));
+        b.text ("delayTimeRightLabel", formatHzCaption (freeDelayRateHz (timeRight, bpm, slow)));
     }
     return std::move (b.out);
 }

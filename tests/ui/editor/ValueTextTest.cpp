@@ -1,11 +1,13 @@
 #include "ui/controls/QmSlider.h"
-#include "ui/editor/KnobTextTable.h"
+#include "ui/editor/ControlInventory.h"
+#include "ui/editor/EditorFixture.h"
+#include "ui/editor/KnobText.h"
 #include "ui/editor/ValueText.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <set>
 
 namespace
 {
@@ -82,68 +84,76 @@ TEST (ValueText, ParseGainDb)
     }
 }
 
-TEST (KnobTextTable, EveryKnobOnceWithThePartsFunctions)
+// The editor's knobs carry the value texts of their kind.
+TEST (KnobText, EveryKnobOfTheEditorShowsItsKind)
 {
-    std::set<juce::String> names;
-    for (const auto& row : knobTextRows)
-        EXPECT_TRUE (names.insert (row.knob).second) << row.knob;
-
-    const struct { const char* knob; KnobText text; } expected[] {
-        { "hpCutKnob", KnobText::frequency }, { "splitCutKnob", KnobText::frequency },
-        { "lpCutKnob", KnobText::frequency }, { "outputKnob", KnobText::gainDb },
+    EditorFixture fixture;
+    auto& editor = *fixture.editor;
+    const struct { const char* knob; KnobText text; double lowestHz, highestHz; } named[] {
+        { "hpCutKnob", KnobText::frequency, 20, 1200 }, { "splitCutKnob", KnobText::frequency, 20, 20000 },
+        { "lpCutKnob", KnobText::frequency, 20, 20000 }, { "outputKnob", KnobText::gainDb },
         { "flangerRateKnob", KnobText::rateHz }, { "phaserRateKnob", KnobText::rateHz },
         { "hpResKnob", KnobText::plain }, { "lpResKnob", KnobText::plain }, { "splitResKnob", KnobText::plain },
     };
     int percentKnobs = 0;
-    for (const auto& row : knobTextRows)
-        percentKnobs += row.text == KnobText::percent ? 1 : 0;
-    EXPECT_EQ (percentKnobs, 20);
-    for (const auto& e : expected)
+    for (const auto& row : ControlInventory::knobs())
     {
-        const auto* row = findKnobText (e.knob);
-        ASSERT_NE (row, nullptr) << e.knob;
-        EXPECT_EQ (row->text, e.text) << e.knob;
+        SCOPED_TRACE (row.knobName);
+        const auto* expected = std::find_if (std::begin (named), std::end (named),
+                                             [&row] (const auto& n) { return juce::String (n.knob) == row.knobName; });
+        const auto kind = expected == std::end (named) ? KnobText::percent : expected->text;
+        EXPECT_EQ (row.valueText, kind);
+        percentKnobs += kind == KnobText::percent ? 1 : 0;
+        if (kind == KnobText::frequency)
+        {
+            EXPECT_EQ (row.typedMinimum, expected->lowestHz);
+            EXPECT_EQ (row.typedMaximum, expected->highestHz);
+        }
+
+        auto& knob = row.knob (editor);
+        const auto shown = knob.getTextFromValue (knob.getValue());
+        const char* suffix = kind == KnobText::gainDb ? " dB" : kind == KnobText::plain || kind == KnobText::percent ? "" : "Hz";
+        EXPECT_TRUE (shown.endsWith (suffix)) << shown;
+        EXPECT_EQ (shown.containsAnyOf ("Hzd%"), kind != KnobText::percent && kind != KnobText::plain) << shown;
     }
-    EXPECT_EQ (findKnobText ("hpCutKnob")->highestHz, 1200.0);
-    EXPECT_EQ (findKnobText ("lpCutKnob")->highestHz, 20000.0);
-    EXPECT_EQ (findKnobText ("noSuchKnob"), nullptr);
+    EXPECT_EQ (percentKnobs, 20);
+
+    // Typed into the real high-pass knob: it clamps at 1200, "nan" changes nothing.
+    const struct { const char* typed; double hz; } typed[] { { "0.5k", 500 }, { "nan", 500 }, { "1.3k", 1200 }, { "-inf", 20 } };
+    for (const auto& t : typed)
+    {
+        editor.hpCutKnob.getValueLabel().setText (t.typed, juce::sendNotificationSync);
+        EXPECT_NEAR (editor.hpCutKnob.getValue(), t.hz, 1.0e-3) << t.typed;
+    }
 }
 
 // Typed entry through the knob, as the user does it.
-TEST (KnobTextTable, TypedEntryKeepsOrClampsWithinTheKnob)
+TEST (KnobText, TypedEntryKeepsOrClampsWithinTheKnob)
 {
-    const struct { const char* knob; double lo, hi, start; const char* typed; double value; const char* shown; } cases[] {
-        { "hpCutKnob", 20, 1200, 500, "1.3k", 1200, "1.2 kHz" },
-        { "hpCutKnob", 20, 1200, 500, "nan", 500, "500 Hz" },
-        { "hpCutKnob", 20, 1200, 500, "inf", 1200, "1.2 kHz" },
-        { "lpCutKnob", 20, 20000, 500, "1.5 kHz", 1500, "1.5 kHz" },
-        { "outputKnob", 0, 2, 1, "-6 dB", 0.501187, "-6.0 dB" },
-        { "outputKnob", 0, 2, 1, "+10", 2, "6.0 dB" },
-        { "outputKnob", 0, 2, 1, "inf", 2, "6.0 dB" },
-        { "outputKnob", 0, 2, 1, "nan", 1, "0.0 dB" },
-        { "outputKnob", 0, 2, 1, "-inf dB", 0, "-inf dB" },
-        { "flangerRateKnob", 0.01, 20, 1, "2.5", 2.5, "2.5 Hz" },
-        { "flangerRateKnob", 0.01, 20, 1, "2.5 Hz", 1, "1.0 Hz" },  // the knob's plain entry refuses units
-        { "mixKnob", 0, 1, 0.5, "25", 0.25, "25" },
+    const struct { KnobText text; double lo, hi, start; const char* typed; double value; const char* shown; } cases[] {
+        { KnobText::frequency, 20, 1200, 500, "1.3k", 1200, "1.2 kHz" },
+        { KnobText::frequency, 20, 1200, 500, "nan", 500, "500 Hz" },
+        { KnobText::frequency, 20, 1200, 500, "inf", 1200, "1.2 kHz" },
+        { KnobText::frequency, 20, 20000, 500, "1.5 kHz", 1500, "1.5 kHz" },
+        { KnobText::gainDb, 0, 2, 1, "-6 dB", 0.501187, "-6.0 dB" },
+        { KnobText::gainDb, 0, 2, 1, "+10", 2, "6.0 dB" },
+        { KnobText::gainDb, 0, 2, 1, "inf", 2, "6.0 dB" },
+        { KnobText::gainDb, 0, 2, 1, "nan", 1, "0.0 dB" },
+        { KnobText::gainDb, 0, 2, 1, "-inf dB", 0, "-inf dB" },
+        { KnobText::rateHz, 0.01, 20, 1, "2.5", 2.5, "2.5 Hz" },
+        { KnobText::rateHz, 0.01, 20, 1, "2.5 Hz", 1, "1.0 Hz" },  // the knob's plain entry refuses units
+        { KnobText::percent, 0, 1, 0.5, "25", 0.25, "25" },
     };
     for (const auto& c : cases)
     {
         QmSlider knob;
         knob.setRange (c.lo, c.hi);
         knob.setValue (c.start, juce::dontSendNotification);
-        installKnobText (knob, *findKnobText (c.knob));
+        installKnobText (knob, c.text, c.lo, c.hi);
         knob.getValueLabel().setText (c.typed, juce::sendNotificationSync);
-        EXPECT_NEAR (knob.getValue(), c.value, 1.0e-6) << c.knob << " '" << c.typed << "'";
-        EXPECT_EQ (knob.getValueLabel().getText(), c.shown) << c.knob << " '" << c.typed << "'";
+        EXPECT_NEAR (knob.getValue(), c.value, 1.0e-6) << "'" << c.typed << "'";
+        EXPECT_EQ (knob.getValueLabel().getText(), c.shown) << "'" << c.typed << "'";
     }
 }
 
-TEST (KnobTextTable, FrequencyKnobsShowTheirTextSmaller)
-{
-    QmSlider frequency, rate;
-    installKnobText (frequency, *findKnobText ("splitCutKnob"));
-    installKnobText (rate, *findKnobText ("phaserRateKnob"));
-    EXPECT_FLOAT_EQ (frequency.getTextScale(), 0.8f);
-    EXPECT_FLOAT_EQ (rate.getTextScale(), 1.0f);
-}
 } // namespace

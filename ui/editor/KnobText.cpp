@@ -1,4 +1,4 @@
-#include "ui/editor/KnobTextTable.h"
+#include "ui/editor/KnobText.h"
 
 #include "ui/controls/QmSlider.h"
 #include "ui/editor/ValueText.h"
@@ -8,8 +8,6 @@
 
 namespace
 {
-constexpr float frequencyTextScale = 0.8f;
-
 // The knob refuses a non-finite result; a reading of nothing becomes one.
 void setTypedReader (QmSlider& knob, std::function<std::optional<double> (const juce::String&)> read)
 {
@@ -22,27 +20,18 @@ void setTypedReader (QmSlider& knob, std::function<std::optional<double> (const 
 }
 } // namespace
 
-const KnobTextRow* findKnobText (const juce::String& knob)
+void installKnobText (QmSlider& knob, KnobText text, double lowestHz, double highestHz)
 {
-    for (const auto& row : knobTextRows)
-        if (knob == row.knob)
-            return &row;
-    return nullptr;
-}
-
-void installKnobText (QmSlider& knob, const KnobTextRow& row)
-{
-    switch (row.text)
+    switch (text)
     {
         case KnobText::percent:
             knob.setShowPercent (true);
             break;
         case KnobText::frequency:
             knob.setValueToTextFunction (formatFrequency);
-            setTypedReader (knob, [lowest = row.lowestHz, highest = row.highestHz] (const juce::String& text)
-                            { return parseFrequency (text, lowest, highest); });
+            setTypedReader (knob, [lowestHz, highestHz] (const juce::String& typed)
+                            { return parseFrequency (typed, lowestHz, highestHz); });
             knob.updateValueLabel();
-            knob.setTextScale (frequencyTextScale);
             break;
         case KnobText::gainDb:
             knob.setValueToTextFunction (formatGainDb);

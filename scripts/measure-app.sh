@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Starts the application on JACK's dummy driver under a virtual display with a scratch HOME
+# and reports the time from launch to the first painted window and the resident memory
+# after start. Optional settings attributes of the application's settings file follow as
+# name=value words (the update check is always off), e.g. bgAnimEnabled=1.
+# Usage: scripts/measure-app.sh [attribute=value ...]   (after scripts/build.sh Vorlash_Standalone)
+# Environment: SETTLE_SECONDS (default 5) before memory is read; SCREENSHOT=file.png to keep
+# a picture of the screen.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+app="$root/build/Vorlash_artefacts/Release/Standalone/Vorlash"
+settle="${SETTLE_SECONDS:-5}"
+work="$(mktemp -d)"
+export HOME="$work" JACK_DEFAULT_SERVER="vorlash-measure-$$"
+mkdir -p "$HOME/.config/Quenmoor"
+cat > "$HOME/.config/Vorlash.settings" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<PROPERTIES>
+  <VALUE name="audioSetup">
+    <DEVICESETUP deviceType="JACK" audioOutputDeviceName="system" audioInputDeviceName="system"
+                 audioDeviceRate="48000.0" audioDeviceBufferSize="512"/>
+  </VALUE>
+  <VALUE name="shouldMuteInput" val="0"/>
+</PROPERTIES>
+XML
+attributes="checkUpdatesOnStartup=\"0\""
+for pair in "$@"; do attributes="$attributes ${pair%%=*}=\"${pair#*=}\""; done
+echo "<QuenmoorSettings $attributes/>" > "$HOME/.config/Quenmoor/Vorlash.qmset"
+
+display=":$((90 + $$ % 100))"
+Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+jackd -n "$JACK_DEFAULT_SERVER" --no-realtime -d dummy -r 48000 -p 512 >"$work/jackd.log" 2>&1 &
+jack_pid=$!
+cleanup()
+{
+    kill "${app_pid:-}" 2>/dev/null || true
+    kill -INT "$jack_pid" 2>/dev/null || true
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+sleep 2
+export DISPLAY="$display"
+
+start_ns=$(date +%s%N)
+"$app" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+# The first painted window: the application's window shows something other than one flat colour.
+painted_ms=""
+shown_ms=""
+for _ in $(seq 400); do
+    window="$(xwininfo -root -tree 2>/dev/null | awk '/"Vorlash"/ { print $1; exit }')"
+    if [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q IsViewable; then
+        [ -n "$shown_ms" ] || shown_ms=$(( ($(date +%s%N) - start_ns) / 1000000 ))
+        spread="$(import -window "$window" -colorspace gray -format '%[fx:standard_deviation]' info: 2>/dev/null || echo 0)"
+        if awk -v s="$spread" 'BEGIN { exit !(s > 0.02) }'; then
+            painted_ms=$(( ($(date +%s%N) - start_ns) / 1000000 ))
+            break
+        fi
+    fi
+    sleep 0.02
+done
+echo "window shown: ${shown_ms:-not seen} ms after launch"
+echo "first painted window: ${painted_ms:-not seen} ms after launch"
+
+sleep "$settle"
+echo "resident memory after ${settle} s: $(awk '/VmRSS/ { printf "%.1f MB", $2 / 1024 }' "/proc/$app_pid/status")"
+echo "peak resident memory: $(awk '/VmHWM/ { printf "%.1f MB", $2 / 1024 }' "/proc/$app_pid/status")"
+if [ -n "${SCREENSHOT:-}" ]; then
+    import -window root "$SCREENSHOT"
+    echo "screenshot: $SCREENSHOT"
+fi

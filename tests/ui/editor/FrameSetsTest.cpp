@@ -1,0 +1,170 @@
+#include "ui/editor/EditorFixture.h"
+#include "ui/editor/FrameSets.h"
+
+namespace
+{
+const void* pixelsOf (const juce::Image& image)
+{
+    return image.getPixelData();
+}
+
+TEST (FrameSets, CountFollowsTheAnimationSwitchesAndDecodesOnce)
+{
+    auto settings = quietSettings();
+    settings.canAnimEnabled = false;
+    EditorFixture fixture (settings);
+    auto& editor = *fixture.editor;
+
+    EXPECT_EQ (editor.canFrames.size(), 1u);
+    EXPECT_EQ (editor.bgDarkFrames.size(), 1u);
+    EXPECT_TRUE (editor.bgLightFrames.empty());
+
+    editor.loadBackgroundFrames (1);
+    ASSERT_EQ (editor.bgLightFrames.size(), 1u);
+    EXPECT_EQ (editor.bgLightFrames[0].getWidth(), 1280);
+    const auto* firstDecode = pixelsOf (editor.bgLightFrames[0]);
+    editor.loadBackgroundFrames (1);
+    EXPECT_EQ (pixelsOf (editor.bgLightFrames[0]), firstDecode) << "a list that holds the count is not decoded again";
+
+    editor.bgAnimEnabled = true;
+    editor.loadBackgroundFrames (1);
+    EXPECT_EQ (editor.bgLightFrames.size(), (size_t) FrameSets::backgroundFrames);
+    EXPECT_EQ (editor.bgDarkFrames.size(), 1u) << "other themes keep their frames until loaded again";
+    for (const auto& frame : editor.bgLightFrames)
+        EXPECT_TRUE (frame.isValid());
+
+    editor.canAnimEnabled = true;
+    editor.loadCanFrames();
+    ASSERT_EQ (editor.canFrames.size(), (size_t) FrameSets::canFrames);
+    EXPECT_EQ (editor.canFrames.back().getWidth(), 320);
+    EXPECT_EQ (editor.canFrames.back().getHeight(), 900);
+}
+
+TEST (FrameSets, ThemesPickTheirOwnListAndSet)
+{
+    EditorFixture fixture;
+    auto& editor = *fixture.editor;
+    const struct
+    {
+        int theme;
+        std::vector<juce::Image>* list;
+        const char* set;
+    } cases[] = {
+        { 0, &editor.bgDarkFrames, "bgdark" }, { 1, &editor.bgLightFrames, "bglight" },
+        { 2, &editor.bgPbFrames, "bgpb" },     { 7, &editor.bgDarkFrames, "bgdark" },
+        { -1, &editor.bgDarkFrames, "bgdark" },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.theme);
+        EXPECT_EQ (&editor.backgroundFrames (c.theme), c.list);
+        EXPECT_STREQ (FrameSets::backgroundSet (c.theme), c.set);
+    }
+
+    // The three themes' first frames are different pictures.
+    for (int theme = 0; theme < 3; ++theme)
+        editor.loadBackgroundFrames (theme);
+    const auto pixel = [] (const std::vector<juce::Image>& frames) { return frames.at (0).getPixelAt (640, 480); };
+    EXPECT_NE (pixel (editor.bgDarkFrames), pixel (editor.bgLightFrames));
+    EXPECT_NE (pixel (editor.bgLightFrames), pixel (editor.bgPbFrames));
+}
+
+TEST (FrameSets, StartUpDecodesOnlyWhatTheSettingsShow)
+{
+    struct Case
+    {
+        const char* what;
+        bool bg, can;
+        int theme;
+        size_t dark, light, canFrames;
+    };
+    const Case cases[] = {
+        { "defaults", true, true, 0, 1, 0, 60 },
+        { "light theme", true, true, 1, 0, 1, 60 },
+        { "can off", true, false, 0, 1, 0, 0 },
+        { "background off", false, true, 1, 0, 0, 60 },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        auto settings = quietSettings();
+        settings.bgEnabled = c.bg;
+        settings.canEnabled = c.can;
+        settings.themeMode = c.theme;
+        EditorFixture fixture (settings);
+        auto& editor = *fixture.editor;
+        EXPECT_EQ (editor.bgDarkFrames.size(), c.dark);
+        EXPECT_EQ (editor.bgLightFrames.size(), c.light);
+        EXPECT_EQ (editor.canFrames.size(), c.canFrames);
+        EXPECT_EQ (editor.bgAnimation.isVisible(), c.bg);
+        EXPECT_EQ (editor.logoComponent.isVisible(), ! c.bg);
+        EXPECT_EQ (editor.canAnimation.isVisible(), c.can);
+    }
+}
+
+TEST (Backdrop, IsAThirdOfThePanelInEachDirection)
+{
+    EditorFixture fixture;
+    auto& editor = *fixture.editor;
+    const struct
+    {
+        int width, height, backdropWidth, backdropHeight;
+    } cases[] = { { 1280, 960, 426, 320 }, { 641, 481, 213, 160 } };
+    for (const auto& c : cases)
+    {
+        editor.setBounds (0, 0, c.width, c.height);
+        editor.makeBlurredSnapshot();
+        EXPECT_EQ (editor.backdropImage.getWidth(), c.backdropWidth);
+        EXPECT_EQ (editor.backdropImage.getHeight(), c.backdropHeight);
+    }
+
+    const auto previous = editor.backdropImage;
+    editor.setBounds (0, 0, 0, 0);
+    editor.makeBlurredSnapshot();
+    EXPECT_EQ (editor.backdropImage, previous) << "an empty panel keeps the last backdrop";
+}
+
+TEST (Backdrop, LeavesOutOpenScreensAndKeepsThemOpen)
+{
+    EditorFixture fixture;
+    auto& editor = *fixture.editor;
+    editor.setSize (1280, 960);
+    editor.makeBlurredSnapshot();
+    const auto without = editor.backdropImage.createCopy();
+
+    // A screen that paints white over everything would show in the backdrop if it stayed.
+    struct White : juce::Component
+    {
+        void paint (juce::Graphics& g) override { g.fillAll (juce::Colours::white); }
+    } white;
+    editor.settingsOverlay.addAndMakeVisible (white);
+    white.setBounds (editor.getLocalBounds());
+    editor.settingsOverlay.setVisible (true);
+
+    editor.makeBlurredSnapshot();
+    EXPECT_TRUE (editor.settingsOverlay.isVisible());
+    EXPECT_FALSE (editor.backdropImage.getPixelAt (213, 160).getBrightness() > 0.99f);
+    EXPECT_EQ (editor.backdropImage.getPixelAt (213, 160), without.getPixelAt (213, 160));
+    editor.settingsOverlay.removeChildComponent (&white);
+}
+
+// JUCE 7.0.5 convolves an image that nobody else shares into itself and smears it towards
+// the bottom right; the backdrop blur must spread a point evenly.
+TEST (Backdrop, BlurIsSymmetric)
+{
+    // A white square that the reduction to a third turns into pixels 49..51 of 100.
+    juce::Image picture (juce::Image::RGB, 300, 300, true);
+    picture.clear ({ 147, 147, 9, 9 }, juce::Colours::white);
+
+    const auto blurred = blurredBackdrop (picture);
+    ASSERT_EQ (blurred.getWidth(), 100);
+    const auto level = [&] (int x, int y) { return blurred.getPixelAt (x, y).getBrightness(); };
+    EXPECT_GT (level (47, 50), 0.0f);
+    for (int d = 2; d <= 4; ++d)
+    {
+        EXPECT_NEAR (level (50 - d, 50), level (50 + d, 50), 0.02f) << d;
+        EXPECT_NEAR (level (50, 50 - d), level (50, 50 + d), 0.02f) << d;
+        EXPECT_NEAR (level (50 - d, 50 - d), level (50 + d, 50 + d), 0.02f) << d;
+    }
+}
+} // namespace

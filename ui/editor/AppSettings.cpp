@@ -1,0 +1,73 @@
+#include "ui/editor/AppSettings.h"
+
+#include "ui/editor/WindowSizing.h"
+
+namespace
+{
+// File order: every attribute is written in this order, switches as 0 or 1.
+struct Field
+{
+    const char* name;
+    bool AppSettings::* flag;
+    int AppSettings::* number;
+};
+
+constexpr Field fields[] = {
+    { "navScope", &AppSettings::navScope, nullptr },
+    { "themeMode", nullptr, &AppSettings::themeMode },
+    { "bgEnabled", &AppSettings::bgEnabled, nullptr },
+    { "canEnabled", &AppSettings::canEnabled, nullptr },
+    { "canAnimEnabled", &AppSettings::canAnimEnabled, nullptr },
+    { "bgAnimEnabled", &AppSettings::bgAnimEnabled, nullptr },
+    { "shownBgAnimWarning", &AppSettings::shownBgAnimWarning, nullptr },
+    { "blurEnabled", &AppSettings::blurEnabled, nullptr },
+    { "splashEnabled", &AppSettings::splashEnabled, nullptr },
+    { "checkUpdatesOnStartup", &AppSettings::checkUpdatesOnStartup, nullptr },
+    { "tooltipsEnabled", &AppSettings::tooltipsEnabled, nullptr },
+    { "windowWidth", nullptr, &AppSettings::windowWidth },
+    { "windowHeight", nullptr, &AppSettings::windowHeight },
+};
+} // namespace
+
+void AppSettings::readFrom (const juce::File& file)
+{
+    if (! file.existsAsFile())
+        return;
+
+    if (const auto root = juce::parseXML (file))
+        if (root->hasTagName (rootTag))
+            readFrom (*root);
+}
+
+void AppSettings::readFrom (const juce::XmlElement& root)
+{
+    for (const auto& field : fields)
+    {
+        if (field.flag != nullptr)
+            this->*field.flag = root.getBoolAttribute (field.name, this->*field.flag);
+        else
+            this->*field.number = root.getIntAttribute (field.name, this->*field.number);
+    }
+
+    // An edited file may hold any number: the window opens at a legal size, and an unknown
+    // theme would otherwise decode one theme's frames into another's list.
+    const auto size = WindowSizing::snap (windowWidth);
+    windowWidth = size.width;
+    windowHeight = size.height;
+    if (themeMode < 0 || themeMode >= themeCount)
+        themeMode = 0;
+}
+
+std::unique_ptr<juce::XmlElement> AppSettings::toXml() const
+{
+    auto root = std::make_unique<juce::XmlElement> (rootTag);
+    for (const auto& field : fields)
+        root->setAttribute (field.name, field.flag != nullptr ? (this->*field.flag ? 1 : 0) : this->*field.number);
+    return root;
+}
+
+bool AppSettings::writeTo (const juce::File& file) const
+{
+    file.getParentDirectory().createDirectory();
+    return toXml()->writeTo (file);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+// The application's own settings, kept apart from the processor state. The editor holds
+// them as plain members under these names, which are also the file's attribute names.
+struct AppSettings
+{
+    bool navScope = false;
+    int themeMode = 0;
+    bool bgEnabled = true;
+    bool canEnabled = true;
+    bool canAnimEnabled = true;
+    bool bgAnimEnabled = false;
+    bool shownBgAnimWarning = false;
+    bool blurEnabled = true;
+    bool splashEnabled = true;
+    bool checkUpdatesOnStartup = true;
+    bool tooltipsEnabled = true;
+    int windowWidth = 1280;
+    int windowHeight = 960;
+
+    static constexpr int themeCount = 3;
+    static constexpr const char* rootTag = "QuenmoorSettings";
+
+    // Reads what the file holds over the current values; a missing, unparsable or foreign
+    // file changes nothing. The window size comes back legal and an unknown theme as 0.
+    void readFrom (const juce::File& file);
+
+    // Writes all settings, creating the folder; the old file stays whole when the write
+    // fails (JUCE writes a temporary file and renames it). True when written.
+    bool writeTo (const juce::File& file) const;
+
+    std::unique_ptr<juce::XmlElement> toXml() const;
+    void readFrom (const juce::XmlElement& root);
+};

@@ -1,0 +1,321 @@
+#include "ui/editor/BCAPE.h"
+
+#include "engine/processor/ParameterIds.h"
+#include "resources/EmbeddedAssets.h"
+#include "ui/controls/Palette.h"
+#include "ui/controls/Typefaces.h"
+#include "ui/editor/ControlInventory.h"
+#include "ui/editor/TransferCurves.h"
+
+namespace
+{
+constexpr int tooltipDelayMs = 500;
+constexpr int refreshHz = 60;
+constexpr float patchNameFont = 16.0f;
+constexpr float canExponent = 0.5f;
+constexpr float makerSiteOverlayAlpha = 0.85f, makerSiteOverAlpha = 0.65f;
+
+juce::Image embeddedImage (const char* data, int size)
+{
+    return juce::ImageCache::getFromMemory (data, size);
+}
+} // namespace
+
+BCAPE::BCAPE (BCAP& processorToEdit)
+    : juce::AudioProcessorEditor (processorToEdit), audioProcessor (processorToEdit)
+{
+    applyDefaultLook();
+    scanPatchFiles();
+    loadAppSettings();
+    setTooltipsEnabled (tooltipsEnabled);
+    setWantsKeyboardFocus (true);
+
+    registerOtherControls();
+    for (auto* child : std::initializer_list<juce::Component*> { &bgAnimation, &highpassPanel, &lowpassPanel,
+                                                                 &saturationPanel, &wavefoldPanel, &outputScope,
+                                                                 &reverbPanel, &flangerPanel, &phaserPanel, &combPanel,
+                                                                 &wowPanel, &stereoPanel, &tremoloPanel, &canAnimation,
+                                                                 &randomButton, &settingsButton, &vuMeter })
+        addAndMakeVisible (child);
+    bgAnimation.setVisible (bgEnabled);
+    canAnimation.setVisible (canEnabled);
+
+    setUpImages();
+    addScreensHidden();
+    setUpFrameSets();
+    setUpMakerSite();
+
+    setSize (windowWidth, windowHeight);
+    setResizable (true, true);
+    setConstrainer (&aspectConstrainer);
+    startTimerHz (refreshHz);
+
+    setUpPatchBar();
+    buildInventory();
+    canAnimation.setPosition (canAnimEnabled ? (float) graskKnob.getValue() : 0.0f);
+    bgAnimation.setPosition (bgAnimEnabled ? (float) graskKnob.getValue() : 0.0f);
+    setUpPanels();
+    setUpGraskLfoRow();
+
+    randomButton.addMouseListener (&randomizeRightClickHandler, false);
+    for (auto* control : { &delayMixLeftKnob, &delayMixRightKnob })
+        control->addMouseListener (&delayRightClickHandler, false);
+    for (auto* steps : { &delayLeftStepButtons, &delayRightStepButtons })
+        for (auto& step : *steps)
+            step.addMouseListener (&delayRightClickHandler, false);
+
+    addListeners();
+    routeButton.setButtonText ("route");
+
+    if (checkUpdatesOnStartup)
+        startUpdateCheck();
+
+    resized();
+
+    if (splashEnabled)
+    {
+        makeBlurredSnapshot();
+        addChildComponent (splashOverlay);
+        splashOverlay.toFront (true);
+        splashOverlay.setVisible (true);
+    }
+}
+
+BCAPE::~BCAPE()
+{
+    if (updateThread.joinable())
+        updateThread.join();
+    stopTimer();
+    removeListeners();
+
+    randomButton.removeMouseListener (&randomizeRightClickHandler);
+    for (auto* control : { &delayMixLeftKnob, &delayMixRightKnob })
+        control->removeMouseListener (&delayRightClickHandler);
+    for (auto* steps : { &delayLeftStepButtons, &delayRightStepButtons })
+        for (auto& step : *steps)
+            step.removeMouseListener (&delayRightClickHandler);
+
+    // Attachments talk to their controls when they go, and some controls are declared
+    // before the attachment that binds them; the editor's own looks die before the
+    // controls that use them.
+    resetAttachments();
+    for (auto& [name, control] : controlRegistry)
+        control->setLookAndFeel (nullptr);
+}
+
+void BCAPE::focusGained (FocusChangeType)
+{
+    routeButton.setButtonText ("route");
+}
+
+void BCAPE::timerCallback() {}
+
+void BCAPE::setTooltipsEnabled (bool shouldShow)
+{
+    tooltipsEnabled = shouldShow;
+    if (! shouldShow)
+        tooltipWindow.reset();
+    else if (tooltipWindow == nullptr)
+        tooltipWindow = std::make_unique<juce::TooltipWindow> (this, tooltipDelayMs);
+}
+
+void BCAPE::applyDefaultLook()
+{
+    auto& look = juce::LookAndFeel::getDefaultLookAndFeel();
+    look.setDefaultSansSerifTypeface (getDisplayTypeface());
+    fileDialogLookAndFeel = std::make_unique<FileDialogLookAndFeel>();
+    applyDialogColourScheme (*fileDialogLookAndFeel);
+
+    look.setColour (juce::AlertWindow::backgroundColourId, bgDark);
+    look.setColour (juce::AlertWindow::textColourId, textBright);
+    look.setColour (juce::AlertWindow::outlineColourId, accentDark);
+    look.setColour (juce::TextEditor::backgroundColourId, bgRaised);
+    look.setColour (juce::TextEditor::textColourId, textBright);
+    look.setColour (juce::TextEditor::outlineColourId, accentDark);
+    look.setColour (juce::TextEditor::focusedOutlineColourId, accentBright);
+    look.setColour (juce::TextButton::buttonColourId, bgMid);
+    look.setColour (juce::TextButton::textColourOffId, textBright);
+}
+
+void BCAPE::registerOtherControls()
+{
+#define REGISTER(member) registerControl (#member, member)
+    REGISTER (patchNameEditor);
+    REGISTER (outputScope);
+    REGISTER (canAnimation);
+    REGISTER (bgAnimation);
+    REGISTER (deletePatchButton);
+    REGISTER (revealPatchFolderButton);
+    REGISTER (makerSiteButton);
+    REGISTER (vuMeter);
+    REGISTER (settingsButton);
+    REGISTER (randomButton);
+    REGISTER (logoComponent);
+    REGISTER (settingsOverlay);
+    REGISTER (helpOverlay);
+    REGISTER (splashOverlay);
+    REGISTER (updateOverlay);
+    REGISTER (bgAnimWarningOverlay);
+    REGISTER (chainOverlay);
+#undef REGISTER
+    for (const auto& row : ControlInventory::panels())
+        registerControl (row.name, row.panel (*this));
+}
+
+void BCAPE::setUpImages()
+{
+    using namespace EmbeddedAssets;
+    logoImage = embeddedImage (logo_png, logo_pngSize);
+    logoComponent.setImage (logoImage, juce::RectanglePlacement::centred);
+    logoComponent.setAlpha (1.0f);
+    logoComponent.setInterceptsMouseClicks (false, false);
+
+    settingsButton.setColour (juce::TextButton::buttonColourId, bgMid);
+    settingsButton.setTooltip ("Settings");
+    settingsButton.setIcon (embeddedImage (gear_png, gear_pngSize));
+    randomButton.setColour (juce::TextButton::buttonColourId, bgMid);
+    randomButton.setTooltip ("Random patch (right-click: mutate)");
+    randomButton.setIcon (embeddedImage (dice_png, dice_pngSize));
+
+    sunImage = embeddedImage (sun_png, sun_pngSize);
+    moonImage = embeddedImage (moon_png, moon_pngSize);
+    saturationPanel.setModeIcons (sunImage, moonImage);
+}
+
+void BCAPE::addScreensHidden()
+{
+    for (auto* screen : std::initializer_list<juce::Component*> { &settingsOverlay, &helpOverlay,
+                                                                  &bgAnimWarningOverlay, &chainOverlay })
+    {
+        addAndMakeVisible (screen);
+        screen->setVisible (false);
+    }
+}
+
+void BCAPE::setUpFrameSets()
+{
+    if (canEnabled)
+        loadCanFrames();
+    if (! canFrames.empty())
+    {
+        canAnimation.setFrames (canFrames);
+        canAnimation.setCached (true);
+        canAnimation.setExponent (canExponent);
+    }
+    if (bgEnabled)
+        loadBackgroundFrames (themeMode);
+    bgAnimation.setFrames (backgroundFrames (themeMode));
+    bgAnimation.setCached (true);
+}
+
+void BCAPE::setUpMakerSite()
+{
+    const auto image = embeddedImage (EmbeddedAssets::logo_alpha_clipped_png, EmbeddedAssets::logo_alpha_clipped_pngSize);
+    makerSiteButton.setImages (false, true, true, image, 1.0f, textBright.withAlpha (makerSiteOverlayAlpha), image, 1.0f,
+                               textBright.withAlpha (makerSiteOverAlpha), image, 1.0f,
+                               textBright.withAlpha (makerSiteOverlayAlpha), 0.0f);
+    makerSiteButton.setTooltip ("Visit " + juce::String (ControlInventory::makerSiteAddress));
+    addAndMakeVisible (makerSiteButton);
+    addChildComponent (logoComponent);
+    logoComponent.setVisible (! bgEnabled);
+}
+
+void BCAPE::setUpPatchBar()
+{
+    patchNameEditor.setTextToShowWhenEmpty ("Patch Name", textBright);
+    patchNameEditor.setText (audioProcessor.patchName, juce::dontSendNotification);
+    patchNameEditor.setColour (juce::TextEditor::backgroundColourId, bgMid);
+    patchNameEditor.setColour (juce::TextEditor::textColourId, textBright);
+    patchNameEditor.setColour (juce::TextEditor::highlightColourId, accentBright);
+    patchNameEditor.setColour (juce::TextEditor::outlineColourId, bgRaised);
+    patchNameEditor.setColour (juce::TextEditor::focusedOutlineColourId, accentBright);
+    patchNameEditor.setFont (juce::Font (patchNameFont));
+    patchNameEditor.setJustification (juce::Justification::centred);
+    addAndMakeVisible (patchNameEditor);
+}
+
+void BCAPE::setUpPanels()
+{
+    for (const auto& row : ControlInventory::panels())
+        row.panel (*this).setLabel (row.caption);
+
+    for (auto* panel : { &saturationPanel, &wavefoldPanel, &wowPanel })
+    {
+        panel->setShowFilterResponse (false);
+        panel->setResponseColour (accentBright);
+    }
+    wavefoldPanel.setCurveColour (0, accentBright);
+    saturationPanel.setCurveColour (0, transferCurveColour (static_cast<float> (satToneKnob.getValue())));
+    reverbPanel.markerColour = accentBright;
+    stereoPanel.markerColour = accentBright;
+
+    highpassPanel.setCutoff ((float) hpCutKnob.getValue());
+    highpassPanel.setResonance ((float) hpResKnob.getValue());
+    lowpassPanel.setCutoff ((float) lpCutKnob.getValue());
+    lowpassPanel.setResonance ((float) lpResKnob.getValue());
+    combPanel.setFrequency ((float) combFreqKnob.getValue());
+    combPanel.setFeedback ((float) combFeedbackKnob.getValue());
+}
+
+void BCAPE::setUpGraskLfoRow()
+{
+    auto& parameters = audioProcessor.apvts;
+    const auto enabled = parameters.getRawParameterValue (ParameterIds::graskLfoEnable)->load() > 0.5f;
+    const auto editMode = (int) parameters.getRawParameterValue (ParameterIds::graskLfoEdit)->load();
+    graskLfoViewButton.setToggleState (enabled, juce::dontSendNotification);
+    graskLfoEditButton.setToggleState (editMode != 0, juce::dontSendNotification);
+    graskLfoEditButton.setButtonText (editMode == 1 ? "p" : editMode == 2 ? "s" : "");
+    if (onGraskLfoViewChange)
+        onGraskLfoViewChange (enabled, editMode);
+}
+
+void BCAPE::addListeners()
+{
+    auto& parameters = audioProcessor.apvts;
+    linkListener = std::make_unique<LinkListener> (*this);
+    parameters.addParameterListener (ParameterIds::link, linkListener.get());
+    algorithmListener = std::make_unique<BitcrushAlgoListener> (*this);
+    parameters.addParameterListener (ParameterIds::graskAlgo, algorithmListener.get());
+    delayTimeLeftListener = std::make_unique<DelayTimeListener> (*this);
+    parameters.addParameterListener (ParameterIds::delayTimeL, delayTimeLeftListener.get());
+    delayTimeRightListener = std::make_unique<DelayTimeListener> (*this);
+    parameters.addParameterListener (ParameterIds::delayTimeR, delayTimeRightListener.get());
+    graskLfoEnableListener = std::make_unique<GraskLfoEnableListener> (*this);
+    parameters.addParameterListener (ParameterIds::graskLfoEnable, graskLfoEnableListener.get());
+    parameters.state.addListener (this);
+}
+
+void BCAPE::removeListeners()
+{
+    auto& parameters = audioProcessor.apvts;
+    parameters.state.removeListener (this);
+    parameters.removeParameterListener (ParameterIds::graskAlgo, algorithmListener.get());
+    parameters.removeParameterListener (ParameterIds::link, linkListener.get());
+    parameters.removeParameterListener (ParameterIds::delayTimeL, delayTimeLeftListener.get());
+    parameters.removeParameterListener (ParameterIds::delayTimeR, delayTimeRightListener.get());
+    parameters.removeParameterListener (ParameterIds::graskLfoEnable, graskLfoEnableListener.get());
+}
+
+void BCAPE::resetAttachments()
+{
+    for (const auto& row : ControlInventory::knobs())
+        row.attachment (*this).reset();
+    for (const auto& row : ControlInventory::bars())
+        row.attachment (*this).reset();
+    for (const auto& row : ControlInventory::toggles())
+        row.attachment (*this).reset();
+    // Filled only while the grask LFO view rebinds the gate and speed bars.
+    graskLfoRateAttachment.reset();
+    graskLfoDepthAttachment.reset();
+    graskLfoPhaseShapeAttachment.reset();
+}
+
+void BCAPE::scanPatchFiles()
+{
+    // The patch list stays empty until the patch library is wired in.
+}
+
+void BCAPE::startUpdateCheck()
+{
+    // No request is made until the update check is wired in.
+}

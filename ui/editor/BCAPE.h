@@ -1,0 +1,287 @@
+#pragma once
+
+#include "engine/processor/BCAP.h"
+#include "ui/controls/BorderedButtons.h"
+#include "ui/controls/BorderedSliders.h"
+#include "ui/controls/FileDialogLookAndFeel.h"
+#include "ui/controls/IconButtonLookAndFeels.h"
+#include "ui/controls/QmSlider.h"
+#include "ui/controls/VUMeter.h"
+#include "ui/editor/AppSettings.h"
+#include "ui/editor/WindowSizing.h"
+#include "ui/screens/HelpPages.h"
+#include "ui/screens/ScreenShell.h"
+#include "ui/visualizers/CombFilterVisualizer.h"
+#include "ui/visualizers/FlangerVisualizer.h"
+#include "ui/visualizers/LfoFilterVisualizer.h"
+#include "ui/visualizers/PhaserVisualizer.h"
+#include "ui/visualizers/QmImgAni.h"
+#include "ui/visualizers/ReverbVisualizer.h"
+#include "ui/visualizers/StereoVisualizerComponent.h"
+#include "ui/visualizers/TremoloVisualizer.h"
+#include "ui/visualizers/VisualizerComponent.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <thread>
+#include <vector>
+
+// The processor's window: it owns every control, panel, screen and look-and-feel of the
+// panel, and every member is open to the editor's other files and to the screens.
+// The controls are built from the tables of ControlInventory; each control, label, panel
+// and screen is also reachable by its member name through findControl.
+class BCAPE : public juce::AudioProcessorEditor,
+              public juce::Timer,
+              public juce::ValueTree::Listener,
+              public AppSettings
+{
+public:
+    using GateSlider = ::GateSlider;
+    using SpeedSlider = ::SpeedSlider;
+    using DelayWidthSlider = ::DelayWidthSlider;
+    using SlewSlider = ::SlewSlider;
+    using VUMeter = ::VUMeter;
+    using BorderedTextButton = ::BorderedTextButton;
+    using BorderedImageButton = ::BorderedImageButton;
+    using AspectConstrainer = WindowSizing::AspectConstrainer;
+    using SettingsOverlay = ScreenShell;
+    using HelpOverlay = ScreenShell;
+    using SplashOverlay = ScreenShell;
+    using UpdateOverlay = ScreenShell;
+    using BgAnimWarningOverlay = ScreenShell;
+    using ChainOverlay = ScreenShell;
+
+    using SliderAttachment = juce::AudioProcessorValueTreeState::SliderAttachment;
+    using ButtonAttachment = juce::AudioProcessorValueTreeState::ButtonAttachment;
+
+    // Right-button presses seen before the click that follows them.
+    struct RightClickHandler : juce::MouseListener
+    {
+        explicit RightClickHandler (BCAPE& editor) : owner (editor) {}
+        BCAPE& owner;
+    };
+    struct DelayRightClickHandler : RightClickHandler
+    {
+        using RightClickHandler::RightClickHandler;
+    };
+    struct RandomizeRightClickHandler : RightClickHandler
+    {
+        using RightClickHandler::RightClickHandler;
+    };
+
+    // Parameter listeners that refresh controls; they only hold a pointer made on the
+    // message thread, as parameter changes may arrive on any thread.
+    struct ParameterListener : juce::AudioProcessorValueTreeState::Listener
+    {
+        explicit ParameterListener (BCAPE& editorToRefresh) : editor (&editorToRefresh) {}
+        juce::Component::SafePointer<BCAPE> editor;
+    };
+    struct LinkListener : ParameterListener
+    {
+        using ParameterListener::ParameterListener;
+        void parameterChanged (const juce::String& parameterID, float newValue) override;
+    };
+    struct BitcrushAlgoListener : ParameterListener
+    {
+        using ParameterListener::ParameterListener;
+        void parameterChanged (const juce::String& parameterID, float newValue) override;
+    };
+    struct DelayTimeListener : ParameterListener
+    {
+        using ParameterListener::ParameterListener;
+        void parameterChanged (const juce::String& parameterID, float newValue) override;
+    };
+    struct GraskLfoEnableListener : ParameterListener
+    {
+        using ParameterListener::ParameterListener;
+        void parameterChanged (const juce::String& parameterID, float newValue) override;
+    };
+
+    explicit BCAPE (BCAP& processorToEdit);
+    ~BCAPE() override;
+
+    void paint (juce::Graphics& g) override;
+    void paintOverChildren (juce::Graphics& g) override;
+    void focusGained (FocusChangeType cause) override;
+    void resized() override;
+    void timerCallback() override;
+
+    // The control, label, panel or screen of that member name ("satDriveKnob",
+    // "saturationPanel"); array elements as "algorithmButtons[0]". Null when unknown.
+    juce::Component* findControl (juce::StringRef memberName) const;
+    const std::map<juce::String, juce::Component*>& registeredControls() const noexcept { return controlRegistry; }
+
+    // Settings store.
+    juce::File getSettingsFile() const;
+    void loadAppSettings();
+    void saveAppSettings();
+    // The tooltip window exists only while tooltips are on: JUCE shows a hidden one again.
+    void setTooltipsEnabled (bool shouldShow);
+
+    // The full-window screens, in the order the backdrop hides them and the layout sizes them.
+    std::array<juce::Component*, 6> screens() noexcept;
+
+    // Backdrop and frame sets.
+    void makeBlurredSnapshot();
+    void loadBackgroundFrames (int theme);
+    void loadCanFrames();
+    std::vector<juce::Image>& backgroundFrames (int theme);
+
+    // Patch library and update check.
+    void scanPatchFiles();
+    void startUpdateCheck();
+
+    std::vector<juce::File> patchFiles;
+    juce::File currentPatchFolder;
+    BCAP& audioProcessor;
+    juce::TextEditor patchNameEditor;
+    juce::TextButton prevPatchButton { "<" }, nextPatchButton { ">" };
+    std::unique_ptr<juce::TooltipWindow> tooltipWindow;
+    VisualizerComponent outputScope;
+    LfoFilterVisualizer wowPanel, saturationPanel, wavefoldPanel;
+    ReverbVisualizer reverbPanel;
+    FlangerVisualizer flangerPanel;
+    PhaserVisualizer phaserPanel;
+    CombFilterVisualizer combPanel;
+    StereoVisualizerComponent stereoPanel;
+    TremoloVisualizer tremoloPanel;
+    LfoFilterVisualizer lowpassPanel, highpassPanel;
+    QmImgAni canAnimation, bgAnimation;
+    juce::TextButton saveButton { "SAVE" }, loadButton { "LOAD" }, deletePatchButton { "Delete" },
+        revealPatchFolderButton { "View" }, initButton { "init" }, resyncButton { "s" }, routeButton { "A" };
+    std::array<juce::TextButton, 8> algorithmButtons;
+    std::unique_ptr<FileDialogLookAndFeel> fileDialogLookAndFeel;
+    std::unique_ptr<juce::WildcardFileFilter> saveFileFilter;
+    std::unique_ptr<juce::FileBrowserComponent> saveBrowser;
+    std::unique_ptr<juce::FileChooserDialogBox> saveDialogBox;
+    std::unique_ptr<juce::WildcardFileFilter> loadFileFilter;
+    std::unique_ptr<juce::FileBrowserComponent> loadBrowser;
+    std::unique_ptr<juce::FileChooserDialogBox> loadDialogBox;
+    juce::ImageButton makerSiteButton;
+    QmSlider graskKnob, hpCutKnob, hpResKnob, lpCutKnob, lpResKnob, satDriveKnob, satToneKnob, widthKnob, noiseKnob,
+        mixKnob, outputKnob, wfFoldKnob, wfSymmetryKnob, splitCutKnob, splitResKnob, vibratoDepthKnob,
+        tremoloShapeKnob, wowFlutterKnob, chorusKnob, reverbSizeKnob, reverbMixKnob, flangerDepthKnob,
+        flangerRateKnob, phaserDepthKnob, phaserRateKnob, combFreqKnob, combFeedbackKnob;
+    juce::TextButton oversampleButton, antiAliasButton, slowDelayButton, linkButton, freezeButton, quantizeButton,
+        bypassAllButton;
+    QmButton::FreezeButtonLookAndFeel freezeButtonLookAndFeel;
+    QmButton::PhaseButtonLookAndFeel phaseButtonLookAndFeel;
+    juce::TextButton noiseWidthBypassButton, tremoloBypassButton, highpassBypassButton, splitBypassButton,
+        lowpassBypassButton, saturationBypassButton, wavefoldBypassButton, wowChorusBypassButton,
+        reverbBypassButton, flangerBypassButton, phaserBypassButton, combBypassButton, limiterButton, autoGainButton;
+    juce::TextButton noiseTremoloViewButton, highpassSplitViewButton, lowpassCombViewButton,
+        saturationWavefoldViewButton, saturationAutoGainButton, wavefoldAutoGainButton, reverbFlangerViewButton,
+        wowPhaserViewButton, splitFilterButton;
+    GateSlider gateSlider;
+    SpeedSlider speedSlider;
+    DelayWidthSlider delayWidthSlider;
+    SlewSlider slewSlider;
+    VUMeter vuMeter;
+    juce::Label graskLabel, hpCutLabel, hpResLabel, lpCutLabel, lpResLabel, satDriveLabel, satToneLabel, widthLabel,
+        noiseLabel, mixLabel, outputLabel, wfFoldLabel, wfSymmetryLabel, splitCutLabel, splitResLabel,
+        vibratoDepthLabel, tremoloShapeLabel;
+    BorderedTextButton helpButton { "?" };
+    BorderedImageButton settingsButton, randomButton;
+    juce::Label wowFlutterLabel, chorusLabel, reverbSizeLabel, reverbMixLabel, flangerDepthLabel, flangerRateLabel,
+        phaserDepthLabel, phaserRateLabel, combFreqLabel, combFeedbackLabel, gateLabel, speedLabel;
+    juce::TextButton graskLfoViewButton { "K" }, graskLfoFreeButton { "f" }, graskLfoEditButton;
+    juce::Label graskLfoRateLabel;
+    std::array<juce::TextButton, 8> delayLeftStepButtons, delayRightStepButtons;
+    QmSlider delayMixLeftKnob, delayMixRightKnob;
+    juce::Label delayMixLeftLabel, delayMixRightLabel;
+    juce::TextButton delayFreeButton { "f" };
+    juce::Slider delayTimeLeftSlider, delayTimeRightSlider;
+    juce::Label delayTimeLeftLabel, delayTimeRightLabel;
+
+    // Every attachment is reset by the destructor before any control goes, whatever the
+    // order of declaration.
+    std::unique_ptr<SliderAttachment> graskAttachment, hpCutAttachment, hpResAttachment, lpCutAttachment,
+        lpResAttachment, satDriveAttachment, satToneAttachment, widthAttachment, noiseAttachment, mixAttachment,
+        outputAttachment, wfFoldAttachment, wfSymmetryAttachment, wowFlutterAttachment, chorusAttachment,
+        reverbSizeAttachment, reverbMixAttachment, flangerDepthAttachment, flangerRateAttachment,
+        phaserDepthAttachment, phaserRateAttachment, slewAttachment;
+    std::unique_ptr<ButtonAttachment> oversampleAttachment, antiAliasAttachment, slowDelayAttachment, freezeAttachment,
+        quantizeAttachment, bypassAllAttachment, noiseWidthBypassAttachment, tremoloBypassAttachment,
+        highpassBypassAttachment, splitBypassAttachment, lowpassBypassAttachment, saturationBypassAttachment,
+        wavefoldBypassAttachment, wowChorusBypassAttachment, reverbBypassAttachment, flangerBypassAttachment,
+        phaserBypassAttachment, noiseTremoloViewAttachment, combBypassAttachment, lowpassCombViewAttachment,
+        highpassSplitViewAttachment, saturationWavefoldViewAttachment, saturationAutoGainAttachment,
+        wavefoldAutoGainAttachment, saturationLfoFreeAttachment, wavefoldLfoFreeAttachment,
+        reverbFlangerViewAttachment, wowPhaserViewAttachment, splitFilterAttachment;
+    std::unique_ptr<SliderAttachment> splitCutAttachment, splitResAttachment, vibratoDepthAttachment,
+        tremoloShapeAttachment;
+    std::unique_ptr<ButtonAttachment> limiterAttachment, autoGainAttachment;
+    std::unique_ptr<SliderAttachment> gateAttachment, wowSpeedAttachment, delayWidthAttachment,
+        graskLfoRateAttachment, graskLfoDepthAttachment, graskLfoPhaseShapeAttachment, delayMixLeftAttachment,
+        delayMixRightAttachment;
+    std::unique_ptr<ButtonAttachment> delayFreeAttachment;
+    std::unique_ptr<SliderAttachment> delayTimeLeftAttachment, delayTimeRightAttachment, combFreqAttachment,
+        combFeedbackAttachment;
+
+    juce::TextButton lowpassLfoModeButton { "T" }, highpassLfoModeButton { "T" }, splitLfoModeButton { "T" },
+        saturationLfoModeButton { "T" }, wavefoldLfoModeButton { "T" }, reverbLfoModeButton { "T" },
+        flangerLfoModeButton { "T" }, phaserLfoModeButton { "T" }, combLfoModeButton { "T" },
+        wowLfoModeButton { "T" }, noiseLfoModeButton { "T" };
+    juce::TextButton lowpassLfoFreeButton { "f" }, highpassLfoFreeButton { "f" }, splitLfoFreeButton { "f" },
+        saturationLfoFreeButton { "f" }, wavefoldLfoFreeButton { "f" }, reverbLfoFreeButton { "f" },
+        flangerLfoFreeButton { "f" }, phaserLfoFreeButton { "f" }, combLfoFreeButton { "f" },
+        wowLfoFreeButton { "f" }, noiseLfoFreeButton { "f" }, tremoloLfoFreeButton { "f" };
+    juce::TextButton lowpassLfoEditButton, highpassLfoEditButton, splitLfoEditButton, saturationLfoEditButton,
+        wavefoldLfoEditButton, reverbLfoEditButton, flangerLfoEditButton, phaserLfoEditButton, combLfoEditButton,
+        wowLfoEditButton, noiseLfoEditButton, tremoloLfoEditButton;
+
+    std::unique_ptr<BitcrushAlgoListener> algorithmListener;
+    std::unique_ptr<LinkListener> linkListener;
+    std::unique_ptr<DelayTimeListener> delayTimeLeftListener, delayTimeRightListener;
+    std::unique_ptr<GraskLfoEnableListener> graskLfoEnableListener;
+    std::function<void (bool enabled, int editMode)> onGraskLfoViewChange;
+    bool syncingDelayTimes = false, rightClickPending = false;
+    DelayRightClickHandler delayRightClickHandler { *this };
+    RandomizeRightClickHandler randomizeRightClickHandler { *this };
+    float panelPulsePhase = 0.0f, wowCurvePhase = 0.0f;
+    juce::Image backdropImage;
+    std::thread updateThread;
+    juce::Image logoImage;
+    juce::ImageComponent logoComponent;
+    // Decoded when a page is first shown, kept only at the window's size.
+    HelpPages helpPageImages;
+    juce::Image sunImage, moonImage;
+    int helpPage = 0;
+    std::vector<juce::Image> canFrames, bgLightFrames, bgDarkFrames, bgPbFrames;
+    bool settingsVisible = false;
+    SettingsOverlay settingsOverlay { *this };
+    HelpOverlay helpOverlay { *this };
+    SplashOverlay splashOverlay { *this };
+    bool splashVisible = true;
+    UpdateOverlay updateOverlay { *this };
+    BgAnimWarningOverlay bgAnimWarningOverlay { *this };
+    int chainOrder[15] = { 2, 3, 10, 1, 0, 4, 7, 9, 11, 5, 14, 13, 12, 8, 6 };
+    int dragSlot = -1;
+    bool dragMoved = false;
+    ChainOverlay chainOverlay { *this };
+    AspectConstrainer aspectConstrainer;
+
+private:
+    void applyDefaultLook();
+    void buildInventory();
+    void addScreensHidden();
+    void setUpImages();
+    void setUpFrameSets();
+    void setUpPatchBar();
+    void setUpMakerSite();
+    void setUpGraskLfoRow();
+    void setUpPanels();
+    void addListeners();
+    void removeListeners();
+    void resetAttachments();
+    void registerControl (const juce::String& memberName, juce::Component& component);
+    void registerOtherControls();
+
+    std::map<juce::String, juce::Component*> controlRegistry;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BCAPE)
+};

@@ -1,0 +1,57 @@
+#include "ui/editor/FrameSets.h"
+
+#include "resources/EmbeddedAssets.h"
+
+namespace
+{
+constexpr int backdropDivisor = 3;
+constexpr int blurKernelSize = 7;
+constexpr float blurRadius = 4.0f;
+
+juce::Image decodeFrame (const char* set, int number)
+{
+    const auto symbol = juce::String (set) + "_" + juce::String (number).paddedLeft ('0', 4) + "_png";
+    int size = 0;
+    const auto* data = EmbeddedAssets::findResource (symbol.toRawUTF8(), size);
+    return data != nullptr ? juce::ImageFileFormat::loadFrom (data, (size_t) size) : juce::Image();
+}
+} // namespace
+
+const char* FrameSets::backgroundSet (int theme)
+{
+    switch (theme)
+    {
+        case 1: return "bglight";
+        case 2: return "bgpb";
+        default: return "bgdark";
+    }
+}
+
+bool FrameSets::fill (std::vector<juce::Image>& frames, const char* set, int count)
+{
+    if ((int) frames.size() == count)
+        return false;
+
+    frames.clear();
+    frames.reserve ((size_t) count);
+    for (int number = 1; number <= count; ++number)
+        frames.push_back (decodeFrame (set, number));
+    return true;
+}
+
+juce::Image blurredBackdrop (const juce::Image& snapshot)
+{
+    const auto width = snapshot.getWidth() / backdropDivisor;
+    const auto height = snapshot.getHeight() / backdropDivisor;
+    if (width < 1 || height < 1)
+        return {};
+
+    auto small = snapshot.rescaled (width, height, juce::Graphics::mediumResamplingQuality);
+    juce::ImageConvolutionKernel kernel (blurKernelSize);
+    kernel.createGaussianBlur (blurRadius);
+    // Blurring an image into itself reads pixels it has already written, smearing the
+    // picture down and to the right; a second handle makes the kernel write into a copy.
+    const juce::Image source (small);
+    kernel.applyToImage (small, source, small.getBounds());
+    return small;
+}

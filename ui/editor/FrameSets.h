@@ -1,0 +1,25 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+#include <vector>
+
+// The animation frame sets embedded as numbered PNGs ("bgdark_0001.png" onwards).
+namespace FrameSets
+{
+inline constexpr int backgroundFrames = 30;
+inline constexpr int canFrames = 60;
+inline constexpr const char* canSet = "can";
+
+// The background set of a theme: 1 light, 2 "pb", anything else dark.
+const char* backgroundSet (int theme);
+
+// Makes `frames` hold the first `count` frames of the set, decoded in order; a frame that
+// fails to decode stays in the list as an invalid image. A list that already holds `count`
+// frames is left alone. True when it decoded.
+bool fill (std::vector<juce::Image>& frames, const char* set, int count);
+} // namespace FrameSets
+
+// The screens' backdrop: the panel at a third of its size in each direction, blurred;
+// invalid when that leaves no pixel.
+juce::Image blurredBackdrop (const juce::Image& snapshot);

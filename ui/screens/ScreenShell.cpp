@@ -1,0 +1,8 @@
+#include "ui/screens/ScreenShell.h"
+
+ScreenShell::ScreenShell (BCAPE& editor) : owner (editor)
+{
+    setInterceptsMouseClicks (false, false);
+}
+
+ScreenShell::~ScreenShell() = default;
