@@ -42,6 +42,7 @@ BCAPE::BCAPE (BCAP& processorToEdit)
 
     setUpImages();
     addScreensHidden();
+    setUpScreens();
     setUpFrameSets();
     setUpMakerSite();
 
