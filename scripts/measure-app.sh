@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the application on JACK's dummy driver under a virtual display with a scratch HOME
-# and reports the time from launch to the first painted window and the resident memory
-# after start. Optional settings attributes of the application's settings file follow as
+# and reports the time from launch to the first painted window (wall clock, and the CPU time
+# the application had used by then) and its resident memory after start, split into its
+# own memory and the shared memory of the JACK server and the display. Optional settings attributes of the application's settings file follow as
 # name=value words (the update check is always off), e.g. bgAnimEnabled=1.
 # Usage: scripts/measure-app.sh [attribute=value ...]   (after scripts/build.sh Vorlash_Standalone)
 # Environment: SETTLE_SECONDS (default 5) before memory is read; SCREENSHOT=file.png to keep
@@ -58,16 +59,20 @@ for _ in $(seq 400); do
         spread="$(import -window "$window" -colorspace gray -format '%[fx:standard_deviation]' info: 2>/dev/null || echo 0)"
         if awk -v s="$spread" 'BEGIN { exit !(s > 0.02) }'; then
             painted_ms=$(( ($(date +%s%N) - start_ns) / 1000000 ))
+            painted_cpu_ms=$(awk -v hz="$(getconf CLK_TCK)" '{ print int (($14 + $15) * 1000 / hz) }' "/proc/$app_pid/stat")
             break
         fi
     fi
     sleep 0.02
 done
 echo "window shown: ${shown_ms:-not seen} ms after launch"
-echo "first painted window: ${painted_ms:-not seen} ms after launch"
+echo "first painted window: ${painted_ms:-not seen} ms after launch (${painted_cpu_ms:-?} ms of CPU time by then)"
 
 sleep "$settle"
-echo "resident memory after ${settle} s: $(awk '/VmRSS/ { printf "%.1f MB", $2 / 1024 }' "/proc/$app_pid/status")"
+echo "resident memory after ${settle} s: $(awk '/VmRSS/ { printf "%.1f MB", $2 / 1024 }' "/proc/$app_pid/status")" \
+    "(own: anonymous $(awk '/RssAnon/ { printf "%.1f", $2 / 1024 }' "/proc/$app_pid/status") MB" \
+    "+ file $(awk '/RssFile/ { printf "%.1f", $2 / 1024 }' "/proc/$app_pid/status") MB;" \
+    "shared with JACK and the display: $(awk '/RssShmem/ { printf "%.1f", $2 / 1024 }' "/proc/$app_pid/status") MB)"
 echo "peak resident memory: $(awk '/VmHWM/ { printf "%.1f MB", $2 / 1024 }' "/proc/$app_pid/status")"
 if [ -n "${SCREENSHOT:-}" ]; then
     import -window root "$SCREENSHOT"

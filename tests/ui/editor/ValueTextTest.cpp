@@ -111,6 +111,7 @@ TEST (KnobText, EveryKnobOfTheEditorShowsItsKind)
         }
 
         auto& knob = row.knob (editor);
+        EXPECT_FLOAT_EQ (knob.getTextScale(), kind == KnobText::frequency ? 0.8f : 1.0f);
         const auto shown = knob.getTextFromValue (knob.getValue());
         const char* suffix = kind == KnobText::gainDb ? " dB" : kind == KnobText::plain || kind == KnobText::percent ? "" : "Hz";
         EXPECT_TRUE (shown.endsWith (suffix)) << shown;
