@@ -143,6 +143,15 @@ void advance (std::vector<Painted>& panels, std::vector<Painted>& knobs, Visuali
             tremolo->pushLfoPhase (phase, 1.0 + tick / 60.0);
         if (auto* animated = dynamic_cast<AnimatedLfoPanel*> (&panel))
             animated->advance (1.0 / 60.0);
+        // The editor hands these two their values with the LFO already applied.
+        const float swing = 0.5f + 0.3f * std::sin (6.28f * phase);
+        if (auto* reverb = dynamic_cast<ReverbVisualizer*> (&panel))
+        {
+            reverb->setSize (swing);
+            reverb->setMix (0.5f + 0.5f * swing);
+        }
+        if (auto* stereo = dynamic_cast<StereoVisualizerComponent*> (&panel))
+            stereo->setWidthAndNoise (swing, 1.0f - swing);
     }
     for (auto& k : knobs)
         static_cast<QmSlider&> (*k.component).modulatedValue = 0.5 + 0.4 * std::sin (6.28 * phase);
@@ -158,9 +167,10 @@ void advance (std::vector<Painted>& panels, std::vector<Painted>& knobs, Visuali
     scope.setCurve (1, right.data(), scopePairs);
 }
 
+// Into the same image every time: in the window the backdrop under a control is painted
+// by the background, whose frame blit is measured on its own below.
 void paintInto (Painted& p)
 {
-    p.image.clear (p.image.getBounds());
     juce::Graphics g (p.image);
     p.component->paintEntireComponent (g, false);
     benchmark::DoNotOptimize (p.image.getPixelData());
@@ -192,11 +202,28 @@ void windowControls (benchmark::State& state)
                 paintInto (k);
         if (part == Part::scope || part == Part::all)
         {
-            scopePainted.image.clear (scopePainted.image.getBounds());
             juce::Graphics g (scopePainted.image);
             scope->paintEntireComponent (g, false);
             benchmark::DoNotOptimize (scopePainted.image.getPixelData());
         }
+    }
+}
+
+// One panel of the eleven alone, in makePanels order, while its LFO runs.
+void singlePanel (benchmark::State& state)
+{
+    setLayoutSize (windowWidth, windowHeight);
+    auto panels = makePanels();
+    auto knobs = std::vector<Painted>();
+    auto scope = makeScope();
+    auto& panel = panels[static_cast<size_t> (state.range (0))];
+    int tick = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        advance (panels, knobs, *scope, ++tick);
+        state.ResumeTiming();
+        paintInto (panel);
     }
 }
 
@@ -241,5 +268,6 @@ void backgroundFrameChange (benchmark::State& state)
 
 BENCHMARK (windowControls)->Arg ((int) Part::panels)->Arg ((int) Part::knobs)->Arg ((int) Part::scope)->Arg ((int) Part::all)
     ->ArgName ("panels0knobs1scope2all3")->Unit (benchmark::kMillisecond);
+BENCHMARK (singlePanel)->DenseRange (0, 10)->Unit (benchmark::kMicrosecond);
 BENCHMARK (backgroundFrameChange)->Arg (1024)->Arg (1280)->Arg (1440)->Arg (1920)->Arg (2560)->Unit (benchmark::kMillisecond);
 } // namespace

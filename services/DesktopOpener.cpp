@@ -9,7 +9,7 @@ namespace
 constexpr juce::uint32 execFailedCode = 255;
 } // namespace
 
-DesktopOpener::DesktopOpener (juce::String programToUse) : program (std::move (programToUse)) {}
+DesktopOpener::DesktopOpener (juce::String programToUse, int waitMs) : program (std::move (programToUse)), exitWaitMs (waitMs) {}
 
 juce::Result DesktopOpener::openFolder (const juce::File& folder)
 {

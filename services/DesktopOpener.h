@@ -12,9 +12,9 @@ class DesktopOpener
 public:
     static constexpr const char* defaultProgram = "xdg-open";
     // How long an open waits for the opener to fail before it counts as launched.
-    static constexpr int exitWaitMs = 300;
+    static constexpr int defaultExitWaitMs = 300;
 
-    explicit DesktopOpener (juce::String program = defaultProgram);
+    explicit DesktopOpener (juce::String program = defaultProgram, int exitWaitMs = defaultExitWaitMs);
 
     // Fails without starting anything unless the folder exists as a folder.
     juce::Result openFolder (const juce::File& folder);
@@ -26,6 +26,7 @@ private:
     void forgetFinished();
 
     juce::String program;
+    int exitWaitMs;
     // Openers still running after the wait, kept so that they are reaped once they end.
     std::vector<std::unique_ptr<juce::ChildProcess>> running;
 };

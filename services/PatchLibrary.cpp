@@ -80,7 +80,7 @@ void PatchLibrary::init()
     for (auto* p : processor.getParameters())
         p->setValueNotifyingHost (p->getDefaultValue());
     processor.resetDspState();
-    processor.patchName = untitledName;
+    processor.patchName = BCAP::untitledPatchName;
     current = juce::File();
 }
 

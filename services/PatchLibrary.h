@@ -16,7 +16,6 @@ class BCAP;
 class PatchLibrary
 {
 public:
-    static constexpr const char* untitledName = "UNTITLED PATCH";
     static constexpr const char* untitledFileName = "Untitled";
     static constexpr const char* userFolderName = "user";
     static constexpr juce::int64 maxPatchBytes = 1 << 20;

@@ -1,5 +1,6 @@
 #include "services/PatchTree.h"
 #include "engine/processor/ChainOrderRepair.h"
+#include "engine/processor/ParameterIds.h"
 #include "engine/processor/StateXml.h"
 
 #include <cmath>
@@ -13,18 +14,13 @@ const juce::Identifier paramType { "PARAM" };
 const juce::Identifier idProperty { "id" };
 const juce::Identifier valueProperty { "value" };
 
-juce::String slotId (int position)
-{
-    return "slot" + juce::String (position);
-}
-
 void repairChainOrder (juce::ValueTree& tree)
 {
     std::array<int, numChainSlots> slots {};
     std::array<juce::ValueTree, numChainSlots> children;
     for (int i = 0; i < numChainSlots; ++i)
     {
-        children[(size_t) i] = tree.getChildWithProperty (idProperty, slotId (i));
+        children[(size_t) i] = tree.getChildWithProperty (idProperty, juce::String (ParameterIds::slots[(size_t) i]));
         slots[(size_t) i] = juce::roundToInt (static_cast<double> (children[(size_t) i].getProperty (valueProperty, -1)));
     }
 

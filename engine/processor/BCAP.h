@@ -92,7 +92,8 @@ public:
     std::vector<float> splitCutoffs, splitResonances;
     juce::AudioBuffer<float> splitBuffer;
     juce::AudioProcessorValueTreeState apvts;
-    juce::String patchName { "UNTITLED PATCH" };
+    static constexpr const char* untitledPatchName = "UNTITLED PATCH";
+    juce::String patchName { untitledPatchName };
     std::array<LfoState, numLfos> lfos;
 
     float gateEnvelope = 0.0f;

@@ -9,7 +9,7 @@ TEST (DesktopOpener, passesTheFolderAsOneUnalteredArgument)
     const auto awkward = fake.folder.getChildFile ("a b;$(touch pwned)'\"`x`");
     ASSERT_TRUE (awkward.createDirectory());
 
-    DesktopOpener opener (fake.script.getFullPathName());
+    DesktopOpener opener (fake.script.getFullPathName(), FakeOpener::patientWaitMs);
     const auto result = opener.openFolder (awkward);
 
     EXPECT_TRUE (result.wasOk()) << result.getErrorMessage();
@@ -21,7 +21,7 @@ TEST (DesktopOpener, passesTheFolderAsOneUnalteredArgument)
 TEST (DesktopOpener, passesASafeAddressUnaltered)
 {
     FakeOpener fake;
-    DesktopOpener opener (fake.script.getFullPathName());
+    DesktopOpener opener (fake.script.getFullPathName(), FakeOpener::patientWaitMs);
     const juce::String address = "https://quenmoor.example/a?b=1&c=2;d";
 
     EXPECT_TRUE (opener.openAddress (address).wasOk());
@@ -31,7 +31,7 @@ TEST (DesktopOpener, passesASafeAddressUnaltered)
 TEST (DesktopOpener, refusesWhatItMustNotOpenAndStartsNothing)
 {
     FakeOpener fake;
-    DesktopOpener opener (fake.script.getFullPathName());
+    DesktopOpener opener (fake.script.getFullPathName(), FakeOpener::patientWaitMs);
 
     EXPECT_TRUE (opener.openFolder (fake.folder.getChildFile ("missing")).failed());
     EXPECT_TRUE (opener.openFolder (fake.script).failed());
@@ -44,13 +44,13 @@ TEST (DesktopOpener, refusesWhatItMustNotOpenAndStartsNothing)
 TEST (DesktopOpener, reportsAnOpenerThatFailsOrIsMissing)
 {
     FakeOpener failing (3);
-    EXPECT_TRUE (DesktopOpener (failing.script.getFullPathName()).openFolder (failing.folder).failed());
-    EXPECT_TRUE (DesktopOpener ("vorlash-no-such-opener").openFolder (failing.folder).failed());
+    EXPECT_TRUE (DesktopOpener (failing.script.getFullPathName(), FakeOpener::patientWaitMs).openFolder (failing.folder).failed());
+    EXPECT_TRUE (DesktopOpener ("vorlash-no-such-opener", FakeOpener::patientWaitMs).openFolder (failing.folder).failed());
 }
 
 TEST (DesktopOpener, anOpenerStillRunningAfterTheWaitCountsAsLaunched)
 {
-    FakeOpener slow (0, "1");
-    DesktopOpener opener (slow.script.getFullPathName());
+    FakeOpener slow (0, "5");
+    DesktopOpener opener (slow.script.getFullPathName(), 50);
     EXPECT_TRUE (opener.openFolder (slow.folder).wasOk());
 }

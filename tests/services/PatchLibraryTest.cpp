@@ -1,4 +1,5 @@
 #include "PatchLibraryFixture.h"
+#include "engine/processor/ParameterIds.h"
 #include "services/PatchFiles.h"
 #include "engine/processor/ChainOrderRepair.h"
 
@@ -94,13 +95,13 @@ TEST_F (PatchLibraryTest, scanEndsOnFolderLinksThatLoop)
 
 TEST_F (PatchLibraryTest, loadTakesTheValuesTheNameAndTheFolder)
 {
-    const auto f = writePatch ("user/Warm Pad.vorl", { { "mix", "0.25" }, { "hp_cut", "440" } });
+    const auto f = writePatch ("user/Warm Pad.vorl", { { ParameterIds::mix, "0.25" }, { ParameterIds::hpCut, "440" } });
 
     const auto result = library.load (f);
 
     ASSERT_TRUE (result.wasOk()) << result.getErrorMessage();
-    EXPECT_FLOAT_EQ (value ("mix"), 0.25f);
-    EXPECT_NEAR (value ("hp_cut"), 440.0f, 0.01f);
+    EXPECT_FLOAT_EQ (value (ParameterIds::mix), 0.25f);
+    EXPECT_NEAR (value (ParameterIds::hpCut), 440.0f, 0.01f);
     EXPECT_EQ (processor.patchName, "Warm Pad");
     EXPECT_EQ (library.currentFolder(), root.getChildFile ("user"));
     EXPECT_EQ (processor.apvts.state.getType().toString(), "Parameters");
@@ -136,7 +137,7 @@ TEST_F (PatchLibraryTest, rootTagInAnyCaseLoadsAndAnythingElseChangesNothing)
     for (const auto& c : cases)
     {
         library.init();
-        set ("output", 1.5f);
+        set (ParameterIds::output, 1.5f);
         const auto before = allValues();
         const auto f = writeText ("case.vorl", c.text);
 
@@ -145,15 +146,15 @@ TEST_F (PatchLibraryTest, rootTagInAnyCaseLoadsAndAnythingElseChangesNothing)
         EXPECT_EQ (result.wasOk(), c.loads) << c.what;
         if (c.loads)
         {
-            EXPECT_FLOAT_EQ (value ("mix"), 0.25f) << c.what;
-            EXPECT_FLOAT_EQ (value ("output"), 1.5f) << c.what;
+            EXPECT_FLOAT_EQ (value (ParameterIds::mix), 0.25f) << c.what;
+            EXPECT_FLOAT_EQ (value (ParameterIds::output), 1.5f) << c.what;
             EXPECT_EQ (processor.patchName, "case") << c.what;
         }
         else
         {
             EXPECT_TRUE (result.getErrorMessage().isNotEmpty()) << c.what;
             EXPECT_EQ (allValues(), before) << c.what;
-            EXPECT_EQ (processor.patchName, PatchLibrary::untitledName) << c.what;
+            EXPECT_EQ (processor.patchName, BCAP::untitledPatchName) << c.what;
             EXPECT_EQ (library.currentFolder(), juce::File()) << c.what;
         }
     }
@@ -168,16 +169,16 @@ TEST_F (PatchLibraryTest, invalidUtf8AndMissingFilesAreRefused)
     EXPECT_TRUE (library.load (bad).failed());
     EXPECT_TRUE (library.load (root.getChildFile ("missing.vorl")).failed());
     EXPECT_TRUE (library.load (root).failed());
-    EXPECT_FLOAT_EQ (value ("mix"), 1.0f);
+    EXPECT_FLOAT_EQ (value (ParameterIds::mix), 1.0f);
 }
 
 TEST_F (PatchLibraryTest, aPartialPatchKeepsTheLiveValuesAndALaterSaveWritesEveryParameter)
 {
-    set ("output", 1.5f);
-    set ("noise", 0.3f);
-    ASSERT_TRUE (library.load (writePatch ("partial.vorl", { { "mix", "0.25" } })).wasOk());
-    EXPECT_FLOAT_EQ (value ("output"), 1.5f);
-    EXPECT_NEAR (value ("noise"), 0.3f, 1e-6f);
+    set (ParameterIds::output, 1.5f);
+    set (ParameterIds::noise, 0.3f);
+    ASSERT_TRUE (library.load (writePatch ("partial.vorl", { { ParameterIds::mix, "0.25" } })).wasOk());
+    EXPECT_FLOAT_EQ (value (ParameterIds::output), 1.5f);
+    EXPECT_NEAR (value (ParameterIds::noise), 0.3f, 1e-6f);
 
     const auto saved = library.capture();
     ASSERT_NE (saved, nullptr);
@@ -198,22 +199,23 @@ TEST_F (PatchLibraryTest, aPartialPatchKeepsTheLiveValuesAndALaterSaveWritesEver
 
 TEST_F (PatchLibraryTest, aChainOrderThatIsNotOneOfEachStageIsRepairedOnLoad)
 {
-    ASSERT_TRUE (library.load (writePatch ("dup.vorl", { { "slot0", "7" }, { "slot1", "7" }, { "slot2", "3" }, { "slot3", "99" } })).wasOk());
+    const auto& slot = ParameterIds::slots;
+    ASSERT_TRUE (library.load (writePatch ("dup.vorl", { { slot[0], "7" }, { slot[1], "7" }, { slot[2], "3" }, { slot[3], "99" } })).wasOk());
     std::array<int, numChainSlots> loaded {};
     for (int i = 0; i < numChainSlots; ++i)
-        loaded[(size_t) i] = juce::roundToInt (value (("slot" + juce::String (i)).toRawUTF8()));
+        loaded[(size_t) i] = juce::roundToInt (value (ParameterIds::slots[(size_t) i]));
     EXPECT_EQ (loaded, repairedChainOrder ({ 7, 7, 3, 99, 0, 4, 7, 9, 11, 5, 14, 13, 12, 8, 6 }));
     EXPECT_EQ (loaded, (std::array<int, numChainSlots> { 7, 2, 3, 10, 0, 4, 1, 9, 11, 5, 14, 13, 12, 8, 6 }));
 }
 
 TEST_F (PatchLibraryTest, saveThenLoadRestoresEveryValueTheChainOrderAndTheName)
 {
-    set ("mix", 0.4f);
-    set ("hp_cut", 333.0f);
-    set ("grask_algo", 5.0f);
+    set (ParameterIds::mix, 0.4f);
+    set (ParameterIds::hpCut, 333.0f);
+    set (ParameterIds::graskAlgo, 5.0f);
     const int reversed[] = { 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0 };
     for (int i = 0; i < 15; ++i)
-        set (("slot" + juce::String (i)).toRawUTF8(), (float) reversed[i]);
+        set (ParameterIds::slots[(size_t) i], (float) reversed[i]);
     const auto expected = allValues();
 
     const auto file = library.proposedFile ("My Lead");
@@ -233,7 +235,8 @@ TEST_F (PatchLibraryTest, saveThenLoadRestoresEveryValueTheChainOrderAndTheName)
 
 TEST_F (PatchLibraryTest, initRestoresDefaultsTheNameAndNoFolder)
 {
-    ASSERT_TRUE (library.load (writePatch ("user/x.vorl", { { "mix", "0.1" }, { "grask_lfo_edit", "2" }, { "slot0", "14" } })).wasOk());
+    const auto patch = writePatch ("user/x.vorl", { { ParameterIds::mix, "0.1" }, { ParameterIds::graskLfoEdit, "2" }, { ParameterIds::slots[0], "14" } });
+    ASSERT_TRUE (library.load (patch).wasOk());
 
     library.init();
 
@@ -276,14 +279,14 @@ TEST_F (PatchLibraryTest, stepWrapsAndStaysInTheFolderWhenAsked)
 TEST_F (PatchLibraryTest, stepFromADuplicateNameStartsAtItsFirstFileAndAnEmptyFolderDoesNothing)
 {
     writePatch ("A.vorl");
-    writePatch ("X.vorl", { { "mix", "0.1" } });
-    writePatch ("sub/X.vorl", { { "mix", "0.2" } });
+    writePatch ("X.vorl", { { ParameterIds::mix, "0.1" } });
+    writePatch ("sub/X.vorl", { { ParameterIds::mix, "0.2" } });
     processor.patchName = "X";
     for (int i = 0; i < 2; ++i)
     {
         ASSERT_TRUE (library.step (+1, false).wasOk());
         EXPECT_EQ (library.currentFolder(), root.getChildFile ("sub"));
-        EXPECT_FLOAT_EQ (value ("mix"), 0.2f);
+        EXPECT_FLOAT_EQ (value (ParameterIds::mix), 0.2f);
     }
 
     const juce::File empty = scratch.getChildFile ("empty");
@@ -291,7 +294,7 @@ TEST_F (PatchLibraryTest, stepFromADuplicateNameStartsAtItsFirstFileAndAnEmptyFo
     BCAP other;
     PatchLibrary emptyLibrary (other, empty);
     EXPECT_TRUE (emptyLibrary.step (+1, false).failed());
-    EXPECT_EQ (other.patchName, PatchLibrary::untitledName);
+    EXPECT_EQ (other.patchName, BCAP::untitledPatchName);
 }
 
 TEST_F (PatchLibraryTest, proposedFileIsALegalNameInsideTheRootWithTheExtensionAppended)
@@ -345,7 +348,7 @@ TEST_F (PatchLibraryTest, saveIntoAReadOnlyFolderFailsAndChangesNothing)
 
     EXPECT_TRUE (result.failed());
     EXPECT_FALSE (folder.getChildFile ("x.vorl").exists());
-    EXPECT_EQ (processor.patchName, PatchLibrary::untitledName);
+    EXPECT_EQ (processor.patchName, BCAP::untitledPatchName);
     EXPECT_EQ (library.currentFolder(), juce::File());
     EXPECT_TRUE (library.files().empty());
 }

@@ -6,6 +6,10 @@
 // with the given code (after the given pause).
 struct FakeOpener
 {
+    // How long a DesktopOpener driving the stand-in should wait for it: long enough for it to
+    // have run on a loaded machine (an opener that ends sooner ends the wait at once).
+    static constexpr int patientWaitMs = 20000;
+
     explicit FakeOpener (int exitCode = 0, const char* pause = "0")
     {
         folder.createDirectory();

@@ -1,6 +1,7 @@
 #include "ui/controls/QmSlider.h"
 
 #include "ui/controls/NumberText.h"
+#include "ui/controls/RingPath.h"
 #include "ui/controls/Typefaces.h"
 #include "ui/controls/Units.h"
 
@@ -126,6 +127,16 @@ float QmSlider::finiteProportion (double p)
     return std::isfinite (p) ? (float) juce::jlimit (0.0, 1.0, p) : 0.0f;
 }
 
+QmSlider::DotSprite QmSlider::DotSprite::of (juce::Rectangle<float> dot, juce::Colour colour)
+{
+    const auto area = dot.getSmallestIntegerContainer().expanded (1);
+    DotSprite sprite { juce::Image (juce::Image::ARGB, area.getWidth(), area.getHeight(), true), area.getPosition() };
+    juce::Graphics g (sprite.image);
+    g.setColour (colour);
+    g.fillEllipse (dot - area.getPosition().toFloat());
+    return sprite;
+}
+
 int QmSlider::litDotCount (int dots, float p)
 {
     return juce::jlimit (0, std::max (dots, 0), (int) ((float) dots * finiteProportion (p)));
@@ -170,16 +181,36 @@ void QmSlider::drawKnob (juce::Graphics& g, int x, int y, int width, int height,
         return triangle;
     };
 
-    const int lit = litDotCount (dotCount, p);
-    const auto dotAngle = [&] (int j) { return start + range * (float) j / (float) (dotCount - 1); };
-    for (int j = 0; j < lit; ++j)
+    const auto unlitColour = findColour (juce::Slider::rotarySliderOutlineColourId);
+    const auto ringKey = juce::StringArray { juce::String (x), juce::String (y), juce::String (width), juce::String (height),
+                                             juce::String (u), juce::String (dotCount), juce::String (dotSize),
+                                             juce::String (start), juce::String (end), ringStartColour.toString(),
+                                             ringEndColour.toString(), unlitColour.toString() }.joinIntoString (" ");
+    if (ringKey != dotSpriteKey)
     {
-        g.setColour (ringStartColour.interpolatedWith (ringEndColour, (float) j / (float) (dotCount - 1)));
-        g.fillEllipse (circleAt (pointAt (dotAngle (j), ringRadius), dotRadius));
+        // Each dot is drawn once per look, lit and unlit, at its own sub-pixel place; a
+        // repaint then only blits them.
+        dotSpriteKey = ringKey;
+        litDots.clear();
+        unlitDots.clear();
+        for (int j = 0; j < dotCount; ++j)
+        {
+            const float t = (float) j / (float) (dotCount - 1);
+            const auto dot = circleAt (pointAt (start + range * t, ringRadius), dotRadius);
+            litDots.push_back (DotSprite::of (dot, ringStartColour.interpolatedWith (ringEndColour, t)));
+            unlitDots.push_back (DotSprite::of (dot, unlitColour));
+        }
     }
-    g.setColour (findColour (juce::Slider::rotarySliderOutlineColourId));
-    for (int j = lit; j < dotCount; ++j)
-        g.fillEllipse (circleAt (pointAt (dotAngle (j), ringRadius), dotRadius));
+
+    // The ring as a whole changes only when a dot lights or goes out.
+    const int lit = litDotCount (dotCount, p);
+    ringLayer.draw (g, { x, y, width, height }, ringKey + " " + juce::String (lit), [&] (juce::Graphics& layer) {
+        for (int j = 0; j < dotCount; ++j)
+        {
+            const auto& dot = j < lit ? litDots[(size_t) j] : unlitDots[(size_t) j];
+            layer.drawImageAt (dot.image, dot.origin.x, dot.origin.y);
+        }
+    });
 
     const float angle = start + range * p;
     g.setColour (findColour (juce::Slider::thumbColourId));
@@ -202,7 +233,9 @@ void QmSlider::drawKnob (juce::Graphics& g, int x, int y, int width, int height,
 
         const float lineThickness = modulatedLineScale * pointerRadius;
         g.setColour (fill.withAlpha (modulatedAlpha));
-        g.drawEllipse (circleAt (pointAt (modAngle, ringRadius), pointerRadius * modulatedDiscScale), lineThickness);
+        juce::Path ring;
+        addRing (ring, pointAt (modAngle, ringRadius), pointerRadius * modulatedDiscScale, lineThickness);
+        g.fillPath (ring);
         g.strokePath (triangleAt (modAngle, modulatedCornerPixels * pointerSize), juce::PathStrokeType (lineThickness));
     }
 }
@@ -234,14 +267,21 @@ void QmSlider::paint (juce::Graphics& g)
     if (! valueLabel->isVisible())
     {
         const auto box = getValueBoxBounds();
-        g.setColour (findColour (juce::Slider::textBoxBackgroundColourId));
-        g.fillRect (box);
-        g.setColour (findColour (juce::Slider::textBoxOutlineColourId));
-        g.drawRect (box, 1);
-        g.setFont (valueFont());
-        g.setColour (findColour (juce::Slider::textBoxTextColourId));
-        g.drawFittedText (getTextFromValue (getValue()), box.translated (0, -boxTextLift),
-                          juce::Justification::centred, 1, minHorizontalScale);
+        const auto text = getTextFromValue (getValue());
+        const auto background = findColour (juce::Slider::textBoxBackgroundColourId);
+        const auto outline = findColour (juce::Slider::textBoxOutlineColourId);
+        const auto ink = findColour (juce::Slider::textBoxTextColourId);
+        const auto font = valueFont();
+        const auto key = text + " " + background.toString() + outline.toString() + ink.toString() + juce::String (font.getHeight());
+        valueBoxLayer.draw (g, box, key, [&] (juce::Graphics& layer) {
+            layer.setColour (background);
+            layer.fillRect (box);
+            layer.setColour (outline);
+            layer.drawRect (box, 1);
+            layer.setFont (font);
+            layer.setColour (ink);
+            layer.drawFittedText (text, box.translated (0, -boxTextLift), juce::Justification::centred, 1, minHorizontalScale);
+        });
     }
 
     const auto p = finiteProportion (valueToProportionOfLength (getValue()));

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "ui/controls/CachedLayer.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 // The panel's rotary knob: a ring of dots lit up to the value, a pointer disc and triangle,
 // an optional translucent pointer for the modulated value, and a value box under the knob
@@ -70,6 +73,17 @@ private:
     float rotaryEndAngle = 0.72f * juce::MathConstants<float>::pi;
     float textScale = 1.0f;
     std::unique_ptr<juce::Label> valueLabel;
+
+    // One dot of the ring, painted at its place inside a small image.
+    struct DotSprite
+    {
+        juce::Image image;
+        juce::Point<int> origin;
+        static DotSprite of (juce::Rectangle<float> dot, juce::Colour colour);
+    };
+    std::vector<DotSprite> litDots, unlitDots;
+    juce::String dotSpriteKey;
+    CachedLayer ringLayer, valueBoxLayer;
 
 public:
     bool clampValueBox = false;

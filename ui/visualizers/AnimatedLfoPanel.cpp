@@ -22,12 +22,12 @@ AnimatedLfoPanel::~AnimatedLfoPanel()
     stopTimer();
 }
 
-void AnimatedLfoPanel::advance (double) {}
+bool AnimatedLfoPanel::advance (double) { return false; }
 
 void AnimatedLfoPanel::timerCallback()
 {
-    advance (getTimerInterval() / 1000.0);
-    repaint();
+    if (advance (getTimerInterval() / 1000.0))
+        repaint();
 }
 
 SweepPanel::SweepPanel() : AnimatedLfoPanel (plotPanelRules) {}

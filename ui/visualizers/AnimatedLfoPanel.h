@@ -8,9 +8,10 @@ class AnimatedLfoPanel : public LfoPanel, private juce::Timer
 public:
     ~AnimatedLfoPanel() override;
 
-    // Moves the animation on by the given time; the timer calls it with its interval
-    // before every repaint.
-    virtual void advance (double seconds);
+    // Moves the animation on by the given time and tells whether the picture moved; the
+    // timer calls it with its interval and repaints only then. Nothing moves by default
+    // (the comb panel changes only through its setters).
+    virtual bool advance (double seconds);
 
 protected:
     explicit AnimatedLfoPanel (const LfoPointerRules& rulesToUse);

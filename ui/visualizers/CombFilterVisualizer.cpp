@@ -2,6 +2,7 @@
 
 #include "engine/lfo/LfoWaveform.h"
 #include "ui/controls/Palette.h"
+#include "ui/controls/Units.h"
 #include "ui/visualizers/CombResponse.h"
 
 #include <algorithm>
@@ -43,17 +44,23 @@ void CombFilterVisualizer::paint (juce::Graphics& g)
     const bool lfoActive = lfoDepth > activeDepth;
 
     CombCurve curve;
-    if (lfoActive && lfoMovesSecondTarget())
-    {
-        for (const float edge : { feedback - lfoDepth / 2.0f, feedback + lfoDepth / 2.0f })
+    // The range and unmodulated curves move only with the knobs and the LFO depth.
+    const auto key = juce::StringArray { juce::String (getWidth()), juce::String (getHeight()), juce::String (vh (1.0f)),
+                                         juce::String (feedback), juce::String (frequencyPosition), juce::String (lfoDepth),
+                                         juce::String (lfoMode), curveColour.toString() }.joinIntoString (" ");
+    staticCurves.draw (g, getLocalBounds(), key, [&] (juce::Graphics& layer) {
+        if (lfoActive && lfoMovesSecondTarget())
         {
-            combResponseCurve (std::clamp (edge, 0.0f, 1.0f), frequencyPosition, curve);
-            strokeCurve (g, plotPath (curve.data(), combResponsePoints), accentMagenta.withAlpha (0.4f), 4.0f);
+            for (const float edge : { feedback - lfoDepth / 2.0f, feedback + lfoDepth / 2.0f })
+            {
+                combResponseCurve (std::clamp (edge, 0.0f, 1.0f), frequencyPosition, curve);
+                strokeCurve (layer, plotPath (curve.data(), combResponsePoints), accentMagenta.withAlpha (0.4f), 4.0f);
+            }
         }
-    }
+        combResponseCurve (feedback, frequencyPosition, curve);
+        strokeCurve (layer, plotPath (curve.data(), combResponsePoints), curveColour.withAlpha (0.2f), 4.0f);
+    });
 
-    combResponseCurve (feedback, frequencyPosition, curve);
-    strokeCurve (g, plotPath (curve.data(), combResponsePoints), curveColour.withAlpha (0.2f), 4.0f);
     const auto moved = modulatedSettings();
     combResponseCurve (moved.feedback, moved.position, curve);
     strokeCurve (g, plotPath (curve.data(), combResponsePoints), curveColour, 6.0f);
@@ -72,5 +79,5 @@ void CombFilterVisualizer::paint (juce::Graphics& g)
         drawMarkers (g, insetMarkers());
     drawEditOverlays (g);
     drawBorder (g);
-    drawCaptionAndRate (g, true, 0.6f);
+    drawCaptionAndRate (g, true, rateTextAlpha);
 }

@@ -27,6 +27,7 @@ private:
     float feedback = 0.0f;
     float frequencyPosition = 0.0f;
     juce::Colour curveColour = juce::Colours::white;
+    CachedLayer staticCurves;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CombFilterVisualizer)
 };

@@ -2,30 +2,39 @@
 
 #include <algorithm>
 
-void CurveSet::set (int index, const float* values, int count)
+bool CurveSet::set (int index, const float* values, int count)
 {
     if (index < 0)
-        return;
+        return false;
 
     const auto slot = static_cast<size_t> (index);
-    if (curves.size() <= slot)
+    const bool grows = curves.size() <= slot;
+    if (grows)
         curves.resize (slot + 1);
     if (colours.size() <= slot)
         colours.resize (slot + 1, juce::Colours::white);
 
     const int n = values == nullptr ? 0 : std::clamp (count, 0, maxPoints);
-    curves[slot].assign (values, values + n);
+    auto& curve = curves[slot];
+    if (! grows && std::equal (curve.begin(), curve.end(), values, values + n))
+        return false;
+    curve.assign (values, values + n);
+    return true;
 }
 
-void CurveSet::setColour (int index, juce::Colour colour)
+bool CurveSet::setColour (int index, juce::Colour colour)
 {
     if (index < 0)
-        return;
+        return false;
 
     const auto slot = static_cast<size_t> (index);
-    if (colours.size() <= slot)
+    const bool grows = colours.size() <= slot;
+    if (grows)
         colours.resize (slot + 1, juce::Colours::white);
+    if (! grows && colours[slot] == colour)
+        return false;
     colours[slot] = colour;
+    return true;
 }
 
 void CurveSet::clear()

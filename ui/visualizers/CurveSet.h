@@ -12,8 +12,9 @@ public:
     static constexpr int maxPoints = 2048;
 
     // Curve index becomes a copy of the first count values; null data leaves it empty.
-    void set (int index, const float* values, int count);
-    void setColour (int index, juce::Colour colour);
+    // Both tell whether anything changed.
+    bool set (int index, const float* values, int count);
+    bool setColour (int index, juce::Colour colour);
     void clear();
 
     int size() const noexcept { return static_cast<int> (curves.size()); }

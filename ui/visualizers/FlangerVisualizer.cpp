@@ -15,11 +15,13 @@ constexpr float amplitudeShare = 0.45f;
 constexpr float twoPi = juce::MathConstants<float>::twoPi;
 } // namespace
 
-void FlangerVisualizer::advance (double seconds)
+bool FlangerVisualizer::advance (double seconds)
 {
     const auto t = static_cast<float> (seconds);
     travelPhase = wrap (travelPhase + travelPerSecond() * t);
     sweepPhase = wrap (sweepPhase + t * rateHz * sweepShare);
+    // At no depth the traces lie flat, wherever they have travelled.
+    return depth > 0.0f;
 }
 
 void FlangerVisualizer::paint (juce::Graphics& g)
@@ -48,5 +50,5 @@ void FlangerVisualizer::paint (juce::Graphics& g)
         drawMarkers (g, edgeMarkers());
     drawBorder (g);
     drawEditOverlays (g);
-    drawCaptionAndRate (g, true, 0.6f);
+    drawCaptionAndRate (g, true, rateTextAlpha);
 }

@@ -10,7 +10,7 @@ public:
     FlangerVisualizer() = default;
     ~FlangerVisualizer() override = default;
 
-    void advance (double seconds) override;
+    bool advance (double seconds) override;
     float getTravelPhase() const noexcept { return travelPhase; }
     float getSweepPhase() const noexcept { return sweepPhase; }
 

@@ -24,14 +24,14 @@ LfoFilterVisualizer::LfoFilterVisualizer() : LfoPanel (plotPanelRules) {}
 
 void LfoFilterVisualizer::setCurve (int index, const float* values, int count)
 {
-    curves.set (index, values, count);
-    repaint();
+    if (curves.set (index, values, count))
+        repaint();
 }
 
 void LfoFilterVisualizer::setCurveColour (int index, juce::Colour colour)
 {
-    curves.setColour (index, colour);
-    repaint();
+    if (curves.setColour (index, colour))
+        repaint();
 }
 
 void LfoFilterVisualizer::clearCurves()
@@ -42,6 +42,8 @@ void LfoFilterVisualizer::clearCurves()
 
 void LfoFilterVisualizer::setModulationCurves (const std::vector<float>& lower, const std::vector<float>& upper)
 {
+    if (modulationLower == lower && modulationUpper == upper)
+        return;
     modulationLower = lower;
     modulationUpper = upper;
     repaint();
@@ -127,45 +129,52 @@ void LfoFilterVisualizer::drawFreeCurve (juce::Graphics& g, const std::vector<fl
 
 void LfoFilterVisualizer::drawFilterResponse (juce::Graphics& g) const
 {
+    FilterCurve values;
+    FilterCurve fractions;
+    const auto strokeResponse = [&] (juce::Graphics& target, float cutoff, float q, juce::Colour colour, float weight) {
+        filterResponseCurve (cutoff, q, highPass, values);
+        std::transform (values.begin(), values.end(), fractions.begin(), [] (float v) { return 1.0f - v; });
+        strokeCurve (target, plotPath (fractions.data(), filterResponsePoints), colour, weight);
+    };
+
+    // The range lines and the unmodulated response move only with the knobs and the LFO depth.
+    const auto key = juce::StringArray { juce::String (getWidth()), juce::String (getHeight()), juce::String (vh (1.0f)),
+                                         juce::String (cutoffHz), juce::String (resonance), juce::String ((int) highPass),
+                                         juce::String (lfoDepth), juce::String (lfoMode), responseColour.toString() }.joinIntoString (" ");
+    staticResponse.draw (g, getLocalBounds(), key, [&] (juce::Graphics& layer) {
+        drawRangeLines (layer);
+        strokeResponse (layer, cutoffHz, resonance, responseColour.withAlpha (0.2f), 4.0f);
+    });
+
+    const auto moved = modulatedResponse();
+    strokeResponse (g, moved.cutoffHz, moved.resonance, responseColour, 6.0f);
+}
+
+void LfoFilterVisualizer::drawRangeLines (juce::Graphics& g) const
+{
+    if (lfoDepth <= activeDepth)
+        return;
+
     const auto area = plot();
     const auto w = static_cast<float> (getWidth());
     const auto h = static_cast<float> (getHeight());
-
-    if (lfoDepth > activeDepth)
+    g.setColour (accentMagenta.withAlpha (0.75f));
+    if (lfoMovesFirstTarget())
     {
-        g.setColour (accentMagenta.withAlpha (0.75f));
-        if (lfoMovesFirstTarget())
+        for (const float octaves : { -octavesPerDepth * lfoDepth, octavesPerDepth * lfoDepth })
         {
-            for (const float octaves : { -octavesPerDepth * lfoDepth, octavesPerDepth * lfoDepth })
-            {
-                const float x = area.xAt (frequencyToAxis (cutoffHz * std::exp2 (octaves)));
-                g.drawLine (x, 0.0f, x, h, stroke (2.0f));
-            }
-        }
-        if (lfoMovesSecondTarget())
-        {
-            for (const float edge : { resonance - lfoDepth, resonance + lfoDepth })
-            {
-                const float y = area.yAt (1.0f - resonancePeakLevel (std::clamp (edge, minResonance, maxResonance)));
-                g.drawLine (area.left, y, w - area.left, y, stroke (2.0f));
-            }
+            const float x = area.xAt (frequencyToAxis (cutoffHz * std::exp2 (octaves)));
+            g.drawLine (x, 0.0f, x, h, stroke (2.0f));
         }
     }
-
-    FilterCurve values;
-    FilterCurve fractions;
-    const auto toFractions = [&] {
-        std::transform (values.begin(), values.end(), fractions.begin(), [] (float v) { return 1.0f - v; });
-    };
-
-    filterResponseCurve (cutoffHz, resonance, highPass, values);
-    toFractions();
-    strokeCurve (g, plotPath (fractions.data(), filterResponsePoints), responseColour.withAlpha (0.2f), 4.0f);
-
-    const auto moved = modulatedResponse();
-    filterResponseCurve (moved.cutoffHz, moved.resonance, highPass, values);
-    toFractions();
-    strokeCurve (g, plotPath (fractions.data(), filterResponsePoints), responseColour, 6.0f);
+    if (lfoMovesSecondTarget())
+    {
+        for (const float edge : { resonance - lfoDepth, resonance + lfoDepth })
+        {
+            const float y = area.yAt (1.0f - resonancePeakLevel (std::clamp (edge, minResonance, maxResonance)));
+            g.drawLine (area.left, y, w - area.left, y, stroke (2.0f));
+        }
+    }
 }
 
 void LfoFilterVisualizer::drawModeIcons (juce::Graphics& g) const
@@ -206,5 +215,5 @@ void LfoFilterVisualizer::paint (juce::Graphics& g)
     drawEditOverlays (g);
     drawModeIcons (g);
     drawBorder (g);
-    drawCaptionAndRate (g, true, 0.6f);
+    drawCaptionAndRate (g, true, rateTextAlpha);
 }

@@ -48,6 +48,7 @@ public:
 private:
     void drawFreeCurve (juce::Graphics& g, const std::vector<float>& values, juce::Colour colour, float weight) const;
     void drawFilterResponse (juce::Graphics& g) const;
+    void drawRangeLines (juce::Graphics& g) const;
     void drawModeIcons (juce::Graphics& g) const;
 
     float cutoffHz = 20000.0f;
@@ -60,6 +61,7 @@ private:
     juce::Image sunIcon, moonIcon;
     float modeIconBlend = 0.0f;
     bool modeIconsVisible = false;
+    mutable CachedLayer staticResponse;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LfoFilterVisualizer)
 };

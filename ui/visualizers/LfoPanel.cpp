@@ -2,9 +2,9 @@
 
 #include "engine/lfo/LfoWaveform.h"
 #include "ui/controls/Palette.h"
+#include "ui/controls/RingPath.h"
 #include "ui/controls/Typefaces.h"
 #include "ui/controls/Units.h"
-#include "ui/visualizers/FiniteValue.h"
 #include "ui/visualizers/Grid.h"
 #include "ui/visualizers/Polyline.h"
 #include "ui/visualizers/RateLabels.h"
@@ -28,6 +28,9 @@ constexpr float textHeightShare = 0.115f;
 constexpr int textBandOffset = 42;
 constexpr int textBandHeight = 28;
 constexpr float minTextScale = 0.5f;
+// Caption and plate together keep the caption at 4.5:1 or better over any background.
+constexpr float captionAlpha = 0.6f;
+const juce::Colour panelPlate = bgDark.withAlpha (0.75f);
 constexpr int lfoSteps = static_cast<int> (lfoBeatDivisions.size()) - 1;
 constexpr int tremoloSteps = static_cast<int> (tremoloBeatDivisions.size()) - 1;
 
@@ -50,8 +53,8 @@ LfoPanel::LfoPanel (const LfoPointerRules& rulesToUse) : rules (rulesToUse) {}
 
 void LfoPanel::storeClamped (float& field, float value, float lo, float hi)
 {
-    if (assignClamped (field, value, lo, hi))
-        repaint();
+    if (std::isfinite (value))
+        store (field, std::clamp (value, lo, hi));
 }
 
 void LfoPanel::storeFinite (float& field, float value)
@@ -62,12 +65,10 @@ void LfoPanel::storeFinite (float& field, float value)
 
 void LfoPanel::setLfoRate (float rateIndex)
 {
-    if (assignClamped (lfoRateIndex, rateIndex, 0.0f, static_cast<float> (rules.rateSteps)))
-    {
-        if (! lfoFree)
-            lfoRateIndex = std::nearbyint (lfoRateIndex);
-        repaint();
-    }
+    if (! std::isfinite (rateIndex))
+        return;
+    const float step = std::clamp (rateIndex, 0.0f, static_cast<float> (rules.rateSteps));
+    store (lfoRateIndex, lfoFree ? step : std::nearbyint (step));
 }
 
 void LfoPanel::setLfoRateHz (float hz) { storeFinite (lfoRateHz, hz); }
@@ -80,18 +81,17 @@ void LfoPanel::setLfoFree (bool isFree) { store (lfoFree, isFree); }
 
 void LfoPanel::setPhaseEditMode (bool shouldEdit)
 {
-    phaseEditMode = shouldEdit;
     if (shouldEdit)
-        shapeEditMode = false;
-    repaint();
+        store (shapeEditMode, false);
+    store (phaseEditMode, shouldEdit);
 }
 
 void LfoPanel::setShapeEditMode (bool shouldEdit)
 {
-    shapeEditMode = shouldEdit && rules.hasShapeEdit;
-    if (shapeEditMode)
-        phaseEditMode = false;
-    repaint();
+    const bool editing = shouldEdit && rules.hasShapeEdit;
+    if (editing)
+        store (phaseEditMode, false);
+    store (shapeEditMode, editing);
 }
 
 void LfoPanel::setPulsePhase (float phase) { storeFinite (pulsePhase, phase); }
@@ -242,12 +242,14 @@ LfoPanel::MarkerLayout LfoPanel::ringMarkers (juce::Colour colour) const noexcep
 void LfoPanel::strokeCurve (juce::Graphics& g, const juce::Path& path, juce::Colour colour, float k) const
 {
     g.setColour (colour);
-    g.strokePath (path, juce::PathStrokeType (stroke (k), juce::PathStrokeType::curved, juce::PathStrokeType::square));
+    g.strokePath (path, juce::PathStrokeType (stroke (k), juce::PathStrokeType::beveled, juce::PathStrokeType::square));
 }
 
 void LfoPanel::outlineCircle (juce::Graphics& g, juce::Point<float> centre, float radius, float thickness)
 {
-    g.drawEllipse (centre.x - radius, centre.y - radius, 2.0f * radius, 2.0f * radius, thickness);
+    juce::Path ring;
+    addRing (ring, centre, radius, thickness);
+    g.fillPath (ring);
 }
 
 void LfoPanel::fillDisc (juce::Graphics& g, juce::Point<float> centre, float radius)
@@ -301,6 +303,9 @@ void LfoPanel::drawMarkers (juce::Graphics& g, const MarkerLayout& m) const
 
 void LfoPanel::drawGrid (juce::Graphics& g) const
 {
+    // A plate under everything keeps the panel readable over any background frame.
+    g.setColour (panelPlate);
+    g.fillRect (getLocalBounds());
     drawTenByTenGrid (g, static_cast<float> (getWidth()), static_cast<float> (getHeight()), gridColour);
 }
 
@@ -382,16 +387,21 @@ void LfoPanel::drawCaptionAndRate (juce::Graphics& g, bool withCaption, float ra
 {
     const int w = getWidth();
     const int h = getHeight();
-    g.setFont (displayFont (textHeightShare * static_cast<float> (h)).boldened());
+    const juce::Rectangle<int> band (0, h - textBandOffset, w, textBandHeight);
+    const auto rate = rateText();
+    const auto key = juce::String (w) + "x" + juce::String (h) + " " + juce::String (vw (1.0f)) + " "
+                     + (withCaption ? caption : juce::String()) + "|" + rate + "|" + juce::String (rateAlpha);
 
-    if (withCaption && caption.isNotEmpty())
-    {
-        g.setColour (textBright.withAlpha (0.4f));
-        g.drawFittedText (caption, { static_cast<int> (vw (1.25f)), h - textBandOffset, w / 2, textBandHeight },
-                          juce::Justification::bottomLeft, 1, minTextScale);
-    }
-
-    g.setColour (textBright.withAlpha (rateAlpha));
-    g.drawFittedText (rateText(), { 0, h - textBandOffset, w - static_cast<int> (vh (1.0f)) - 4, textBandHeight },
-                      juce::Justification::bottomRight, 1, minTextScale);
+    textLayer.draw (g, band, key, [&] (juce::Graphics& layer) {
+        layer.setFont (displayFont (textHeightShare * static_cast<float> (h)).boldened());
+        if (withCaption && caption.isNotEmpty())
+        {
+            layer.setColour (textBright.withAlpha (captionAlpha));
+            layer.drawFittedText (caption, { static_cast<int> (vw (1.25f)), band.getY(), w / 2, textBandHeight },
+                                  juce::Justification::bottomLeft, 1, minTextScale);
+        }
+        layer.setColour (textBright.withAlpha (rateAlpha));
+        layer.drawFittedText (rate, { 0, band.getY(), w - static_cast<int> (vh (1.0f)) - 4, textBandHeight },
+                              juce::Justification::bottomRight, 1, minTextScale);
+    });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/controls/CachedLayer.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
@@ -76,12 +78,15 @@ public:
 protected:
     explicit LfoPanel (const LfoPointerRules& rulesToUse);
 
-    // Setter helpers: store and repaint; non-finite floats are ignored.
+    // Setter helpers: store and repaint, but only when the value changes (the editor's
+    // refresh calls every setter on every tick); non-finite floats are ignored.
     void storeClamped (float& field, float value, float lo, float hi);
     void storeFinite (float& field, float value);
     template <typename T>
     void store (T& field, const T& value)
     {
+        if (field == value)
+            return;
         field = value;
         repaint();
     }
@@ -128,6 +133,7 @@ protected:
     // A path through n values across the plot width; fractions run from the plot's top.
     juce::Path plotPath (const float* fractionsFromTop, int n) const;
 
+    // The backing plate and the grid.
     void drawGrid (juce::Graphics& g) const;
     void drawBorder (juce::Graphics& g) const;
     void drawPhaseBar (juce::Graphics& g, float sideInset) const;
@@ -135,7 +141,10 @@ protected:
     void drawShapeOverlay (juce::Graphics& g) const;
     // Phase bar and dial in phase-edit mode, the waveform preview in shape-edit mode.
     void drawEditOverlays (juce::Graphics& g) const;
+    // From a cached image, painted again when the texts change.
     void drawCaptionAndRate (juce::Graphics& g, bool withCaption, float rateAlpha) const;
+    // The rate text over the plate stays at 4.5:1 or better.
+    static constexpr float rateTextAlpha = 0.75f;
 
     float lfoRateIndex = 8.0f;
     float lfoRateHz = 6.0f;
@@ -157,6 +166,7 @@ private:
     void applyPointer (juce::Point<float> position, bool depthOnly);
 
     const LfoPointerRules rules;
+    mutable CachedLayer textLayer;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LfoPanel)
 };

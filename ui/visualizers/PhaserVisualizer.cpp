@@ -21,7 +21,7 @@ juce::Point<float> polar (juce::Point<float> centre, float radius, float angle) 
 }
 } // namespace
 
-void PhaserVisualizer::advance (double seconds)
+bool PhaserVisualizer::advance (double seconds)
 {
     spinPhase = wrap (spinPhase + travelPerSecond() * static_cast<float> (seconds));
 
@@ -32,6 +32,8 @@ void PhaserVisualizer::advance (double seconds)
         delta += 1.0f;
     lfoTravel = std::fmod (lfoTravel + delta, travelWrap);
     lastLfoPhase = lfoPhase;
+    // The ring spins at every depth.
+    return true;
 }
 
 float PhaserVisualizer::ringRotation() const noexcept
@@ -96,5 +98,5 @@ void PhaserVisualizer::paint (juce::Graphics& g)
         drawMarkers (g, edgeMarkers());
     drawBorder (g);
     drawEditOverlays (g);
-    drawCaptionAndRate (g, true, 0.6f);
+    drawCaptionAndRate (g, true, rateTextAlpha);
 }

@@ -11,7 +11,7 @@ public:
     ~PhaserVisualizer() override = default;
 
     // Spins the ring on by the given time and follows the LFO phase given since the last call.
-    void advance (double seconds) override;
+    bool advance (double seconds) override;
     float getSpinPhase() const noexcept { return spinPhase; }
     float getLfoTravel() const noexcept { return lfoTravel; }
     // The ring's angle in radians: 0.4 of a turn per LFO cycle on top of its own spin.

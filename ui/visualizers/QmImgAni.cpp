@@ -44,6 +44,7 @@ void QmImgAni::setFrames (std::vector<juce::Image>&& sequence)
 void QmImgAni::adoptedNewFrames()
 {
     hasFrames = ! frames.empty() && frames.front().isValid();
+    dropScaledFrames();
     frameIndex = 0;
     repaint();
 }
@@ -66,13 +67,32 @@ void QmImgAni::setExponent (float e) { exponent = e > minimumExponent ? e : mini
 
 void QmImgAni::setCached (bool shouldBeCached) { setBufferedToImage (shouldBeCached); }
 
+void QmImgAni::resized() { dropScaledFrames(); }
+
+void QmImgAni::dropScaledFrames()
+{
+    scaledFrames.assign (frames.size(), juce::Image());
+}
+
 void QmImgAni::paint (juce::Graphics& g)
 {
     if (! hasFrames || frameIndex < 0 || frameIndex >= static_cast<int> (frames.size()))
         return;
 
     const auto& frame = frames[static_cast<size_t> (frameIndex)];
+    if (! frame.isValid())
+        return;
 
-    if (frame.isValid())
-        g.drawImage (frame, getLocalBounds().toFloat(), juce::RectanglePlacement::stretchToFit);
+    // Stretching a full-window frame costs tens of milliseconds at most sizes: each frame is
+    // stretched once for the current size and blitted from then on.
+    const auto size = getLocalBounds();
+    if (frame.getBounds() == size)
+    {
+        g.drawImageAt (frame, 0, 0);
+        return;
+    }
+    auto& scaled = scaledFrames[static_cast<size_t> (frameIndex)];
+    if (scaled.getBounds() != size)
+        scaled = frame.rescaled (size.getWidth(), size.getHeight(), juce::Graphics::highResamplingQuality);
+    g.drawImageAt (scaled, 0, 0);
 }

@@ -5,7 +5,8 @@
 #include <vector>
 
 // Shows one frame of an image sequence, stretched over its bounds, chosen by a position
-// between 0 and 1 that the owner moves. It repaints only when the chosen frame changes.
+// between 0 and 1 that the owner moves. It repaints only when the chosen frame changes, and
+// stretches each frame once per size, so that a frame change costs a plain blit.
 class QmImgAni : public juce::Component
 {
 public:
@@ -30,12 +31,17 @@ public:
     int getFrameIndex() const noexcept { return frameIndex; }
 
     void paint (juce::Graphics& g) override;
+    void resized() override;
 
 private:
     void adoptedNewFrames();
+    void dropScaledFrames();
 
     int frameIndex = 0;
     std::vector<juce::Image> frames;
     bool hasFrames = false;
     float exponent = 1.0f;
+    // Each frame stretched to the current size, made when first shown; empty where it is not
+    // made yet, or where the frame has the component's size and is drawn as it is.
+    std::vector<juce::Image> scaledFrames;
 };

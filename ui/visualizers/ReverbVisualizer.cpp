@@ -40,15 +40,23 @@ float ReverbVisualizer::ringWeight (int j, float ringMix) noexcept
     return j == rings - 1 ? 1.0f : std::clamp (ringMix * (rings - 1) / static_cast<float> (j + 1), 0.0f, 1.0f);
 }
 
-void ReverbVisualizer::drawRangeSet (juce::Graphics& g, float radius, float ringMix, float alpha) const
+void ReverbVisualizer::drawRangeSets (juce::Graphics& g, float radius, std::initializer_list<float> mixes, float alpha) const
 {
+    // Sets at one size lie on the same rings: each ring is filled once at the opacity the
+    // sets give together.
     const auto centre = getLocalBounds().toFloat().getCentre();
     for (int j = 0; j < rings; ++j)
     {
-        const float weight = ringWeight (j, ringMix);
-        if (weight <= hiddenWeight)
+        float clear = 1.0f;
+        for (const float ringMix : mixes)
+        {
+            const float weight = ringWeight (j, ringMix);
+            if (weight > hiddenWeight)
+                clear *= 1.0f - weight * alpha;
+        }
+        if (clear >= 1.0f)
             continue;
-        g.setColour (accentMagenta.withAlpha (weight * alpha));
+        g.setColour (accentMagenta.withAlpha (1.0f - clear));
         outlineCircle (g, centre, ringRadius (j, radius), stroke (1.5f));
     }
 }
@@ -63,17 +71,17 @@ void ReverbVisualizer::paint (juce::Graphics& g)
     const float side = static_cast<float> (std::min (getWidth(), getHeight()));
     const float radius = outerRadius (size, side);
 
-    for (const bool faintPass : { true, false })
+    // Each ring is laid twice, a depth shade and then its weight; both in one colour, so a
+    // single fill at the combined opacity gives the same picture.
+    for (int j = 0; j < rings; ++j)
     {
-        for (int j = 0; j < rings; ++j)
-        {
-            const float weight = ringWeight (j, mix);
-            if (weight <= hiddenWeight)
-                continue;
-            const float depthShade = faintPass ? 0.2f + 0.5f * static_cast<float> (j) / (rings - 1) : 1.0f;
-            g.setColour (accentColours[j % 2].withAlpha (depthShade * weight));
-            outlineCircle (g, centre, ringRadius (j, radius), stroke (2.0f));
-        }
+        const float weight = ringWeight (j, mix);
+        if (weight <= hiddenWeight)
+            continue;
+        const float depthShade = (0.2f + 0.5f * static_cast<float> (j) / (rings - 1)) * weight;
+        const float combined = 1.0f - (1.0f - depthShade) * (1.0f - weight);
+        g.setColour (accentColours[j % 2].withAlpha (combined));
+        outlineCircle (g, centre, ringRadius (j, radius), stroke (2.0f));
     }
 
     const float core = 0.1f * radius + 0.15f * radius * mix;
@@ -85,16 +93,16 @@ void ReverbVisualizer::paint (juce::Graphics& g)
 
     if (! phaseEditMode && ! shapeEditMode)
         drawMarkers (g, ringMarkers (markerColour));
-    drawCaptionAndRate (g, true, 0.6f);
+    drawCaptionAndRate (g, true, rateTextAlpha);
 
     if (lfoDepth > activeDepth && lfoMode != 3)
     {
         if (lfoMovesFirstTarget())
             for (const float edge : { size - lfoDepth / 2.0f, size + lfoDepth / 2.0f })
-                drawRangeSet (g, outerRadius (std::clamp (edge, 0.0f, 1.0f), side), mix, sizeRangeAlpha);
+                drawRangeSets (g, outerRadius (std::clamp (edge, 0.0f, 1.0f), side), { mix }, sizeRangeAlpha);
         if (lfoMovesSecondTarget())
-            for (const float edge : { mix - lfoDepth / 2.0f, mix + lfoDepth / 2.0f })
-                drawRangeSet (g, radius, std::clamp (edge, 0.0f, 1.0f), mixRangeAlpha);
+            drawRangeSets (g, radius, { std::clamp (mix - lfoDepth / 2.0f, 0.0f, 1.0f), std::clamp (mix + lfoDepth / 2.0f, 0.0f, 1.0f) },
+                           mixRangeAlpha);
     }
 
     drawBorder (g);

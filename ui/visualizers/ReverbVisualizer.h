@@ -2,6 +2,8 @@
 
 #include "ui/visualizers/LfoPanel.h"
 
+#include <initializer_list>
+
 // Concentric rings whose spread follows the room size and whose inner rings appear as
 // the mix grows, and the control surface of the reverb LFO.
 class ReverbVisualizer : public LfoPanel
@@ -29,7 +31,8 @@ public:
     void paint (juce::Graphics& g) override;
 
 private:
-    void drawRangeSet (juce::Graphics& g, float radius, float ringMix, float alpha) const;
+    // The range rings of one size for one or more mixes.
+    void drawRangeSets (juce::Graphics& g, float radius, std::initializer_list<float> mixes, float alpha) const;
 
     float mix = 0.0f;
     float size = 0.5f;

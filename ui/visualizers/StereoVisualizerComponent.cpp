@@ -31,9 +31,12 @@ StereoVisualizerComponent::StereoVisualizerComponent()
 
 void StereoVisualizerComponent::setWidthAndNoise (float newWidth, float newNoise)
 {
+    const float oldWidth = width, oldNoise = noise;
     assignClamped (width, newWidth, 0.0f, 1.0f);
     assignClamped (noise, newNoise, 0.0f, 1.0f);
-    repaint();
+    // Visible spikes shimmer with time, so the refresh's every call moves them.
+    if (width != oldWidth || noise != oldNoise || noise > 0.0f)
+        repaint();
 }
 
 void StereoVisualizerComponent::setBaseWidthAndNoise (float newWidth, float newNoise)
@@ -44,6 +47,8 @@ void StereoVisualizerComponent::setBaseWidthAndNoise (float newWidth, float newN
 
 void StereoVisualizerComponent::setAccentColours (juce::Colour left, juce::Colour right)
 {
+    if (accentColours[0] == left && accentColours[1] == right)
+        return;
     accentColours[0] = left;
     accentColours[1] = right;
     repaint();
@@ -121,7 +126,7 @@ void StereoVisualizerComponent::paint (juce::Graphics& g)
     if (! phaseEditMode && ! shapeEditMode)
     {
         drawMarkers (g, ringMarkers (markerColour));
-        drawCaptionAndRate (g, true, 0.6f);
+        drawCaptionAndRate (g, true, rateTextAlpha);
     }
     drawEditOverlays (g);
     drawBorder (g);

@@ -78,7 +78,8 @@ int TremoloVisualizer::pushLfoPhase (float phase, double nowSeconds)
 
     lastPhase = p;
     lastTime = nowSeconds;
-    repaint();
+    if (count > 0)
+        repaint();
     return count;
 }
 

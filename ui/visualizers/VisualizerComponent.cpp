@@ -17,36 +17,44 @@ constexpr int testPatternLength = 2048;
 
 void VisualizerComponent::setCurve (int index, const float* values, int count)
 {
-    curves.set (index, values, count);
-    repaint();
+    if (curves.set (index, values, count))
+        repaint();
 }
 
 void VisualizerComponent::setCurveColour (int index, juce::Colour colour)
 {
-    curves.setColour (index, colour);
-    repaint();
+    if (curves.setColour (index, colour))
+        repaint();
 }
 
 void VisualizerComponent::setBorderColour (juce::Colour colour)
 {
+    if (borderColour == colour)
+        return;
     borderColour = colour;
     repaint();
 }
 
 void VisualizerComponent::setSwapAxes (bool shouldSwap)
 {
+    if (swapAxes == shouldSwap)
+        return;
     swapAxes = shouldSwap;
     repaint();
 }
 
 void VisualizerComponent::setShowGrid (bool shouldShow)
 {
+    if (showGrid == shouldShow)
+        return;
     showGrid = shouldShow;
     repaint();
 }
 
 void VisualizerComponent::setShowBorder (bool shouldShow)
 {
+    if (showBorder == shouldShow)
+        return;
     showBorder = shouldShow;
     repaint();
 }

@@ -12,6 +12,7 @@ public:
     VisualizerComponent() = default;
     ~VisualizerComponent() override = default;
 
+    // Setters repaint only when what they set changes.
     // Curve index becomes a copy of the first count values (at most 2048); a negative
     // index is ignored and null data leaves the curve empty.
     void setCurve (int index, const float* values, int count);

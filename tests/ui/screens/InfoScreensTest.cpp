@@ -76,7 +76,7 @@ TEST (HelpPages, DecodeOnFirstShowAndScaleOncePerSize)
 TEST (SplashOverlay, ButtonsCloseAndReportInOrder)
 {
     FakeOpener fake;
-    DesktopOpener opener (fake.script.getFullPathName());
+    DesktopOpener opener (fake.script.getFullPathName(), FakeOpener::patientWaitMs);
     SplashOverlay splash ({}, opener);
     Calls calls;
     splash.onClose = calls.record ("close");
@@ -105,7 +105,7 @@ TEST (SplashOverlay, ButtonsCloseAndReportInOrder)
 TEST (SplashOverlay, WelcomeTextFitsItsBoxAboveTheButtons)
 {
     FakeOpener fake;
-    DesktopOpener opener (fake.script.getFullPathName());
+    DesktopOpener opener (fake.script.getFullPathName(), FakeOpener::patientWaitMs);
     SplashOverlay splash ({}, opener);
     for (const auto [w, h] : { std::pair { 640, 480 }, std::pair { 1280, 960 }, std::pair { 2560, 1920 } })
     {
@@ -126,7 +126,7 @@ TEST (SplashOverlay, WelcomeTextFitsItsBoxAboveTheButtons)
 TEST (UpdateOverlay, GetUpdateOpensOnlyAGivenAddressAndEveryButtonCloses)
 {
     FakeOpener fake;
-    DesktopOpener opener (fake.script.getFullPathName());
+    DesktopOpener opener (fake.script.getFullPathName(), FakeOpener::patientWaitMs);
     UpdateOverlay notice ({}, opener);
     Calls calls;
     notice.onClose = calls.record ("close");
@@ -179,7 +179,7 @@ TEST (BgAnimWarningOverlay, OnlyEnableAcceptsAndABackgroundClickDoesNothing)
 TEST (InfoScreens, PicturesOverTheBlurredBackdrop)
 {
     FakeOpener fake;
-    DesktopOpener opener (fake.script.getFullPathName());
+    DesktopOpener opener (fake.script.getFullPathName(), FakeOpener::patientWaitMs);
     controltest::Gallery gallery;
     for (const auto [w, h] : { std::pair { 640, 480 }, std::pair { 1280, 960 } })
     {

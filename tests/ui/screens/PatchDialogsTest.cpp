@@ -1,5 +1,6 @@
 #include "support/FakeOpener.h"
 #include "services/PatchLibraryFixture.h"
+#include "engine/processor/ParameterIds.h"
 #include "services/DesktopOpener.h"
 #include "support/MessagePump.h"
 #include "ui/controls/ControlPainting.h"
@@ -93,7 +94,7 @@ struct PatchDialogsTest : PatchLibraryFixture
     }
 
     FakeOpener fakeOpener;
-    DesktopOpener opener { fakeOpener.script.getFullPathName() };
+    DesktopOpener opener { fakeOpener.script.getFullPathName(), FakeOpener::patientWaitMs };
     juce::Component editor;
     PatchDialogs dialogs { editor, library, opener };
     int loaded = 0, saved = 0;
@@ -133,20 +134,20 @@ TEST_F (PatchDialogsTest, loadDialogIsRootedAtThePatchFolderInItsLookWithItsButt
 
 TEST_F (PatchDialogsTest, confirmingTheLoadDialogLoadsTheChosenPatch)
 {
-    writePatch ("user/Bright.vorl", { { "mix", "0.3" } });
+    writePatch ("user/Bright.vorl", { { ParameterIds::mix, "0.3" } });
     dialogs.showLoad();
     dialogs.openBrowser()->setFileName ("user/Bright.vorl");
 
     close (1);
 
     EXPECT_EQ (processor.patchName, "Bright");
-    EXPECT_FLOAT_EQ (value ("mix"), 0.3f);
+    EXPECT_FLOAT_EQ (value (ParameterIds::mix), 0.3f);
     EXPECT_EQ (loaded, 1);
 }
 
 TEST_F (PatchDialogsTest, saveDialogProposesTheNameAndWritesThePatchAsItWasWhenOpened)
 {
-    set ("mix", 0.6f);
+    set (ParameterIds::mix, 0.6f);
     dialogs.showSave ("v1.2 lead");
     auto* content = dialogs.openBox()->getContentComponent();
     auto* newFolder = buttonOf (*content, "New Folder");
@@ -155,19 +156,19 @@ TEST_F (PatchDialogsTest, saveDialogProposesTheNameAndWritesThePatchAsItWasWhenO
     EXPECT_EQ (dialogs.openBrowser()->getSelectedFile (0), root.getChildFile ("v1.2 lead.vorl"));
     EXPECT_EQ (defaultSansFace(), getMonoTypeface().get());
 
-    set ("mix", 0.1f);
+    set (ParameterIds::mix, 0.1f);
     close (1);
 
     EXPECT_EQ (saved, 1);
     EXPECT_EQ (processor.patchName, "v1.2 lead");
     EXPECT_EQ (defaultSansFace(), getDisplayTypeface().get());
     ASSERT_TRUE (library.load (root.getChildFile ("v1.2 lead.vorl")).wasOk());
-    EXPECT_FLOAT_EQ (value ("mix"), 0.6f);
+    EXPECT_FLOAT_EQ (value (ParameterIds::mix), 0.6f);
 }
 
 TEST_F (PatchDialogsTest, aNameTypedWithoutTheExtensionAsksBeforeReplacingThePatchOfThatName)
 {
-    const auto existing = writePatch ("Lead.vorl", { { "mix", "0.2" } });
+    const auto existing = writePatch ("Lead.vorl", { { ParameterIds::mix, "0.2" } });
     dialogs.showSave ("x");
     dialogs.openBrowser()->setFileName ("Lead");
     close (1);
@@ -180,7 +181,7 @@ TEST_F (PatchDialogsTest, aNameTypedWithoutTheExtensionAsksBeforeReplacingThePat
     EXPECT_EQ (saved, 0);
     EXPECT_FALSE (root.getChildFile ("Lead").exists());
     ASSERT_TRUE (library.load (existing).wasOk());
-    EXPECT_FLOAT_EQ (value ("mix"), 0.2f);
+    EXPECT_FLOAT_EQ (value (ParameterIds::mix), 0.2f);
 }
 
 TEST_F (PatchDialogsTest, aSaveThatCannotBeWrittenSaysSoAndChangesNothing)
@@ -191,7 +192,7 @@ TEST_F (PatchDialogsTest, aSaveThatCannotBeWrittenSaysSoAndChangesNothing)
 
     EXPECT_TRUE (pumpMessagesUntil ([] { return alertTitled ("Save Failed") != nullptr; }, deadlineMs));
     EXPECT_EQ (saved, 0);
-    EXPECT_EQ (processor.patchName, PatchLibrary::untitledName);
+    EXPECT_EQ (processor.patchName, BCAP::untitledPatchName);
 }
 
 TEST_F (PatchDialogsTest, deleteAsksWithCancelAsTheDefaultAndMovesOnlyWhatIsConfirmed)

@@ -295,7 +295,8 @@ TEST (PanelGallery, GridLinesFollowTheHeight)
         const auto a = image.getPixelAt (25, 279);
         const auto b = image.getPixelAt (25, 280);
         EXPECT_GT (std::max (a.getGreen(), b.getGreen()), 100) << "panel " << i;
-        EXPECT_EQ (image.getPixelAt (25, 260).getAlpha(), 0) << "panel " << i;
+        // Between the lines only the dark backing plate shows.
+        EXPECT_LT (image.getPixelAt (25, 260).getGreen(), 40) << "panel " << i;
     }
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "RepaintCounter.h"
 #include "ui/visualizers/QmImgAni.h"
 
 #include <limits>
@@ -20,18 +21,6 @@ std::vector<juce::Image> numberedFrames (int count)
         frames.push_back (solidFrame (juce::Colour ((juce::uint8) i, 100, 200)));
     return frames;
 }
-
-// Counts the component's repaints: a visible component invalidates its cached image
-// on every repaint, whether or not it has a window.
-struct RepaintCounter : juce::CachedComponentImage
-{
-    int& count;
-    explicit RepaintCounter (int& c) : count (c) {}
-    void paint (juce::Graphics&) override {}
-    bool invalidateAll() override { ++count; return true; }
-    bool invalidate (const juce::Rectangle<int>&) override { ++count; return true; }
-    void releaseResources() override {}
-};
 
 juce::Colour centreColour (QmImgAni& animation)
 {
@@ -125,6 +114,33 @@ TEST (QmImgAni, drawsTheChosenFrameStretchedOverItsBounds)
         EXPECT_EQ (snapshot.getPixelAt (p.x, p.y), juce::Colour ((juce::uint8) 59, 100, 200));
     for (const auto& corner : { juce::Point<int> (0, 0), juce::Point<int> (39, 9) })
         EXPECT_GT (snapshot.getPixelAt (corner.x, corner.y).getAlpha(), 128);
+}
+
+// Frames are stretched once per size and kept: after a resize, or a new sequence, the
+// picture is the new one, never a stale copy; at the frames' own size they are drawn as they are.
+TEST (QmImgAni, aStretchedFrameFollowsResizesAndNewSequences)
+{
+    const auto left = juce::Colour (200, 0, 0), right = juce::Colour (0, 0, 200);
+    juce::Image split (juce::Image::ARGB, 4, 3, false);
+    split.clear ({ 0, 0, 2, 3 }, left);
+    split.clear ({ 2, 0, 2, 3 }, right);
+
+    QmImgAni animation;
+    animation.setFrames (std::vector<juce::Image> { split, solidFrame (juce::Colours::green) });
+    struct Case { int w, h; };
+    for (const auto& c : { Case { 40, 30 }, Case { 40, 30 }, Case { 80, 12 }, Case { 4, 3 } })
+    {
+        animation.setBounds (0, 0, c.w, c.h);
+        const auto snapshot = animation.createComponentSnapshot (animation.getLocalBounds(), false);
+        EXPECT_EQ (snapshot.getPixelAt (c.w / 8, c.h / 2), left) << c.w << "x" << c.h;
+        EXPECT_EQ (snapshot.getPixelAt (c.w - 1 - c.w / 8, c.h / 2), right) << c.w << "x" << c.h;
+    }
+
+    animation.setBounds (0, 0, 40, 30);
+    animation.setPosition (0.0f);
+    (void) centreColour (animation);
+    animation.setFrames (std::vector<juce::Image> { solidFrame (juce::Colours::green) });
+    EXPECT_EQ (centreColour (animation), juce::Colours::green);
 }
 
 TEST (QmImgAni, anInvalidFirstFrameDrawsNothingEvenWhenLaterFramesAreValid)
