@@ -74,7 +74,7 @@ struct SettingsOverlayTest : ::testing::Test
     controltest::ScopedLayoutSize layoutSize { 1280, 960 };
     FakeHost host;
     FakeOpener fake;
-    DesktopOpener opener { fake.script.getFullPathName() };
+    DesktopOpener opener { fake.script.getFullPathName(), FakeOpener::patientWaitMs };
     juce::Component parent;
     SettingsOverlay screen { host, opener };
 };
