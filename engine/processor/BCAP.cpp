@@ -105,6 +105,7 @@ void BCAP::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
     const juce::dsp::ProcessSpec spec { sampleRate, static_cast<juce::uint32> (n), channels };
     preparedRate = sampleRate;
     hostBlockCapacity = n;
+    chainOrder.forget();
 
     for (auto* bank : { &hpFilters, &lpFilters, &splitFilters, &splitPostFilters })
         bank->prepare (sampleRate, bank == &hpFilters ? TptFilter::Type::highpass : TptFilter::Type::lowpass);

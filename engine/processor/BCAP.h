@@ -9,6 +9,7 @@
 
 #include "engine/dsp/AutoGainState.h"
 #include "engine/processor/BlockValues.h"
+#include "engine/processor/ChainOrderReader.h"
 #include "engine/processor/ChainStage.h"
 #include "engine/processor/EngineView.h"
 #include "engine/processor/HostLatencyReport.h"
@@ -252,6 +253,7 @@ private:
     void resetOnTransportStop() noexcept;
     float modulatedGraskAmount() const noexcept;
     void fillBlockValues (BlockValues&, ChainSettings&) const noexcept;
+    void readChainOrder() noexcept;
     void runLfoSection (BlockValues&, Transport);
     void fadeStageAutoGains (const ChainSettings&, int hostSamples) noexcept;
     void runChain (juce::AudioBuffer<float>&, const BlockValues&, const ChainSettings&);
@@ -269,6 +271,7 @@ private:
     std::array<std::atomic<float>*, static_cast<size_t> (RawParam::count)> rawParams {};
     std::array<std::atomic<float>*, numSmoothedParams> smoothedParamValues {};
     std::array<std::atomic<float>*, numChainSlots> slotParams {};
+    ChainOrderReader chainOrder;
     std::array<std::atomic<float>*, numChainStages> bypassParams {};
     std::array<LfoParamRefs, numLfos> lfoParams {};
     void forgetAppliedSettings() noexcept;

@@ -129,8 +129,15 @@ void BCAP::fillBlockValues (BlockValues& v, ChainSettings& chain) const noexcept
     if (graskBypassed)
         v.graskAmount = 0.0f;
 
-    for (size_t i = 0; i < chain.slots.size(); ++i)
-        chain.slots[i] = static_cast<int> (slotParams[i]->load (std::memory_order_relaxed));
+    chain.slots = chainOrder.order();
+}
+
+void BCAP::readChainOrder() noexcept
+{
+    ChainOrderReader::Slots read {};
+    for (size_t i = 0; i < read.size(); ++i)
+        read[i] = static_cast<int> (slotParams[i]->load (std::memory_order_relaxed));
+    chainOrder.adopt (read);
 }
 
 void BCAP::advanceWhileBypassed (int n)

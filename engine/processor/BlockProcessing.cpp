@@ -21,9 +21,9 @@ void BCAP::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuf
     forEachPiece (buffer, [this] (juce::AudioBuffer<float>& piece) { processBypassedPiece (piece); });
 }
 
-// Carries out a pending reset and guards the input, then runs fn on views of at most the
-// prepared block size over the first two channels; a block before any prepareToPlay, or of
-// no samples, is left alone.
+// Carries out a pending reset, guards the input and reads the chain order, then runs fn on
+// views of at most the prepared block size over the first two channels; a block before any
+// prepareToPlay, or of no samples, is left alone.
 template <typename PieceFn>
 void BCAP::forEachPiece (juce::AudioBuffer<float>& buffer, PieceFn&& fn)
 {
@@ -39,6 +39,7 @@ void BCAP::forEachPiece (juce::AudioBuffer<float>& buffer, PieceFn&& fn)
     const int channels = juce::jmin (buffer.getNumChannels(), maxChainChannels);
     if (total <= 0 || channels <= 0 || hostBlockCapacity <= 0)
         return;
+    readChainOrder();
 
     for (int start = 0; start < total; start += hostBlockCapacity)
     {

@@ -19,6 +19,19 @@ inline constexpr std::array<int, numChainSlots> defaultChainOrder { 2, 3, 10, 1,
 
 constexpr bool isChainStage (int slotValue) noexcept { return slotValue >= 0 && slotValue < numChainStages; }
 
+// Every stage named exactly once.
+constexpr bool isChainPermutation (const std::array<int, numChainSlots>& slots) noexcept
+{
+    std::array<bool, numChainStages> named {};
+    for (const int slot : slots)
+    {
+        if (! isChainStage (slot) || named[static_cast<size_t> (slot)])
+            return false;
+        named[static_cast<size_t> (slot)] = true;
+    }
+    return true;
+}
+
 // Calls fn with the stage of each position in order; a slot value outside the stages runs
 // nothing. A stage named by several positions runs at the first of them only: its filters,
 // lines and rings are one time line, and running it again in the same block feeds its own

@@ -43,6 +43,7 @@ BCAPE::BCAPE (BCAP& processorToEdit)
 
     setUpImages();
     addScreensHidden();
+    setUpScreens();
     setUpFrameSets();
     setUpMakerSite();
 

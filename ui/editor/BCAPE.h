@@ -11,9 +11,15 @@
 #include "ui/controls/VUMeter.h"
 #include "ui/editor/AppSettings.h"
 #include "ui/editor/WindowSizing.h"
+#include "ui/editor/EditorScreenHost.h"
+#include "ui/screens/BgAnimWarningOverlay.h"
+#include "ui/screens/ChainOverlay.h"
+#include "ui/screens/HelpOverlay.h"
 #include "ui/screens/HelpPages.h"
 #include "ui/screens/PatchDialogs.h"
-#include "ui/screens/ScreenShell.h"
+#include "ui/screens/SettingsOverlay.h"
+#include "ui/screens/SplashOverlay.h"
+#include "ui/screens/UpdateOverlay.h"
 #include "ui/visualizers/CombFilterVisualizer.h"
 #include "ui/visualizers/FlangerVisualizer.h"
 #include "ui/visualizers/LfoFilterVisualizer.h"
@@ -53,12 +59,12 @@ public:
     using BorderedTextButton = ::BorderedTextButton;
     using BorderedImageButton = ::BorderedImageButton;
     using AspectConstrainer = WindowSizing::AspectConstrainer;
-    using SettingsOverlay = ScreenShell;
-    using HelpOverlay = ScreenShell;
-    using SplashOverlay = ScreenShell;
-    using UpdateOverlay = ScreenShell;
-    using BgAnimWarningOverlay = ScreenShell;
-    using ChainOverlay = ScreenShell;
+    using SettingsOverlay = ::SettingsOverlay;
+    using HelpOverlay = ::HelpOverlay;
+    using SplashOverlay = ::SplashOverlay;
+    using UpdateOverlay = ::UpdateOverlay;
+    using BgAnimWarningOverlay = ::BgAnimWarningOverlay;
+    using ChainOverlay = ::ChainOverlay;
 
     using SliderAttachment = juce::AudioProcessorValueTreeState::SliderAttachment;
     using ButtonAttachment = juce::AudioProcessorValueTreeState::ButtonAttachment;
@@ -183,6 +189,7 @@ public:
     std::array<juce::TextButton, 8> algorithmButtons;
     std::unique_ptr<FileDialogLookAndFeel> fileDialogLookAndFeel;
     std::unique_ptr<PatchLibrary> patchLibrary;
+    // Links, folders and downloads leave the program only through here.
     DesktopOpener desktopOpener;
     // Holds the one pair of "View" and "Delete" buttons, registered under the editor's names.
     std::unique_ptr<PatchDialogs> patchDialogs;
@@ -280,16 +287,17 @@ public:
     int helpPage = 0;
     std::vector<juce::Image> canFrames, bgLightFrames, bgDarkFrames, bgPbFrames;
     bool settingsVisible = false;
-    SettingsOverlay settingsOverlay { *this };
-    HelpOverlay helpOverlay { *this };
-    SplashOverlay splashOverlay { *this };
+    // What the screens draw behind themselves: the backdrop while blur is on.
+    BackdropSource screenBackdrop { [this] { return blurEnabled ? backdropImage : juce::Image(); } };
+    EditorScreenHost settingsHost { *this };
+    SettingsOverlay settingsOverlay { settingsHost, desktopOpener };
+    HelpOverlay helpOverlay;
+    SplashOverlay splashOverlay { screenBackdrop, desktopOpener };
     bool splashVisible = true;
-    UpdateOverlay updateOverlay { *this };
-    BgAnimWarningOverlay bgAnimWarningOverlay { *this };
-    int chainOrder[15] = { 2, 3, 10, 1, 0, 4, 7, 9, 11, 5, 14, 13, 12, 8, 6 };
-    int dragSlot = -1;
-    bool dragMoved = false;
-    ChainOverlay chainOverlay { *this };
+    UpdateOverlay updateOverlay { screenBackdrop, desktopOpener };
+    BgAnimWarningOverlay bgAnimWarningOverlay { screenBackdrop };
+    // The chain order the routing screen edits lives in the screen; the route button opens it.
+    ChainOverlay chainOverlay { audioProcessor.apvts, screenBackdrop, [this] { routeButton.setButtonText ("route"); repaint(); } };
     AspectConstrainer aspectConstrainer;
     WindowSizing::ResizeRule resizeRule;
     std::unique_ptr<DisplayRefresh> displayRefresh;
@@ -298,6 +306,7 @@ private:
     void applyDefaultLook();
     void buildInventory();
     void addScreensHidden();
+    void setUpScreens();
     void setUpImages();
     void setUpFrameSets();
     void setUpPatchBar();

@@ -2,21 +2,6 @@
 
 #include "ui/screens/ChainOrder.h"
 
-#include <algorithm>
-
-namespace
-{
-bool isPermutation (const ChainOrder& order)
-{
-    auto sorted = order;
-    std::sort (sorted.begin(), sorted.end());
-    for (int i = 0; i < numChainStages; ++i)
-        if (sorted[(size_t) i] != i)
-            return false;
-    return true;
-}
-} // namespace
-
 TEST (ChainOrder, RepairKeepsFirstOccurrencesAndFillsMissingStagesInDefaultOrder)
 {
     struct Case
@@ -44,7 +29,7 @@ TEST (ChainOrder, RepairKeepsFirstOccurrencesAndFillsMissingStagesInDefaultOrder
     {
         const auto repaired = repairedChainOrder (c.slots);
         EXPECT_EQ (repaired, c.expected) << c.what;
-        EXPECT_TRUE (isPermutation (repaired)) << c.what;
+        EXPECT_TRUE (isChainPermutation (repaired)) << c.what;
     }
 }
 
@@ -57,7 +42,7 @@ TEST (ChainOrder, ShuffleGivesPermutationsThatASeedRepeats)
         juce::Random random (seed), sameSeed (seed);
         shuffleChainOrder (order, random);
         shuffleChainOrder (again, sameSeed);
-        EXPECT_TRUE (isPermutation (order)) << seed;
+        EXPECT_TRUE (isChainPermutation (order)) << seed;
         EXPECT_EQ (order, again) << seed;
         anyChanged = anyChanged || order != defaultChainOrder;
     }

@@ -27,9 +27,6 @@ struct Calls
     juce::String joined() const { return seen.joinIntoString (","); }
 };
 
-// What a click on the button runs.
-void click (juce::Button& button) { button.onClick(); }
-
 void shownAt (juce::Component& screen, int width, int height)
 {
     screen.setBounds (0, 0, width, height);
@@ -45,7 +42,7 @@ TEST (HelpOverlay, StepsThroughThreePagesAndClosesOnTheFourthClick)
     help.setBounds (0, 0, 640, 480);
     help.open();
     EXPECT_TRUE (help.isVisible());
-    for (int click = 0; click < 3; ++click)
+    for (int n = 0; n < 3; ++n)
         help.mouseDown (mouseEventAt (help, { 100.0f, 100.0f }));
     EXPECT_EQ (pages, juce::Array<int> ({ 1, 2, 3, 0 }));
     EXPECT_EQ (help.getPage(), 0);
