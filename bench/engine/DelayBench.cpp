@@ -14,8 +14,7 @@ void runDelay (benchmark::State& state, bool loopMode)
     };
     stagebench::run (state, { {}, {}, values }, [] (BCAP& p, juce::AudioBuffer<float>& buffer, const BlockValues& v)
     {
-        p.delayTimeSmootherLeft.setTargetValue (3.0f);
-        p.delayTimeSmootherRight.setTargetValue (5.0f);
+        p.stereoDelay.setTimeTargets (3.0f, 5.0f);
         p.applyDelay (buffer, v);
         if (p.delayLoopPending)
             p.writeBackDelayLoop (buffer, v);

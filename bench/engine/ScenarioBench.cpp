@@ -163,3 +163,28 @@ BENCHMARK_CAPTURE (steadyNoise, D_blocks_of_64_oversampling_off, everythingOn (4
 BENCHMARK_CAPTURE (steadyNoise, E_96kHz, everythingOn (96000.0))->Apply (configure);
 BENCHMARK_CAPTURE (afterReset, A_everything_on, everythingOn())->Apply (configure);
 BENCHMARK_CAPTURE (silenceAfterNoise, A_everything_on, everythingOn())->Apply (configure);
+
+namespace
+{
+// The default patch with long echoes on both sides and the freeze looping: the lines a reset
+// empties are in use.
+PatchValues longDelaysAndFreezePatch()
+{
+    return { { "delay_mix_l", 0.7f }, { "delay_mix_r", 0.7f }, { "delay_time_l", 0.0f }, { "delay_time_r", 1.0f },
+             { "slow_delay", 1.0f }, { "freeze", 1.0f } };
+}
+
+// The block after a reset at the common device rates, in small and large blocks.
+const bool resetTableRegistered = []
+{
+    for (const double rate : { 48000.0, 96000.0, 192000.0 })
+        for (const int block : { 64, 512 })
+        {
+            const auto name = "afterReset/F_long_delays_and_freeze_" + std::to_string (static_cast<int> (rate / 1000.0))
+                            + "kHz_block_" + std::to_string (block);
+            benchmark::RegisterBenchmark (name.c_str(), afterReset, Scenario { rate, block, longDelaysAndFreezePatch() })
+                ->Apply (configure);
+        }
+    return true;
+}();
+} // namespace

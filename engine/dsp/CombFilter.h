@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 // The comb stage's feedback comb: a ring of maxDelay + 1 samples per channel, read at a
 // fractional delay between 0.1 ms (frequency 1) and 30 ms (frequency 0).
@@ -56,3 +58,56 @@ inline float process (float* ring, int ringLength, int& p, Tap tap, float gain, 
     return y;
 }
 } // namespace comb
+
+// The comb stage's two rings. They are sized for the ring at twice the device rate, and a reset
+// zeroes only the part a block ran on since the last reset.
+class CombFilter
+{
+public:
+    // Ring memory per channel, in seconds of the device rate.
+    static constexpr double capacitySeconds = 0.1;
+
+    void prepare (double deviceRate)
+    {
+        for (auto& ring : rings)
+            ring.assign (static_cast<size_t> (1 + static_cast<int> (capacitySeconds * deviceRate)), 0.0f);
+        writePos = {};
+        used = 0;
+    }
+
+    void reset() noexcept
+    {
+        for (auto& ring : rings)
+            std::fill_n (ring.begin(), used, 0.0f);
+        writePos = {};
+        used = 0;
+    }
+
+    // Fits the ring to a block's running rate; returns its longest delay, 0 when the memory holds
+    // no delay of one sample.
+    int beginBlock (double runningRate) noexcept
+    {
+        const int maxDelay = std::min (comb::maxDelaySamples (runningRate), capacity() - 1);
+        if (maxDelay < 1)
+            return 0;
+        ringLength = maxDelay + 1;
+        used = std::max (used, ringLength);
+        for (auto& p : writePos)
+            p %= ringLength;
+        return maxDelay;
+    }
+
+    // One sample of a channel (0 or 1) through the ring beginBlock fitted.
+    float process (size_t channel, comb::Tap tap, float gain, float x) noexcept
+    {
+        return comb::process (rings[channel].data(), ringLength, writePos[channel], tap, gain, x);
+    }
+
+    int capacity() const noexcept { return static_cast<int> (rings[0].size()); }
+
+private:
+    std::array<std::vector<float>, 2> rings;
+    std::array<int, 2> writePos {};
+    int ringLength = 1;
+    int used = 0; // ring slots from 0 on that may hold audio since the last reset
+};

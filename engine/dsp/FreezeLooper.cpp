@@ -3,6 +3,7 @@
 #include "engine/dsp/DelayTime.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -15,16 +16,37 @@ int FreezeLooper::fadeLength (double runningRate) noexcept
     return std::max (1, static_cast<int> (fadeSeconds * runningRate));
 }
 
+void FreezeLooper::prepare (int recordingLength, double deviceRate)
+{
+    for (size_t c = 0; c < 2; ++c)
+    {
+        recording[c].prepare (recordingLength);
+        capture[c].assign (static_cast<size_t> (fadeLength (2.0 * deviceRate)), 0.0f);
+        time[c].reset (static_cast<int> (std::floor (timeRampSeconds * deviceRate)));
+        time[c].setCurrentAndTargetValue (0.0f);
+    }
+    st = {};
+    // A crossfade left running would go on at the old rate's length, past the new capture.
+    crossfadePos = crossfadeLength = 0;
+}
+
+void FreezeLooper::reset() noexcept
+{
+    for (auto& r : recording)
+        r.clear();
+    st = {};
+    crossfadePos = crossfadeLength = 0;
+}
+
 float FreezeLooper::sliceLength (float timeValue, const Settings& s, double samplesPerBeat) const noexcept
 {
     const auto samples = static_cast<float> (delayTimeToBeats (timeValue, s.freeMode) * samplesPerBeat);
-    const auto longest = static_cast<float> (m.recording[0]->size());
+    const auto longest = static_cast<float> (recording[0].size());
     return samples > 1.0f ? std::min (samples, longest) : 1.0f;
 }
 
 void FreezeLooper::process (juce::AudioBuffer<float>& buffer, const Settings& s) noexcept
 {
-    auto& st = m.state;
     const int n = buffer.getNumSamples();
     const int numChannels = std::min (2, buffer.getNumChannels());
     const bool started = s.on && ! st.wasOn;
@@ -35,22 +57,22 @@ void FreezeLooper::process (juce::AudioBuffer<float>& buffer, const Settings& s)
     {
         // A switch during a crossfade turns it around where it stands instead of jumping back to
         // its start.
-        const int length = std::min (fadeLength (s.runningRate), static_cast<int> (m.capture[0]->size()));
-        const bool turning = m.crossfadePos < m.crossfadeLength;
-        m.crossfadePos = turning ? length - m.crossfadePos * length / m.crossfadeLength : 0;
-        m.crossfadeLength = length;
+        const int length = std::min (fadeLength (s.runningRate), static_cast<int> (capture[0].size()));
+        const bool turning = crossfadePos < crossfadeLength;
+        crossfadePos = turning ? length - crossfadePos * length / crossfadeLength : 0;
+        crossfadeLength = length;
     }
 
-    const bool fading = m.crossfadePos < m.crossfadeLength;
-    const int x = fading ? std::min (n, m.crossfadeLength - m.crossfadePos) : 0;
+    const bool fading = crossfadePos < crossfadeLength;
+    const int x = fading ? std::min (n, crossfadeLength - crossfadePos) : 0;
     for (int c = 0; c < numChannels; ++c)
-        std::copy_n (buffer.getReadPointer (c), x, m.capture[static_cast<size_t> (c)]->data());
+        std::copy_n (buffer.getReadPointer (c), x, capture[static_cast<size_t> (c)].data());
 
     const double samplesPerBeat = delaySamplesPerBeat (s.bpm, s.runningRate, s.slowMode);
     if (s.on || fading)
     {
         for (int c = 0; c < 2; ++c)
-            m.time[static_cast<size_t> (c)]->setTargetValue (s.timeValue[static_cast<size_t> (c)]);
+            time[static_cast<size_t> (c)].setTargetValue (s.timeValue[static_cast<size_t> (c)]);
         // Switched on again while the loop still fades out, the same loop plays on.
         if (started && ! st.active)
             startLoop (s, samplesPerBeat);
@@ -66,28 +88,27 @@ void FreezeLooper::process (juce::AudioBuffer<float>& buffer, const Settings& s)
 
     for (int c = 0; c < numChannels; ++c)
     {
-        const float* captured = m.capture[static_cast<size_t> (c)]->data();
+        const float* captured = capture[static_cast<size_t> (c)].data();
         float* out = buffer.getWritePointer (c);
         for (int i = 0; i < x; ++i)
         {
-            const float a = static_cast<float> (i + m.crossfadePos) / static_cast<float> (m.crossfadeLength);
+            const float a = static_cast<float> (i + crossfadePos) / static_cast<float> (crossfadeLength);
             const float loopShare = s.on ? a : 1.0f - a;
             out[i] = (1.0f - loopShare) * captured[i] + loopShare * out[i];
         }
     }
-    m.crossfadePos += x;
+    crossfadePos += x;
 }
 
 void FreezeLooper::startLoop (const Settings& s, double samplesPerBeat) noexcept
 {
-    auto& st = m.state;
-    const int length = static_cast<int> (m.recording[0]->size());
+    const int length = recording[0].size();
     for (size_t c = 0; c < 2; ++c)
     {
         st.loopLength[c] = sliceLength (s.timeValue[c], s, samplesPerBeat);
-        st.readStart[c] = wrapBelow (st.writePos[c] - static_cast<int> (st.loopLength[c]), length);
+        st.readStart[c] = wrapBelow (recording[c].writePosition() - static_cast<int> (st.loopLength[c]), length);
         st.readPos[c] = 0.0f;
-        m.time[c]->setCurrentAndTargetValue (s.timeValue[c]);
+        time[c].setCurrentAndTargetValue (s.timeValue[c]);
     }
     st.active = true;
 }
@@ -95,8 +116,7 @@ void FreezeLooper::startLoop (const Settings& s, double samplesPerBeat) noexcept
 void FreezeLooper::renderLoop (juce::AudioBuffer<float>& buffer, int numSamples, const Settings& s,
                                double samplesPerBeat) noexcept
 {
-    auto& st = m.state;
-    const int length = static_cast<int> (m.recording[0]->size());
+    const int length = recording[0].size();
     const bool stereo = buffer.getNumChannels() >= 2;
     const int numChannels = stereo ? 2 : 1;
     const auto edge = static_cast<float> (fadeLength (s.runningRate));
@@ -110,8 +130,8 @@ void FreezeLooper::renderLoop (juce::AudioBuffer<float>& buffer, int numSamples,
     std::array<float, 2> steadyLength {};
     for (size_t c = 0; c < 2; ++c)
     {
-        glide[c] = m.time[c]->isSmoothing();
-        steadyLength[c] = glide[c] ? 0.0f : sliceLength (m.time[c]->getNextValue(), s, samplesPerBeat);
+        glide[c] = time[c].isSmoothing();
+        steadyLength[c] = glide[c] ? 0.0f : sliceLength (time[c].getNextValue(), s, samplesPerBeat);
     }
 
     for (int i = 0; i < numSamples; ++i)
@@ -120,13 +140,13 @@ void FreezeLooper::renderLoop (juce::AudioBuffer<float>& buffer, int numSamples,
         for (size_t c = 0; c < static_cast<size_t> (numChannels); ++c)
         {
             // A new time stretches the slice around the same relative read position.
-            const float newLength = glide[c] ? sliceLength (m.time[c]->getNextValue(), s, samplesPerBeat) : steadyLength[c];
+            const float newLength = glide[c] ? sliceLength (time[c].getNextValue(), s, samplesPerBeat) : steadyLength[c];
             if (newLength != st.loopLength[c])
             {
                 if (st.loopLength[c] > 0.0f)
                     st.readPos[c] = st.readPos[c] / st.loopLength[c] * newLength;
                 st.loopLength[c] = newLength;
-                st.readStart[c] = wrapBelow (st.writePos[c] - static_cast<int> (newLength), length);
+                st.readStart[c] = wrapBelow (recording[c].writePosition() - static_cast<int> (newLength), length);
             }
 
             const float readPos = st.readPos[c];
@@ -135,9 +155,9 @@ void FreezeLooper::renderLoop (juce::AudioBuffer<float>& buffer, int numSamples,
                                    : 1.0f;
             const auto whole = static_cast<int> (readPos);
             const int j = wrapAbove (st.readStart[c] + whole, length);
-            const auto& rec = *m.recording[c];
-            const float a = rec[static_cast<size_t> (j)];
-            const float b = rec[static_cast<size_t> (wrapAbove (j + 1, length))];
+            const auto& rec = recording[c];
+            const float a = rec.at (j);
+            const float b = rec.at (wrapAbove (j + 1, length));
             v[c] = (a + (b - a) * (readPos - static_cast<float> (whole))) * gain;
 
             st.readPos[c] = readPos + 1.0f;
@@ -159,20 +179,18 @@ void FreezeLooper::renderLoop (juce::AudioBuffer<float>& buffer, int numSamples,
 
 void FreezeLooper::record (const juce::AudioBuffer<float>& buffer) noexcept
 {
-    auto& st = m.state;
     const int n = buffer.getNumSamples();
     for (int c = 0; c < std::min (2, buffer.getNumChannels()); ++c)
     {
-        auto& rec = *m.recording[static_cast<size_t> (c)];
-        const int length = static_cast<int> (rec.size());
-        int& pos = st.writePos[static_cast<size_t> (c)];
+        auto& rec = recording[static_cast<size_t> (c)];
+        const int length = rec.size();
         const float* in = buffer.getReadPointer (c);
         for (int done = 0; done < n;)
         {
-            const int chunk = std::min (n - done, length - pos);
-            std::copy_n (in + done, chunk, rec.data() + pos);
+            const int chunk = std::min (n - done, length - rec.writePosition());
+            std::copy_n (in + done, chunk, rec.data() + rec.writePosition());
+            rec.advance (chunk);
             done += chunk;
-            pos = wrapAbove (pos + chunk, length);
         }
     }
 }

@@ -4,10 +4,11 @@
 #include <array>
 #include <vector>
 
-// Bookkeeping of the freeze: where recording goes and which slice of the recording loops.
+#include "engine/dsp/RecordedLine.h"
+
+// Bookkeeping of the freeze: which slice of the recording loops.
 struct FreezeState
 {
-    std::array<int, 2> writePos {};
     std::array<int, 2> readStart {};
     std::array<float, 2> readPos {};
     std::array<float, 2> loopLength {};
@@ -17,23 +18,14 @@ struct FreezeState
 
 // The freeze: while off it records its input; switched on it loops the most recent slice as long as
 // the delay time, faded in and out over 5 ms at both ends of the slice, and crossfades between the
-// input and the loop over 5 ms at each switch. It works on memory its owner keeps.
+// input and the loop over 5 ms at each switch.
 class FreezeLooper
 {
 public:
     using Smoother = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
 
     static constexpr double fadeSeconds = 0.005;
-
-    struct Memory
-    {
-        std::array<std::vector<float>*, 2> recording;
-        FreezeState& state;
-        std::array<Smoother*, 2> time;     // the loop's delay time values, 10 ms ramps
-        std::array<std::vector<float>*, 2> capture; // input under the running crossfade; holds a whole crossfade
-        int& crossfadePos;
-        int& crossfadeLength;
-    };
+    static constexpr float timeRampSeconds = 0.01f;
 
     struct Settings
     {
@@ -48,10 +40,21 @@ public:
     // Samples of one 5 ms fade at a running rate.
     static int fadeLength (double runningRate) noexcept;
 
-    explicit FreezeLooper (Memory memory) noexcept : m (memory) {}
+    // Recordings of recordingLength samples, a crossfade capture long enough at twice the device
+    // rate (oversampling needs no new preparation) and time ramps counted at the device rate.
+    void prepare (int recordingLength, double deviceRate);
+
+    // Empties the recordings and switches the loop off; the time values glide on.
+    void reset() noexcept;
 
     // Processes the first two channels in place.
     void process (juce::AudioBuffer<float>& buffer, const Settings& settings) noexcept;
+
+    const FreezeState& state() const noexcept { return st; }
+    int crossfadePosition() const noexcept { return crossfadePos; }
+    int crossfadeSamples() const noexcept { return crossfadeLength; }
+    int captureLength() const noexcept { return static_cast<int> (capture[0].size()); }
+    int recordingLength() const noexcept { return recording[0].size(); }
 
 private:
     float sliceLength (float timeValue, const Settings&, double samplesPerBeat) const noexcept;
@@ -59,5 +62,9 @@ private:
     void renderLoop (juce::AudioBuffer<float>&, int numSamples, const Settings&, double samplesPerBeat) noexcept;
     void record (const juce::AudioBuffer<float>&) noexcept;
 
-    Memory m;
+    std::array<RecordedLine, 2> recording;
+    FreezeState st;
+    std::array<Smoother, 2> time;              // the loop's delay time values
+    std::array<std::vector<float>, 2> capture; // input under the running crossfade
+    int crossfadePos = 0, crossfadeLength = 0;
 };

@@ -15,48 +15,58 @@ int wrapBelow (int index, int length) noexcept { return index < 0 ? index + leng
 
 bool sideRuns (float mix, bool channelExists) noexcept { return mix > 0.0f && channelExists; }
 
+// The read distance kept within 1 .. length - 1, so that it never reads the slot about to be
+// written and never past the oldest sample (a non-number distance reads the newest sample).
+double clampedDistance (double distance, int length) noexcept
+{
+    return distance > 1.0 ? std::min (distance, static_cast<double> (length - 1)) : 1.0;
+}
+
 // One side's line while a block runs, held in locals so the sample loop keeps it in registers;
-// store() hands the write index and the low-pass state back.
+// store() hands the writes and the low-pass state back.
 class Cursor
 {
 public:
-    explicit Cursor (const StereoDelay::Side& s) noexcept
-        : side (s), line (s.line.data()), length (static_cast<int> (s.line.size())), writePos (s.writePos),
-          echo (s.damping)
+    Cursor (RecordedLine& l, float& d) noexcept
+        : line (l), damping (d), samples (l.data()), length (l.size()), writePos (l.writePosition()),
+          recorded (l.recordedLength()), echo (d)
     {
     }
 
     // The echo: the line `distance` samples back from the write index, interpolated, then
-    // low-passed. The distance is kept within 1 .. length - 1, so it never reads the slot about to
-    // be written and never past the oldest sample (a non-number distance reads the newest sample).
-    float tapAndDamp (double distance, float damping) noexcept
+    // low-passed. Slots not written since the line was cleared read as silence.
+    float tapAndDamp (double distance, float dampingCoefficient) noexcept
     {
-        const double d = distance > 1.0 ? std::min (distance, static_cast<double> (length - 1)) : 1.0;
+        const double d = clampedDistance (distance, length);
         const int whole = static_cast<int> (d);
         const auto frac = static_cast<float> (d - whole);
         const int r = wrapBelow (writePos - whole, length);
-        const float a = line[r];
-        const float b = line[wrapBelow (r - 1, length)];
-        echo = (a + (b - a) * frac) * (1.0f - damping) + damping * echo;
+        const float a = whole <= recorded ? samples[r] : 0.0f;
+        const float b = whole < recorded ? samples[wrapBelow (r - 1, length)] : 0.0f;
+        echo = (a + (b - a) * frac) * (1.0f - dampingCoefficient) + dampingCoefficient * echo;
         return echo;
     }
 
     void writeAndAdvance (float value) noexcept
     {
-        line[writePos] = value;
+        samples[writePos] = value;
         writePos = writePos + 1 == length ? 0 : writePos + 1;
+        recorded = std::min (recorded + 1, length);
+        ++writes;
     }
 
     void store() const noexcept
     {
-        side.writePos = writePos;
-        side.damping = echo;
+        line.advance (writes);
+        damping = echo;
     }
 
 private:
-    const StereoDelay::Side& side;
-    float* line;
-    int length, writePos;
+    RecordedLine& line;
+    float& damping;
+    float* samples;
+    int length, writePos, recorded;
+    int writes = 0;
     float echo;
 };
 
@@ -66,8 +76,43 @@ float loopValue (float feedback, float chainOut, float stageIn) noexcept
 }
 } // namespace
 
+void StereoDelay::prepare (int lineLength, int maxRunningBlock, double deviceRate)
+{
+    for (auto& side : sides)
+    {
+        side.line.prepare (lineLength);
+        side.scratch.assign (static_cast<size_t> (std::max (1, maxRunningBlock)), 0.0f);
+        side.time.reset (static_cast<int> (std::floor (timeRampSeconds * deviceRate)));
+        side.time.setCurrentAndTargetValue (initialTime);
+        side.damping = 0.0f;
+    }
+}
+
+void StereoDelay::reset() noexcept
+{
+    for (auto& side : sides)
+    {
+        side.line.clear();
+        side.damping = 0.0f;
+    }
+}
+
+void StereoDelay::setTimeTargets (float left, float right) noexcept
+{
+    sides[0].time.setTargetValue (left);
+    sides[1].time.setTargetValue (right);
+}
+
+void StereoDelay::setTimes (float left, float right) noexcept
+{
+    sides[0].time.setCurrentAndTargetValue (left);
+    sides[1].time.setCurrentAndTargetValue (right);
+}
+
 bool StereoDelay::process (juce::AudioBuffer<float>& buffer, const Settings& s) noexcept
 {
+    auto& left = sides[0];
+    auto& right = sides[1];
     const int n = buffer.getNumSamples();
     const bool stereo = buffer.getNumChannels() >= 2;
     const bool runLeft = sideRuns (s.mixLeft, buffer.getNumChannels() >= 1);
@@ -98,7 +143,7 @@ bool StereoDelay::process (juce::AudioBuffer<float>& buffer, const Settings& s) 
     const double steadyLeft = glideLeft ? 0.0 : distanceOf (left.time);
     const double steadyRight = glideRight ? 0.0 : distanceOf (right.time);
 
-    Cursor lineLeft (left), lineRight (right);
+    Cursor lineLeft (left.line, left.damping), lineRight (right.line, right.damping);
     float* scratchLeft = left.scratch.data();
     float* scratchRight = right.scratch.data();
 
@@ -145,19 +190,20 @@ void StereoDelay::writeBack (const juce::AudioBuffer<float>& chainOutput, const 
     const int n = chainOutput.getNumSamples();
     const bool stereo = chainOutput.getNumChannels() >= 2;
 
-    const auto feedBack = [n] (const Side& side, const float* out, float feedback)
+    const auto feedBack = [n] (Side& side, const float* out, float feedback)
     {
-        const int length = static_cast<int> (side.line.size());
-        int pos = wrapBelow (side.writePos - n % length, length);
+        const int length = side.line.size();
+        float* samples = side.line.data();
+        int pos = wrapBelow (side.line.writePosition() - n % length, length);
         for (int k = 0; k < n; ++k)
         {
-            side.line[static_cast<size_t> (pos)] = loopValue (feedback, out[k], side.scratch[static_cast<size_t> (k)]);
+            samples[pos] = loopValue (feedback, out[k], side.scratch[static_cast<size_t> (k)]);
             pos = pos + 1 == length ? 0 : pos + 1;
         }
     };
 
     if (sideRuns (s.mixLeft, chainOutput.getNumChannels() >= 1))
-        feedBack (left, chainOutput.getReadPointer (0), s.feedbackLeft);
+        feedBack (sides[0], chainOutput.getReadPointer (0), s.feedbackLeft);
     if (sideRuns (s.mixRight, stereo))
-        feedBack (right, chainOutput.getReadPointer (1), s.feedbackRight);
+        feedBack (sides[1], chainOutput.getReadPointer (1), s.feedbackRight);
 }

@@ -1,24 +1,17 @@
 #pragma once
 
 #include <juce_audio_basics/juce_audio_basics.h>
+#include <array>
 #include <vector>
+
+#include "engine/dsp/RecordedLine.h"
 
 // The tempo delay: one circular line per side, read with linear interpolation, echoes through a
 // 3 kHz one-pole low-pass, fed back into the line and spread across the sides by the width.
-// It works on memory its owner keeps, so the owner decides sizes and when to clear it.
 class StereoDelay
 {
 public:
     using Smoother = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
-
-    struct Side
-    {
-        std::vector<float>& line;
-        int& writePos;
-        float& damping;               // the low-pass state: the previous echo
-        Smoother& time;               // the delay time value, advanced one step per sample
-        std::vector<float>& scratch;  // loop mode: the stage's input, kept for the write-back
-    };
 
     struct Settings
     {
@@ -35,8 +28,22 @@ public:
 
     // The largest value the loop feeds back, so that a chain with gain cannot run away.
     static constexpr float loopClamp = 2.0f;
+    // The time value both sides start from after preparation, and how long a new value glides.
+    static constexpr float initialTime = 4.0f;
+    static constexpr float timeRampSeconds = 0.05f;
 
-    StereoDelay (Side leftSide, Side rightSide) noexcept : left (leftSide), right (rightSide) {}
+    // Lines of lineLength samples, room for running blocks of up to maxRunningBlock samples, and
+    // time ramps counted at deviceRate.
+    void prepare (int lineLength, int maxRunningBlock, double deviceRate);
+
+    // Empties both lines and the low-pass states; the time values glide on.
+    void reset() noexcept;
+
+    // New time values for both sides, reached over the time ramp.
+    void setTimeTargets (float left, float right) noexcept;
+    // Places both sides at a time value at once.
+    void setTimes (float left, float right) noexcept;
+    float currentTime (size_t side) const noexcept { return sides[side].time.getCurrentValue(); }
 
     // Processes the first two channels in place. Returns true when loop mode ran, so that the
     // chain's output must be handed to writeBack.
@@ -46,6 +53,16 @@ public:
     // into the lines, over the values process wrote in its place.
     void writeBack (const juce::AudioBuffer<float>& chainOutput, const Settings& settings) noexcept;
 
+    const RecordedLine& line (size_t side) const noexcept { return sides[side].line; }
+
 private:
-    Side left, right;
+    struct Side
+    {
+        RecordedLine line;
+        float damping = 0.0f;       // the low-pass state: the previous echo
+        Smoother time;              // the delay time value, advanced one step per sample
+        std::vector<float> scratch; // loop mode: the stage's input, kept for the write-back
+    };
+
+    std::array<Side, 2> sides;
 };

@@ -115,23 +115,12 @@ void BCAP::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
     oversamplingWasOn = false;
     preparedBlockSize = n;
 
-    dryRingLength = n + dryRingMargin;
-    dryRingLeft.assign (static_cast<size_t> (dryRingLength), 0.0f);
-    dryRingRight.assign (static_cast<size_t> (dryRingLength), 0.0f);
-    dryRingWritePos = 0;
-    dryBuffer.setSize (2, n);
+    dryPath.prepare (n, dryRingMargin);
 
     splitCutoffs.resize (static_cast<size_t> (twoN), 0.0f);
     splitResonances.resize (static_cast<size_t> (twoN), 0.0f);
     splitBuffer.setSize (2, twoN);
     reverbBuffer.setSize (2, twoN);
-    delayScratchLeft.resize (static_cast<size_t> (twoN), 0.0f);
-    delayScratchRight.resize (static_cast<size_t> (twoN), 0.0f);
-
-    // A crossfade at the higher running rate, so oversampling needs no new preparation.
-    const auto captureLength = static_cast<size_t> (FreezeLooper::fadeLength (2.0 * sampleRate));
-    freezeCaptureLeft.resize (captureLength, 0.0f);
-    freezeCaptureRight.resize (captureLength, 0.0f);
 
     resetNoiseAndCrusher();
 
@@ -161,32 +150,11 @@ void BCAP::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
 
     forgetAppliedSettings();
     primeParameterSmoothers (sampleRate);
-    auto prime = [sampleRate] (Smoother& s, float seconds, float value)
-    {
-        s.reset (rampSamples (seconds, sampleRate));
-        s.setCurrentAndTargetValue (value);
-    };
-    prime (delayTimeSmootherLeft, delayTimeRampSeconds, delayTimeInitial);
-    prime (delayTimeSmootherRight, delayTimeRampSeconds, delayTimeInitial);
-    prime (freezeTimeSmootherLeft, freezeTimeRampSeconds, 0.0f);
-    prime (freezeTimeSmootherRight, freezeTimeRampSeconds, 0.0f);
 
-    delayLineLength = delayLineLengthFor (sampleRate);
-    delayLineLeft.assign (static_cast<size_t> (delayLineLength), 0.0f);
-    delayLineRight.assign (static_cast<size_t> (delayLineLength), 0.0f);
-    delayWritePosLeft = delayWritePosRight = 0;
-    delayDampingLeft = delayDampingRight = 0.0f;
-
-    freezeBufferLeft.assign (static_cast<size_t> (delayLineLength), 0.0f);
-    freezeBufferRight.assign (static_cast<size_t> (delayLineLength), 0.0f);
-    freezeState = {};
-    // A crossfade left running would go on at the old rate's length, past the new capture.
-    freezeCrossfadePos = freezeCrossfadeLength = 0;
-
-    const auto combLength = static_cast<size_t> (1 + static_cast<int> (combMaxSeconds * sampleRate));
-    combBufferLeft.assign (combLength, 0.0f);
-    combBufferRight.assign (combLength, 0.0f);
-    combWritePos = {};
+    const int lineLength = delayLineLengthFor (sampleRate);
+    stereoDelay.prepare (lineLength, twoN, sampleRate);
+    freezeLooper.prepare (lineLength, sampleRate);
+    combFilter.prepare (sampleRate);
 }
 
 void BCAP::prepareOtherRateSet (const juce::dsp::ProcessSpec& doubled)
@@ -233,12 +201,8 @@ void BCAP::resetNoiseAndCrusher() noexcept
 
 void BCAP::clearDspState() noexcept
 {
-    std::fill (delayLineLeft.begin(), delayLineLeft.end(), 0.0f);
-    std::fill (delayLineRight.begin(), delayLineRight.end(), 0.0f);
-    std::fill (freezeBufferLeft.begin(), freezeBufferLeft.end(), 0.0f);
-    std::fill (freezeBufferRight.begin(), freezeBufferRight.end(), 0.0f);
-    delayWritePosLeft = delayWritePosRight = 0;
-    freezeState = {};
+    stereoDelay.reset();
+    freezeLooper.reset();
 
     reverb.reset();
     flangerChorus.reset();
@@ -246,9 +210,7 @@ void BCAP::clearDspState() noexcept
     for (auto* c : { &chorus, &wowChorus, &flutterChorus, &vibratoChorus })
         c->reset();
 
-    std::fill (combBufferLeft.begin(), combBufferLeft.end(), 0.0f);
-    std::fill (combBufferRight.begin(), combBufferRight.end(), 0.0f);
-    combWritePos = {};
+    combFilter.reset();
 
     for (auto* bank : { &hpFilters, &lpFilters, &splitFilters, &splitPostFilters })
         bank->reset();
@@ -268,7 +230,6 @@ void BCAP::clearDspState() noexcept
     gateEnvelope = 0.0f;
     gateGain = 1.0f;
     limiterGain = 1.0f;
-    delayDampingLeft = delayDampingRight = 0.0f;
     autoGainMain = autoGainSat = autoGainWavefold = AutoGainState {};
     gateLevelDb.store (-60.0f, std::memory_order_relaxed);
 

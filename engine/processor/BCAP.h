@@ -14,8 +14,11 @@
 #include "engine/processor/EngineView.h"
 #include "engine/processor/HostLatencyReport.h"
 #include "engine/processor/ParameterRefs.h"
+#include "engine/dsp/CombFilter.h"
 #include "engine/dsp/CrackleGenerator.h"
+#include "engine/dsp/DryDelay.h"
 #include "engine/dsp/FreezeLooper.h"
+#include "engine/dsp/StereoDelay.h"
 #include "engine/dsp/grask/GraskQuantiser.h"
 #include "engine/dsp/grask/GraskRateReducer.h"
 #include "engine/lfo/LfoState.h"
@@ -33,10 +36,6 @@ public:
     static constexpr int dryRingMargin = 128;
     static constexpr float dcBlockerHz = 5.0f;
     static constexpr float parameterRampSeconds = 0.02f;
-    static constexpr float delayTimeRampSeconds = 0.05f;
-    static constexpr float freezeTimeRampSeconds = 0.01f;
-    static constexpr float delayTimeInitial = 4.0f;
-    static constexpr double combMaxSeconds = 0.1;
     static constexpr int maxChainChannels = 2;
 
     // The parameters with a block-rate or per-sample smoother, in smoother order.
@@ -126,21 +125,9 @@ public:
     juce::dsp::Phaser<float> phaser;
     std::array<float, 2> lastPhaserSettings;
 
-    int delayLineLength = 0;
-    std::vector<float> delayLineLeft, delayLineRight;
-    int delayWritePosLeft = 0, delayWritePosRight = 0;
-    std::vector<float> delayScratchLeft, delayScratchRight;
-    Smoother delayTimeSmootherLeft, delayTimeSmootherRight;
-    float delayDampingLeft = 0.0f, delayDampingRight = 0.0f;
-
-    std::vector<float> combBufferLeft, combBufferRight;
-    std::array<int, 2> combWritePos {};
-
-    std::vector<float> freezeBufferLeft, freezeBufferRight;
-    FreezeState freezeState;
-    Smoother freezeTimeSmootherLeft, freezeTimeSmootherRight;
-    std::vector<float> freezeCaptureLeft, freezeCaptureRight;
-    int freezeCrossfadePos = 0, freezeCrossfadeLength = 0;
+    StereoDelay stereoDelay;
+    CombFilter combFilter;
+    FreezeLooper freezeLooper;
 
     CrackleGenerator crackle;
     GraskQuantiser graskQuantiser;
@@ -163,10 +150,7 @@ public:
     bool oversamplingWasOn = false;
     int preparedBlockSize = 0;
 
-    std::vector<float> dryRingLeft, dryRingRight;
-    int dryRingWritePos = 0;
-    int dryRingLength = 0;
-    juce::AudioBuffer<float> dryBuffer;
+    DryDelay dryPath;
 
     std::array<float, 2> satToneState {};
     Smoother satLfoDepthAtDrive; // the sat LFO's depth ramp as the drive found it this block
@@ -241,7 +225,6 @@ private:
     void processPiece (juce::AudioBuffer<float>&);
     void processBypassedPiece (juce::AudioBuffer<float>&);
     int dryLatency (bool oversampled) const noexcept;
-    void writeDryPath (const juce::AudioBuffer<float>&, int latency) noexcept;
     void outputDry (juce::AudioBuffer<float>&);
     void setSmootherTargets (bool withDelayTimes) noexcept;
     void skipBlockRateSmoothers (int runningSamples) noexcept;

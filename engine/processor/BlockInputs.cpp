@@ -32,10 +32,7 @@ void BCAP::setSmootherTargets (bool withDelayTimes) noexcept
             lfos[i].depth.setTargetValue (lfoParams[i].depth->load (std::memory_order_relaxed));
 
     if (withDelayTimes)
-    {
-        delayTimeSmootherLeft.setTargetValue (raw (RawParam::delayTimeLeft));
-        delayTimeSmootherRight.setTargetValue (raw (RawParam::delayTimeRight));
-    }
+        stereoDelay.setTimeTargets (raw (RawParam::delayTimeLeft), raw (RawParam::delayTimeRight));
 }
 
 void BCAP::skipBlockRateSmoothers (int runningSamples) noexcept

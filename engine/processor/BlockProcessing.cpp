@@ -56,7 +56,7 @@ int BCAP::dryLatency (bool oversampled) const noexcept
 
 void BCAP::processBypassedPiece (juce::AudioBuffer<float>& io)
 {
-    writeDryPath (io, dryLatency (isOn (RawParam::oversample)));
+    dryPath.process (io, dryLatency (isOn (RawParam::oversample)));
     outputDry (io);
 }
 
@@ -68,7 +68,7 @@ void BCAP::processPiece (juce::AudioBuffer<float>& io)
 
     const bool oversampled = isOn (RawParam::oversample);
     const int latency = dryLatency (oversampled);
-    writeDryPath (io, latency);
+    dryPath.process (io, latency);
 
     if (raw (RawParam::mix) <= 0.0f || isOn (RawParam::bypass))
     {
@@ -133,7 +133,7 @@ void BCAP::processPiece (juce::AudioBuffer<float>& io)
     if (isOn (RawParam::autogain))
         applyAutoGain (io, autoGainMain, sr, outRms, outPeak);
 
-    applyDryWetMix (io, dryBuffer, smoothers[smMix]);
+    applyDryWetMix (io, dryPath.output(), smoothers[smMix]);
     if (isOn (RawParam::limiter))
         applyLimiter (io, limiterGain, sr);
     pushToScopeFifo (io);

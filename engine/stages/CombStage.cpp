@@ -5,19 +5,14 @@
 void BCAP::applyComb (juce::AudioBuffer<float>& buffer, const BlockValues& v)
 {
     const int n = buffer.getNumSamples();
-    const auto capacity = static_cast<int> (std::min (combBufferLeft.size(), combBufferRight.size()));
-    const int maxDelay = std::min (comb::maxDelaySamples (v.runningRate), capacity - 1);
+    const int maxDelay = combFilter.beginBlock (v.runningRate);
     if (maxDelay < 1)
         return;
 
-    const int ringLength = maxDelay + 1;
     const int numChannels = std::min (2, buffer.getNumChannels());
-    std::array<float*, 2> rings { combBufferLeft.data(), combBufferRight.data() };
     std::array<float*, 2> samples {};
     for (int ch = 0; ch < numChannels; ++ch)
         samples[(size_t) ch] = buffer.getWritePointer (ch);
-    for (auto& p : combWritePos)
-        p %= ringLength;
 
     const bool modulatesFrequency = lfoModulatesFirst (v.combLfoMode);
     const bool modulatesFeedback = lfoModulatesSecond (v.combLfoMode);
@@ -46,6 +41,6 @@ void BCAP::applyComb (juce::AudioBuffer<float>& buffer, const BlockValues& v)
         const auto tap = comb::tapFor (q, v.runningRate, maxDelay);
 
         for (size_t ch = 0; ch < (size_t) numChannels; ++ch)
-            samples[ch][i] = comb::process (rings[ch], ringLength, combWritePos[ch], tap, gain, samples[ch][i]);
+            samples[ch][i] = combFilter.process (ch, tap, gain, samples[ch][i]);
     }
 }

@@ -1,16 +1,7 @@
 #include "engine/processor/BCAP.h"
-#include "engine/dsp/StereoDelay.h"
 
 namespace
 {
-StereoDelay delayOf (BCAP& p) noexcept
-{
-    return StereoDelay {
-        { p.delayLineLeft, p.delayWritePosLeft, p.delayDampingLeft, p.delayTimeSmootherLeft, p.delayScratchLeft },
-        { p.delayLineRight, p.delayWritePosRight, p.delayDampingRight, p.delayTimeSmootherRight, p.delayScratchRight }
-    };
-}
-
 StereoDelay::Settings delaySettings (const BlockValues& v) noexcept
 {
     StereoDelay::Settings s;
@@ -30,12 +21,12 @@ StereoDelay::Settings delaySettings (const BlockValues& v) noexcept
 
 void BCAP::applyDelay (juce::AudioBuffer<float>& buffer, const BlockValues& v)
 {
-    if (delayOf (*this).process (buffer, delaySettings (v)))
+    if (stereoDelay.process (buffer, delaySettings (v)))
         delayLoopPending = true;
 }
 
 void BCAP::writeBackDelayLoop (const juce::AudioBuffer<float>& chainOutput, const BlockValues& v)
 {
-    delayOf (*this).writeBack (chainOutput, delaySettings (v));
+    stereoDelay.writeBack (chainOutput, delaySettings (v));
     delayLoopPending = false;
 }

@@ -2,13 +2,6 @@
 
 void BCAP::applyFreeze (juce::AudioBuffer<float>& buffer, const BlockValues& v)
 {
-    FreezeLooper looper ({ { &freezeBufferLeft, &freezeBufferRight },
-                           freezeState,
-                           { &freezeTimeSmootherLeft, &freezeTimeSmootherRight },
-                           { &freezeCaptureLeft, &freezeCaptureRight },
-                           freezeCrossfadePos,
-                           freezeCrossfadeLength });
-
     FreezeLooper::Settings s;
     s.on = v.freeze;
     s.timeValue = { v.delayTimeLeft, v.delayTimeRight };
@@ -17,5 +10,5 @@ void BCAP::applyFreeze (juce::AudioBuffer<float>& buffer, const BlockValues& v)
     s.bpm = v.bpm;
     s.runningRate = v.runningRate;
     s.width = v.delayWidth;
-    looper.process (buffer, s);
+    freezeLooper.process (buffer, s);
 }

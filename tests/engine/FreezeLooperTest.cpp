@@ -13,20 +13,7 @@ constexpr int recordingLength = 100000;
 
 struct FreezeRig
 {
-    FreezeRig()
-    {
-        for (auto* t : { &timeLeft, &timeRight })
-        {
-            t->reset (rate, 0.01);
-            t->setCurrentAndTargetValue (0.0f);
-        }
-    }
-
-    FreezeLooper looper()
-    {
-        return FreezeLooper ({ { &recordingLeft, &recordingRight }, state, { &timeLeft, &timeRight },
-                               { &captureLeft, &captureRight }, crossfadePos, crossfadeLength });
-    }
+    FreezeRig() { looper.prepare (recordingLength, rate); }
 
     // Runs a stereo signal through in blocks; `isOn` says, for a block's first sample, whether
     // the freeze switch is on.
@@ -41,18 +28,12 @@ struct FreezeRig
             float* channels[] = { signal[0].data() + start, signal[1].data() + start };
             juce::AudioBuffer<float> block (channels, 2, n);
             s.on = isOn (start);
-            looper().process (block, s);
+            looper.process (block, s);
         }
         return signal;
     }
 
-    std::vector<float> recordingLeft = std::vector<float> (recordingLength);
-    std::vector<float> recordingRight = std::vector<float> (recordingLength);
-    std::vector<float> captureLeft = std::vector<float> (static_cast<size_t> (FreezeLooper::fadeLength (2.0 * rate)));
-    std::vector<float> captureRight = captureLeft;
-    FreezeState state;
-    FreezeLooper::Smoother timeLeft, timeRight;
-    int crossfadePos = 0, crossfadeLength = 0;
+    FreezeLooper looper;
 };
 
 FreezeLooper::Settings settingsAt120 (float width)
@@ -149,5 +130,28 @@ TEST (FreezeLooper, noStepIsLargerThanTheFadesAllowEvenWhenSwitchedMidCrossfade)
             for (size_t i = 1; i < ch.size(); ++i)
                 ASSERT_LE (std::abs (ch[i] - ch[i - 1]), inputStep + 2.0f / fade + 1e-4f)
                     << "block " << blockSize << " sample " << i;
+    }
+}
+
+TEST (FreezeLooper, afterAResetTheLoopHoldsOnlyWhatWasRecordedSince)
+{
+    constexpr int slice = 24000; // delay time 0 at 120 BPM
+    constexpr int recordedSince = 10000;
+    FreezeRig rig;
+    rig.run (tones (recordingLength + 20000), settingsAt120 (1.0f), 512, [] (int) { return false; });
+
+    rig.looper.reset();
+    rig.run (tones (recordedSince), settingsAt120 (1.0f), 500, [] (int) { return false; });
+    std::array<std::vector<float>, 2> quiet { std::vector<float> (slice), std::vector<float> (slice) };
+    const auto out = rig.run (quiet, settingsAt120 (1.0f), 500, [] (int) { return true; });
+
+    for (size_t c = 0; c < 2; ++c)
+    {
+        for (int k = 0; k < slice - recordedSince; ++k)
+            ASSERT_EQ (out[c][static_cast<size_t> (k)], 0.0f) << "channel " << c << " sample " << k;
+        float later = 0.0f;
+        for (int k = slice - recordedSince; k < slice; ++k)
+            later = std::max (later, std::abs (out[c][static_cast<size_t> (k)]));
+        EXPECT_GT (later, 0.5f) << c;
     }
 }

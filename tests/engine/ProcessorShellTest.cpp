@@ -51,16 +51,15 @@ TEST (ProcessorShell, prepareSizesLinesForTheRateAndZeroesTheClocks)
         p.lfos[3].phase = 0.7f;
         p.beatPosition = 12.0;
         p.prepareToPlay (c.rate, 256);
-        EXPECT_EQ (p.delayLineLength, c.delayLength) << c.rate;
-        EXPECT_EQ ((int) p.delayLineLeft.size(), c.delayLength);
-        EXPECT_EQ ((int) p.freezeBufferRight.size(), c.delayLength);
-        EXPECT_EQ ((int) p.freezeCaptureLeft.size(), c.captureLength);
-        EXPECT_EQ ((int) p.freezeCaptureRight.size(), c.captureLength);
-        EXPECT_EQ ((int) p.combBufferLeft.size(), c.combLength);
-        EXPECT_EQ (p.dryRingLength, 256 + 128);
+        EXPECT_EQ (p.stereoDelay.line (0).size(), c.delayLength) << c.rate;
+        EXPECT_EQ (p.stereoDelay.line (1).size(), c.delayLength);
+        EXPECT_EQ (p.freezeLooper.recordingLength(), c.delayLength);
+        EXPECT_EQ (p.freezeLooper.captureLength(), c.captureLength);
+        EXPECT_EQ (p.combFilter.capacity(), c.combLength);
+        EXPECT_EQ (p.dryPath.ringLength(), 256 + 128);
         EXPECT_EQ ((int) p.splitCutoffs.size(), 512);
         EXPECT_EQ (p.reverbBuffer.getNumSamples(), 512);
-        EXPECT_EQ (p.dryBuffer.getNumSamples(), 256);
+        EXPECT_EQ (p.dryPath.output().getNumSamples(), 256);
         EXPECT_EQ (p.preparedBlockSize, 256);
         EXPECT_EQ (p.lfos[3].phase.load(), 0.0f);
         EXPECT_EQ (p.lfos[3].rate.load(), 2.5f);
@@ -70,7 +69,7 @@ TEST (ProcessorShell, prepareSizesLinesForTheRateAndZeroesTheClocks)
             EXPECT_EQ (v, -1.0f);
         EXPECT_FLOAT_EQ (p.smoothers[BCAP::smMix].getCurrentValue(), 1.0f);
         EXPECT_FLOAT_EQ (p.smoothers[BCAP::smLpCut].getCurrentValue(), 20000.0f);
-        EXPECT_FLOAT_EQ (p.delayTimeSmootherLeft.getCurrentValue(), 4.0f);
+        EXPECT_FLOAT_EQ (p.stereoDelay.currentTime (0), 4.0f);
     }
 }
 
@@ -81,8 +80,6 @@ TEST (ProcessorShell, aResetAskedForBeforeAudioRunsIsCarriedOutByTheFirstBlock)
     p.apvts.getParameter ("bypass")->setValueNotifyingHost (1.0f);
     p.resetDspState();
     p.prepareToPlay (48000.0, 64);
-    p.delayLineLeft[10] = 1.0f;
-    p.combBufferRight[3] = 1.0f;
     p.limiterGain = 0.2f;
     p.lfos[0].phase = 0.4f;
     EXPECT_TRUE (p.dspResetPending.load());
@@ -93,8 +90,6 @@ TEST (ProcessorShell, aResetAskedForBeforeAudioRunsIsCarriedOutByTheFirstBlock)
     p.processBlock (buffer, midi);
 
     EXPECT_FALSE (p.dspResetPending.load());
-    EXPECT_EQ (p.delayLineLeft[10], 0.0f);
-    EXPECT_EQ (p.combBufferRight[3], 0.0f);
     EXPECT_EQ (p.limiterGain, 1.0f);
     EXPECT_EQ (p.lfos[0].phase.load(), 0.0f);
 }

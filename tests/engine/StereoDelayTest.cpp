@@ -11,21 +11,13 @@ namespace
 {
 constexpr double rate = 48000.0;
 
-// The memory a processor keeps for the delay, with both time values set.
+// A prepared delay with both time values set.
 struct DelayRig
 {
-    explicit DelayRig (int lineLength, float time = 0.0f, int scratchLength = 8192)
-        : lineLeft (static_cast<size_t> (lineLength)), lineRight (static_cast<size_t> (lineLength)),
-          scratchLeft (static_cast<size_t> (scratchLength)), scratchRight (static_cast<size_t> (scratchLength))
+    explicit DelayRig (int lineLength, float time = 0.0f, int maxBlock = 8192)
     {
-        timeLeft.setCurrentAndTargetValue (time);
-        timeRight.setCurrentAndTargetValue (time);
-    }
-
-    StereoDelay delay()
-    {
-        return StereoDelay { { lineLeft, writeLeft, dampingLeft, timeLeft, scratchLeft },
-                             { lineRight, writeRight, dampingRight, timeRight, scratchRight } };
+        delay.prepare (lineLength, maxBlock, rate);
+        delay.setTimes (time, time);
     }
 
     // Runs a stereo signal through in blocks; in loop mode the chain after the stage multiplies
@@ -39,19 +31,25 @@ struct DelayRig
             const int n = std::min (blockSize, total - start);
             float* channels[] = { signal[0].data() + start, signal[1].data() + start };
             juce::AudioBuffer<float> block (channels, 2, n);
-            if (delay().process (block, s))
+            if (delay.process (block, s))
             {
                 block.applyGain (chainGain);
-                delay().writeBack (block, s);
+                delay.writeBack (block, s);
             }
         }
         return signal;
     }
 
-    std::vector<float> lineLeft, lineRight, scratchLeft, scratchRight;
-    int writeLeft = 0, writeRight = 0;
-    float dampingLeft = 0.0f, dampingRight = 0.0f;
-    StereoDelay::Smoother timeLeft, timeRight;
+    std::vector<float> contents (size_t side) const
+    {
+        const auto& line = delay.line (side);
+        std::vector<float> v;
+        for (int i = 0; i < line.size(); ++i)
+            v.push_back (line.at (i));
+        return v;
+    }
+
+    StereoDelay delay;
 };
 
 std::array<std::vector<float>, 2> impulse (int length, bool left = true, bool right = true)
@@ -199,13 +197,14 @@ TEST (StereoDelay, loopModeClampsWhatTheChainFeedsBack)
     s.feedbackLeft = s.feedbackRight = 0.85f;
     std::array<std::vector<float>, 2> signal { std::vector<float> (20000, 0.5f), std::vector<float> (20000, -0.5f) };
     rig.run (signal, s, 512, 10.0f);
-    for (size_t i = 0; i < rig.lineLeft.size(); ++i)
+    const auto left = rig.contents (0), right = rig.contents (1);
+    for (size_t i = 0; i < left.size(); ++i)
     {
-        ASSERT_LE (std::abs (rig.lineLeft[i]), StereoDelay::loopClamp);
-        ASSERT_LE (std::abs (rig.lineRight[i]), StereoDelay::loopClamp);
+        ASSERT_LE (std::abs (left[i]), StereoDelay::loopClamp);
+        ASSERT_LE (std::abs (right[i]), StereoDelay::loopClamp);
     }
-    EXPECT_FLOAT_EQ (rig.lineLeft[static_cast<size_t> (rig.writeLeft - 1)], StereoDelay::loopClamp);
-    EXPECT_FLOAT_EQ (rig.lineRight[static_cast<size_t> (rig.writeRight - 1)], -StereoDelay::loopClamp);
+    EXPECT_FLOAT_EQ (left[static_cast<size_t> (rig.delay.line (0).writePosition() - 1)], StereoDelay::loopClamp);
+    EXPECT_FLOAT_EQ (right[static_cast<size_t> (rig.delay.line (1).writePosition() - 1)], -StereoDelay::loopClamp);
 }
 
 TEST (StereoDelay, withBothMixesAtZeroTheLinesKeepTheirRepeatsForLater)
@@ -214,19 +213,41 @@ TEST (StereoDelay, withBothMixesAtZeroTheLinesKeepTheirRepeatsForLater)
     auto s = echoOnly();
     s.feedbackLeft = s.feedbackRight = 0.5f;
     rig.run (impulse (700), s, 700);
-    const auto lineBefore = rig.lineLeft;
-    const int writeBefore = rig.writeLeft;
+    const auto lineBefore = rig.contents (0);
+    const int writeBefore = rig.delay.line (0).writePosition();
 
     s.mixLeft = s.mixRight = 0.0f;
-    rig.timeLeft.setTargetValue (0.0f);
+    rig.delay.setTimeTargets (0.0f, 7.0f);
     std::array<std::vector<float>, 2> live { std::vector<float> (512, 0.25f), std::vector<float> (512, 0.25f) };
     const auto passed = rig.run (live, s, 512);
     EXPECT_EQ (passed, live);
-    EXPECT_EQ (rig.lineLeft, lineBefore);
-    EXPECT_EQ (rig.writeLeft, writeBefore);
+    EXPECT_EQ (rig.contents (0), lineBefore);
+    EXPECT_EQ (rig.delay.line (0).writePosition(), writeBefore);
 
     s.mixLeft = s.mixRight = 1.0f;
-    rig.timeLeft.setCurrentAndTargetValue (7.0f);
+    rig.delay.setTimes (7.0f, 7.0f);
     const auto back = rig.run (impulse (100, false, false), s, 100);
     EXPECT_FLOAT_EQ (back[0][50], dampingFirstSample()); // the impulse of 750 samples ago
+}
+
+TEST (StereoDelay, aResetSilencesAWrappedLineAndEchoesComeOnlyFromLaterInput)
+{
+    constexpr int line = 1000;
+    DelayRig rig (line, 7.0f); // 750-sample echoes
+    auto s = echoOnly();
+    s.feedbackLeft = s.feedbackRight = 0.5f;
+    std::array<std::vector<float>, 2> noise { std::vector<float> (3 * line), std::vector<float> (3 * line) };
+    juce::Random random (3);
+    for (auto& ch : noise)
+        for (auto& x : ch)
+            x = random.nextFloat() - 0.5f;
+    rig.run (noise, s, 128);
+
+    rig.delay.reset();
+    const auto out = rig.run (impulse (1600), s, 128);
+    for (size_t c = 0; c < 2; ++c)
+    {
+        EXPECT_EQ (firstNonZeroAfter (out[c], 1), 750) << c;
+        EXPECT_FLOAT_EQ (out[c][750], dampingFirstSample()) << c;
+    }
 }

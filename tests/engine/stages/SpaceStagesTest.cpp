@@ -106,9 +106,9 @@ TEST (SpaceStages, freezeCrossfadesFitTheCaptureAtTheOversampledRate)
         v.freeze = on;
         p.applyFreeze (b, v);
     }
-    EXPECT_EQ (p.freezeCrossfadeLength, 3840);
-    EXPECT_EQ (p.freezeCrossfadePos, 3840);
-    EXPECT_FALSE (p.freezeState.active);
+    EXPECT_EQ (p.freezeLooper.crossfadeSamples(), 3840);
+    EXPECT_EQ (p.freezeLooper.crossfadePosition(), 3840);
+    EXPECT_FALSE (p.freezeLooper.state().active);
 
     // Prepared again at a lower rate in the middle of a crossfade, the next block stays inside
     // the smaller capture.
@@ -120,5 +120,5 @@ TEST (SpaceStages, freezeCrossfadesFitTheCaptureAtTheOversampledRate)
     juce::AudioBuffer<float> big (2, 4096);
     big.clear();
     p.applyFreeze (big, valuesAt (44100.0));
-    EXPECT_LE (p.freezeCrossfadeLength, (int) p.freezeCaptureLeft.size());
+    EXPECT_LE (p.freezeLooper.crossfadeSamples(), p.freezeLooper.captureLength());
 }
