@@ -180,6 +180,8 @@ public:
     void bindGraskLfoSliders (bool enabled, int editMode);
     // An LFO edit button: lit with "p" in phase edit, "s" in shape edit, else unlit and blank.
     static void syncLfoEditButton (juce::Button& button, bool phaseEdit, bool shapeEdit);
+    // Every LFO panel out of its phase and shape editing, its edit buttons unlit.
+    void clearLfoEditModes();
 
     std::vector<juce::File> patchFiles;
     juce::File currentPatchFolder;

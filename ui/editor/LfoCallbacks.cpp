@@ -123,3 +123,14 @@ void BCAPE::wireLfoPanels()
     combFreqKnob.onValueChange = [this] { combPanel.setFrequency (static_cast<float> (combFreqKnob.getValue())); };
     combFeedbackKnob.onValueChange = [this] { combPanel.setFeedback (static_cast<float> (combFeedbackKnob.getValue())); };
 }
+
+void BCAPE::clearLfoEditModes()
+{
+    for (const auto& row : ControlInventory::lfoButtons())
+    {
+        auto& panel = row.panel (*this);
+        panel.setPhaseEditMode (false);
+        panel.setShapeEditMode (false);
+        syncLfoEditButton (row.edit (*this), false, false);
+    }
+}

@@ -69,6 +69,7 @@ void BCAPE::stepPatch (int direction)
 void BCAPE::initPatch()
 {
     patchLibrary->init();
+    clearLfoEditModes();
     refreshAfterPatchChange();
 }
 

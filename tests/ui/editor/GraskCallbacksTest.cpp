@@ -76,4 +76,38 @@ TEST_F (GraskCallbacks, EditCycleRebindsTheBarsWhileTheLfoIsOn)
     e().graskLfoEditButton.onClick();
     EXPECT_EQ (e().graskLfoEditButton.getButtonText(), "s");
     EXPECT_EQ (drivenBy (e().speedSlider), "wow_speed");
+
+    // "init" turns the view and its editing off and gives the bars back.
+    e().graskLfoViewButton.onClick();
+    ASSERT_EQ (drivenBy (e().speedSlider), "grask_lfo_shape");
+    e().initButton.onClick();
+    EXPECT_FALSE (e().graskLfoViewButton.getToggleState());
+    EXPECT_FALSE (e().graskLfoEditButton.getToggleState());
+    EXPECT_EQ (e().graskLfoEditButton.getButtonText(), "");
+    EXPECT_EQ (drivenBy (e().speedSlider), "wow_speed");
+    EXPECT_EQ (e().speedLabel.getText(), "wow + chorus speed");
+    EXPECT_EQ (e().gateLabel.getText(), "GATE");
+}
+
+// The grask LFO view on, link "LNK1" and a step click lighting both delay rows.
+TEST_F (GraskCallbacks, WindowWithTheGraskViewAndLinkedStepsSnapshot)
+{
+    e().graskLfoViewButton.onClick();
+    e().graskLfoEditButton.onClick();
+    e().linkButton.onClick();
+    press (e().delayRightClickHandler, e().delayLeftStepButtons[3], false);
+    e().delayLeftStepButtons[3].onClick();
+    e().timerCallback();
+    EXPECT_EQ (e().linkButton.getButtonText(), "LNK1");
+    EXPECT_EQ (litIndex (e().delayLeftStepButtons), 3);
+    EXPECT_EQ (litIndex (e().delayRightStepButtons), 3);
+    EXPECT_TRUE (e().delayRightStepButtons[3].isVisible());
+
+    const auto image = e().createComponentSnapshot (e().getLocalBounds(), true);
+    const auto out = juce::File (VORLASH_TEST_OUTPUT_DIR).getChildFile ("grask_view_linked_steps.png");
+    ASSERT_TRUE (out.getParentDirectory().createDirectory());
+    out.deleteFile();
+    juce::FileOutputStream stream (out);
+    ASSERT_TRUE (stream.openedOk());
+    ASSERT_TRUE (juce::PNGImageFormat().writeImageToStream (image, stream));
 }

@@ -177,4 +177,19 @@ TEST_F (LfoCallbacks, EditButtonsCycleTheirPanelsEditModes)
         EXPECT_FALSE (e().tremoloPanel.isShapeEditMode());
         EXPECT_EQ (tremolo.getToggleState(), on);
     }
+
+    // "init" takes every panel out of its edit modes.
+    e().lowpassLfoEditButton.onClick();
+    e().lowpassLfoEditButton.onClick();
+    e().initButton.onClick();
+    for (const auto* name : { "lowpassPanel", "highpassPanel", "saturationPanel", "wowPanel", "tremoloPanel" })
+    {
+        EXPECT_FALSE (panelNamed (e(), name).isPhaseEditMode()) << name;
+        EXPECT_FALSE (panelNamed (e(), name).isShapeEditMode()) << name;
+    }
+    for (auto* button : { &e().lowpassLfoEditButton, &e().highpassLfoEditButton, &e().tremoloLfoEditButton })
+    {
+        EXPECT_EQ (button->getButtonText(), "");
+        EXPECT_FALSE (button->getToggleState());
+    }
 }
