@@ -36,13 +36,26 @@ def export_layout(args, desktop):
     return Layout(args.layout, out)
 
 
+def visit(app, under, name, open_it, close_it, inside=None):
+    """Opens a screen over the view `under`, pictures it, runs `inside` on it, closes it."""
+    open_it()
+    app.wait_until_view(under, f"the {name} to open", same=False)
+    app.shoot(name)
+    if inside:
+        inside(app.picture())
+    close_it()
+    app.wait_until_view(under, f"the {name} to close")
+
+
 def visit_screens(app, main_view):
+    def open_settings():
+        app.click("settingsButton")
+
+    def close_settings():
+        app.click_screen("settingsOverlay", "background")
+
     step("settings")
-    app.click("settingsButton")
-    app.wait_until_view(main_view, "the settings screen to open", same=False)
-    app.shoot("settings")
-    app.click_screen("settingsOverlay", "background")
-    app.wait_until_view(main_view, "the settings screen to close")
+    visit(app, main_view, "settings", open_settings, close_settings)
 
     step("help pages")
     app.click("helpButton")
@@ -55,23 +68,14 @@ def visit_screens(app, main_view):
     app.wait_until_view(main_view, "the help to close")
 
     step("routing")
-    app.click("routeButton")
-    app.wait_until_view(main_view, "the routing screen to open", same=False)
-    app.shoot("routing")
-    app.click_screen("chainOverlay", "doneButton")
-    app.wait_until_view(main_view, "the routing screen to close")
+    visit(app, main_view, "routing", lambda: app.click("routeButton"),
+          lambda: app.click_screen("chainOverlay", "doneButton"))
 
     step("splash from the settings")
-    app.click("settingsButton")
-    app.wait_until_view(main_view, "the settings screen to open", same=False)
-    settings = app.picture()
-    app.click_screen("settingsOverlay", "splashViewButton")
-    app.wait_until_view(settings, "the splash over the settings", same=False)
-    app.shoot("splash-over-settings")
-    app.click_screen("splashOverlay", "closeButton")
-    app.wait_until_view(settings, "the splash to close back to the settings")
-    app.click_screen("settingsOverlay", "background")
-    app.wait_until_view(main_view, "the settings screen to close")
+    visit(app, main_view, "settings-again", open_settings, close_settings,
+          inside=lambda settings: visit(app, settings, "splash-over-settings",
+                                        lambda: app.click_screen("settingsOverlay", "splashViewButton"),
+                                        lambda: app.click_screen("splashOverlay", "closeButton")))
 
 
 def save_patch(app, name, patch_folder):
@@ -92,6 +96,23 @@ def move_knob(app):
     before = app.picture(KNOB)
     app.desktop.drag(app_centre(app, KNOB), KNOB_DRAG)
     app.wait_until_changed(KNOB, before, "the knob to turn")
+
+
+def open_load_dialog_on(app, row, picture):
+    """Opens the load dialog, highlights a row of its list and pictures it."""
+    app.click("loadButton")
+    dialog = app.wait_dialog("Load Patch")
+    app.click_dialog_row(dialog, "load", row)
+    app.desktop.shoot(picture, app.desktop.geometry(dialog))
+    return dialog
+
+
+def wait_knob_like(app, like, unlike, what):
+    """Waits until the knob looks more like one picture of it than another."""
+    def nearer():
+        now = app.picture(KNOB)
+        return difference(now, like) < difference(now, unlike)
+    wait_for(nearer, FILE_SECONDS, what)
 
 
 def app_centre(app, member):
@@ -115,26 +136,19 @@ def patches(app, patch_folder):
     knob_one = app.picture(KNOB)
     app.shoot("stepped-back")
     app.click("nextPatchButton")
-    wait_for(lambda: difference(app.picture(KNOB), knob_two) < difference(app.picture(KNOB), knob_one),
-             FILE_SECONDS, "\">\" to come back to the second patch")
+    wait_knob_like(app, knob_two, knob_one, "\">\" to come back to the second patch")
     app.shoot("stepped-forward")
 
     step("load the first patch through the load dialog")
-    app.click("loadButton")
-    dialog = app.wait_dialog("Load Patch")
-    app.desktop.shoot("load-dialog", app.desktop.geometry(dialog))
     rows = patch_rows(patch_folder)
-    app.click_dialog_row(dialog, "load", rows.index(PATCH_ONE + PATCH_EXTENSION))
+    dialog = open_load_dialog_on(app, rows.index(PATCH_ONE + PATCH_EXTENSION), "load-dialog")
     app.click_dialog(dialog, "load", "Open")
     app.wait_dialog_gone("Load Patch")
-    wait_for(lambda: difference(app.picture(KNOB), knob_one) < difference(app.picture(KNOB), knob_two),
-             FILE_SECONDS, "the loaded patch's knob")
+    wait_knob_like(app, knob_one, knob_two, "the loaded patch's knob")
     app.shoot("loaded")
 
     step("delete the second patch through the delete question")
-    app.click("loadButton")
-    dialog = app.wait_dialog("Load Patch")
-    app.click_dialog_row(dialog, "load", rows.index(PATCH_TWO + PATCH_EXTENSION))
+    dialog = open_load_dialog_on(app, rows.index(PATCH_TWO + PATCH_EXTENSION), "load-dialog-for-delete")
     app.click_dialog(dialog, "load", "Delete")
     question = app.wait_dialog("Delete patch\\?")
     app.desktop.shoot("delete-question", app.desktop.geometry(question))
