@@ -17,8 +17,10 @@ FILE_SECONDS = 10
 PATCH_ONE, PATCH_TWO = "e2e one", "e2e two"
 PATCH_EXTENSION = ".vorl"
 KNOB, KNOB_PARAMETER = "satDriveKnob", "sat_drive"
-# Pixels of vertical mouse travel that turn the knob well away from where it was.
-KNOB_DRAG = [(0, -40)] * 4
+# Pixels of vertical mouse travel, in steps, that turn the knob well away from where it was.
+KNOB_DRAG_STEP, KNOB_DRAG_STEPS = 40, 4
+# What the wrapper's close, or a signal, may take to save the state and end the process.
+EXIT_AND_SAVE_SECONDS = 5
 # A drag of the corner resizer that leaves the window far from 4:3.
 RESIZE_DRAG = [(120, 40), (97, 51)]
 
@@ -92,9 +94,9 @@ def save_patch(app, name, patch_folder):
     return path
 
 
-def move_knob(app):
+def move_knob(app, upwards=True):
     before = app.picture(KNOB)
-    app.desktop.drag(app_centre(app, KNOB), KNOB_DRAG)
+    app.desktop.drag(app_centre(app, KNOB), [(0, -KNOB_DRAG_STEP if upwards else KNOB_DRAG_STEP)] * KNOB_DRAG_STEPS)
     app.wait_until_changed(KNOB, before, "the knob to turn")
 
 
@@ -223,7 +225,7 @@ def main():
 
         knob = app.picture(KNOB)
         step("close by the window manager")
-        seconds = app.close_and_wait()
+        seconds = app.close_and_wait(EXIT_AND_SAVE_SECONDS)
         print(f"   exited {seconds:.2f} s after the close", flush=True)
 
         step("start again: what survived")
@@ -235,11 +237,12 @@ def main():
         wait_for(lambda: difference(again.picture(KNOB).resize(knob.size), knob) < SAME_VIEW, 15,
                  "the knob as it was left")
         again.shoot("started-again-splash-closed")
-        again.close_and_wait()
+        again.close_and_wait(EXIT_AND_SAVE_SECONDS)
         print("end-to-end: every step passed", flush=True)
         return 0
     except Failure as failure:
         print(f"FAILED: {failure}", flush=True)
+        desktop.shoot("at-the-failure", None)
         for log in ("app.log", "jackd.log"):
             if os.path.exists(os.path.join(desktop.work, log)):
                 print(f"--- {log}\n{desktop.log(log)[-1500:]}", flush=True)
