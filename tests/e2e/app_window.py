@@ -160,6 +160,19 @@ class AppWindow:
             raise Failure(f"the application was still running {limit} s after its window was closed")
         return time.monotonic() - asked
 
+    def resident_memory(self):
+        """Resident memory in MB: all of it, and the part that is the process's own (anonymous)."""
+        fields = {}
+        with open(f"/proc/{self.process.pid}/status") as f:
+            for line in f:
+                key, _, value = line.partition(":")
+                fields[key] = value.split()[0] if value.split() else "0"
+        return int(fields["VmRSS"]) / 1024.0, int(fields["RssAnon"]) / 1024.0
+
+    def report_memory(self, when):
+        total, own = self.resident_memory()
+        print(f"   resident memory {when}: {total:.1f} MB ({own:.1f} MB its own)", flush=True)
+
     def running(self):
         return self.process.poll() is None
 

@@ -1,7 +1,6 @@
 """Starts the built application in the conditions a user will meet that are not the happy path:
 no display, damaged settings and patch files, an audio server that dies and comes back, no
 network, and Ctrl+C or SIGTERM in its terminal. A picture of every step goes to the output folder."""
-import argparse
 import os
 import random
 import signal
@@ -9,13 +8,15 @@ import subprocess
 import sys
 import time
 
-from app_window import AppWindow, Layout
-from desktop import Desktop, Failure, wait_for
+import driven_run
+from app_window import AppWindow
+from desktop import Failure
 from saved_files import app_settings_path, wrapper_state, write_app_settings
-from user_path import EXIT_AND_SAVE_SECONDS, KNOB, KNOB_PARAMETER, export_layout, move_knob, step
+from user_path import DEFAULT_EDITOR, EXIT_AND_SAVE_SECONDS, KNOB, KNOB_PARAMETER, move_knob, step
 
 NO_DISPLAY_SECONDS = 30
-DEFAULT_EDITOR = (1280, 960)
+# The exporter's delete question is not asked here; any patch file name serves.
+DELETED_PATCH = "unused.vorl"
 LARGEST_EDITOR = (2560, 1920)
 GARBAGE_BYTES = 4096
 GARBAGE_SEED = 24
@@ -143,32 +144,15 @@ def quit_on_signals(args, desktop, layout, frame):
         print(f"   {KNOB_PARAMETER} {before} -> {after}", flush=True)
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    for name in ("--app", "--exporter", "--layout", "--out", "--repository"):
-        parser.add_argument(name, required=True)
-    args = parser.parse_args()
-
-    desktop = Desktop(args.repository, args.out)
-    try:
-        layout = export_layout(args, desktop)
-        no_display(args, desktop)
-        desktop.write_wrapper_settings()
-        desktop.start_jack()
-        frame = damaged_files(args, desktop, layout)
-        quit_on_signals(args, desktop, layout, frame)
-        no_network(args, desktop, layout, frame)
-        audio_server_restart(args, desktop, layout, frame)
-        print("bad conditions: every step passed", flush=True)
-        return 0
-    except Failure as failure:
-        print(f"FAILED: {failure}", flush=True)
-        desktop.shoot("at-the-failure", None)
-        print(f"--- app.log\n{desktop.log('app.log')[-1500:]}", flush=True)
-        return 1
-    finally:
-        desktop.close()
+def bad_conditions(args, desktop, layout):
+    no_display(args, desktop)
+    desktop.write_wrapper_settings()
+    desktop.start_jack()
+    frame = damaged_files(args, desktop, layout)
+    quit_on_signals(args, desktop, layout, frame)
+    no_network(args, desktop, layout, frame)
+    audio_server_restart(args, desktop, layout, frame)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(driven_run.run(bad_conditions, DELETED_PATCH, "bad conditions: every step passed"))
