@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/controls/ControlPainting.h"
+#include "ui/controls/Palette.h"
 #include "ui/editor/EditorFixture.h"
 #include "ui/screens/ScreenTestSupport.h"
 #include "ui/visualizers/PanelMouseEvent.h"
@@ -112,4 +113,17 @@ TEST (EditorScreens, TheRouteButtonOpensTheRoutingScreenOverTheBlurredPanel)
     e.chainOverlay.mouseDown (mouseEventAt (e.chainOverlay, e.chainOverlay.getDoneButtonBounds().getCentre()));
     EXPECT_FALSE (e.chainOverlay.isVisible());
     EXPECT_EQ (e.routeButton.getButtonText(), "route");
+}
+
+TEST (EditorScreens, PanicAsksTheProcessorForAResetAndTheFlashEnds)
+{
+    EditorFixture f;
+    auto& e = *f.editor;
+    click (e.settingsButton);
+    f.processor.dspResetPending = false;
+    click (e.settingsOverlay.panicButton);
+    EXPECT_TRUE (f.processor.dspResetPending.load());
+    EXPECT_EQ (e.settingsOverlay.panicButton.findColour (juce::TextButton::buttonColourId), accentBright);
+    pumpMessages (SettingsOverlay::panicFlashMs + 300);
+    EXPECT_EQ (e.settingsOverlay.panicButton.findColour (juce::TextButton::buttonColourId), bgRaised);
 }
