@@ -1,6 +1,7 @@
 #include "ui/editor/BCAPE.h"
 
 #include "services/AppFolders.h"
+#include "ui/editor/ControlInventory.h"
 #include "ui/editor/PatchRandomizer.h"
 
 namespace
@@ -65,6 +66,12 @@ void BCAPE::stepPatch (int direction)
 void BCAPE::initPatch()
 {
     patchLibrary->init();
+    // The refresh shows each panel's edit button from the panel's modes.
+    for (const auto& row : ControlInventory::panels())
+    {
+        row.panel (*this).setPhaseEditMode (false);
+        row.panel (*this).setShapeEditMode (false);
+    }
     refreshAfterPatchChange();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/processor/ParameterIds.h"
 #include "tests/ui/editor/EditorFixture.h"
+#include "ui/editor/ControlInventory.h"
 
 namespace
 {
@@ -59,8 +60,17 @@ TEST_F (PatchBar, SavedPatchesAreSteppedThroughAndTheLoadDialogOpens)
         EXPECT_NEAR (mix(), step.mix, 1.0e-6f) << step.name;
     }
 
+    // Init also takes every LFO panel out of its edit modes.
+    editor().wowPanel.setPhaseEditMode (true);
+    editor().combPanel.setShapeEditMode (true);
+    editor().tremoloPanel.setPhaseEditMode (true);
     editor().initButton.onClick();
     EXPECT_EQ (editor().patchNameEditor.getText(), BCAP::untitledPatchName);
+    for (const auto& row : ControlInventory::panels())
+    {
+        EXPECT_FALSE (row.panel (editor()).isPhaseEditMode()) << row.name;
+        EXPECT_FALSE (row.panel (editor()).isShapeEditMode()) << row.name;
+    }
 
     editor().loadButton.onClick();
     EXPECT_TRUE (editor().patchDialogs->isOpen());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/MessagePump.h"
 #include "ui/controls/ControlPainting.h"
 #include "ui/controls/Palette.h"
 #include "ui/editor/EditorFixture.h"
@@ -123,7 +124,7 @@ TEST (EditorScreens, PanicAsksTheProcessorForAResetAndTheFlashEnds)
     f.processor.dspResetPending = false;
     click (e.settingsOverlay.panicButton);
     EXPECT_TRUE (f.processor.dspResetPending.load());
-    EXPECT_EQ (e.settingsOverlay.panicButton.findColour (juce::TextButton::buttonColourId), accentBright);
-    pumpMessages (SettingsOverlay::panicFlashMs + 300);
-    EXPECT_EQ (e.settingsOverlay.panicButton.findColour (juce::TextButton::buttonColourId), bgRaised);
+    const auto colour = [&] { return e.settingsOverlay.panicButton.findColour (juce::TextButton::buttonColourId); };
+    EXPECT_EQ (colour(), accentBright);
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return colour() == bgRaised; }, patientDeadlineMs));
 }

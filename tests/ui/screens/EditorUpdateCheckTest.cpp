@@ -9,7 +9,8 @@
 
 namespace
 {
-constexpr int answerDeadlineMs = 20000;
+// Long enough for posted messages already due to be delivered.
+constexpr int settleMs = 200;
 const juce::String download = "https://quenmoor.com/download/vorlash-1.2.zip";
 
 // Settings whose start-up check asks the given local server.
@@ -23,7 +24,7 @@ AppSettings checkingAt (const juce::String& baseAddress)
 
 bool answered (BCAPE& editor)
 {
-    return pumpMessagesUntil ([&] { return ! editor.isUpdateCheckRunning(); }, answerDeadlineMs);
+    return pumpMessagesUntil ([&] { return ! editor.isUpdateCheckRunning(); }, patientDeadlineMs);
 }
 } // namespace
 
@@ -67,7 +68,7 @@ TEST (EditorUpdateCheck, NoCheckIsMadeWhenTheStartupCheckIsOff)
     settings.checkUpdatesOnStartup = false;
     EditorFixture f (settings);
     EXPECT_FALSE (f.editor->isUpdateCheckRunning());
-    pumpMessages (200);
+    pumpMessagesUntil ([] { return false; }, settleMs);
     EXPECT_EQ (server.connections(), 0);
     EXPECT_FALSE (f.editor->updateOverlay.isVisible());
 }
@@ -104,7 +105,7 @@ TEST (EditorUpdateCheck, ClosingTheWindowDuringAStalledCheckDoesNotWaitForTheSer
 {
     auto server = LocalHttpServer::stalling();
     EditorFixture f (checkingAt (server.baseAddress()));
-    ASSERT_TRUE (pumpMessagesUntil ([&] { return server.connections() == 1; }, answerDeadlineMs));
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return server.connections() == 1; }, patientDeadlineMs));
     ASSERT_TRUE (f.editor->isUpdateCheckRunning());
 
     // The server holds the request until it goes, far longer than this bound.
@@ -113,5 +114,5 @@ TEST (EditorUpdateCheck, ClosingTheWindowDuringAStalledCheckDoesNotWaitForTheSer
     const auto closeMs = std::chrono::duration_cast<std::chrono::milliseconds> (std::chrono::steady_clock::now() - before).count();
     RecordProperty ("closeMs", (int) closeMs);
     EXPECT_LT (closeMs, 5000);
-    pumpMessages (200);
+    pumpMessagesUntil ([] { return false; }, settleMs);
 }
