@@ -35,6 +35,9 @@ void BCAPE::wirePatchBar()
     nextPatchButton.onClick = [this] { stepPatch (1); };
     initButton.onClick = [this] { initPatch(); };
     randomButton.onClick = [this] { randomizePatch(); };
+    patchNameEditor.onTextChange = [this] { audioProcessor.patchName = patchNameEditor.getText(); };
+    resyncButton.onClick = [this] { audioProcessor.requestLfoResync(); };
+    makerSiteButton.onClick = [this] { desktopOpener.openAddress (ControlInventory::makerSiteAddress); };
 }
 
 void BCAPE::scanPatchFiles()
@@ -66,12 +69,7 @@ void BCAPE::stepPatch (int direction)
 void BCAPE::initPatch()
 {
     patchLibrary->init();
-    // The refresh shows each panel's edit button from the panel's modes.
-    for (const auto& row : ControlInventory::panels())
-    {
-        row.panel (*this).setPhaseEditMode (false);
-        row.panel (*this).setShapeEditMode (false);
-    }
+    clearLfoEditModes();
     refreshAfterPatchChange();
 }
 

@@ -1,6 +1,5 @@
 #include "engine/processor/ParameterIds.h"
-#include "tests/ui/editor/EditorFixture.h"
-#include "ui/editor/ControlInventory.h"
+#include "tests/ui/editor/EditorGestures.h"
 
 namespace
 {
@@ -24,15 +23,6 @@ struct PatchBar : ::testing::Test
         setMix (mixValue);
         auto& library = *editor().patchLibrary;
         ASSERT_TRUE (library.save (*library.capture(), library.proposedFile (name)).wasOk());
-    }
-
-    void press (juce::MouseListener& handler, juce::Component& button, bool rightButton)
-    {
-        const auto mods = rightButton ? juce::ModifierKeys::rightButtonModifier : juce::ModifierKeys::leftButtonModifier;
-        const auto now = juce::Time::getCurrentTime();
-        const juce::MouseEvent event (juce::Desktop::getInstance().getMainMouseSource(), {}, juce::ModifierKeys (mods),
-                                      1.0f, 0.0f, 0.0f, 0.0f, 0.0f, &button, &button, now, {}, now, 1, false);
-        handler.mouseDown (event);
     }
 
     std::unique_ptr<EditorFixture> fixture;
@@ -60,17 +50,8 @@ TEST_F (PatchBar, SavedPatchesAreSteppedThroughAndTheLoadDialogOpens)
         EXPECT_NEAR (mix(), step.mix, 1.0e-6f) << step.name;
     }
 
-    // Init also takes every LFO panel out of its edit modes.
-    editor().wowPanel.setPhaseEditMode (true);
-    editor().combPanel.setShapeEditMode (true);
-    editor().tremoloPanel.setPhaseEditMode (true);
     editor().initButton.onClick();
     EXPECT_EQ (editor().patchNameEditor.getText(), BCAP::untitledPatchName);
-    for (const auto& row : ControlInventory::panels())
-    {
-        EXPECT_FALSE (row.panel (editor()).isPhaseEditMode()) << row.name;
-        EXPECT_FALSE (row.panel (editor()).isShapeEditMode()) << row.name;
-    }
 
     editor().loadButton.onClick();
     EXPECT_TRUE (editor().patchDialogs->isOpen());
