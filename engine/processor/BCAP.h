@@ -16,6 +16,7 @@
 #include "engine/processor/ParameterRefs.h"
 #include "engine/dsp/CrackleGenerator.h"
 #include "engine/dsp/FreezeLooper.h"
+#include "engine/dsp/IdleCountdown.h"
 #include "engine/dsp/grask/GraskQuantiser.h"
 #include "engine/dsp/grask/GraskRateReducer.h"
 #include "engine/lfo/LfoState.h"
@@ -125,6 +126,8 @@ public:
     std::array<float, 2> lastFlangerSettings;
     juce::dsp::Phaser<float> phaser;
     std::array<float, 2> lastPhaserSettings;
+    // Effects skipped while their settings leave the signal unchanged.
+    IdleCountdown reverbIdle, flangerIdle, wowIdle, chorusIdle;
 
     int delayLineLength = 0;
     std::vector<float> delayLineLeft, delayLineRight;

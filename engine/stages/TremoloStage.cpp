@@ -6,9 +6,6 @@
 namespace
 {
 constexpr size_t vibratoPair = 6;
-// JUCE's chorus ramps its wet proportion over this time; the vibrato runs on that long after
-// its depth reaches 0 so that the delayed signal fades out instead of cutting off.
-constexpr double chorusMixRampSeconds = 0.05;
 } // namespace
 
 void BCAP::applyTremolo (juce::AudioBuffer<float>& buffer, const BlockValues& v)
@@ -43,7 +40,8 @@ void BCAP::applyVibrato (juce::AudioBuffer<float>& buffer, const BlockValues& v)
     {
         takeIfChanged (applied, 0.0f, rate);
         applyChorusSettings (vibratoChorus, { 0.0f, 0.0f, rate }, false);
-        vibratoFadeRemaining = static_cast<int> (std::ceil (chorusMixRampSeconds * v.runningRate)) + 1;
+        // Runs on while the wet proportion ramps down, so the delayed signal fades out.
+        vibratoFadeRemaining = chorusMixRampSamples (v.runningRate);
     }
     else if (nothingApplied (applied))
     {
