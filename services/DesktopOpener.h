@@ -13,6 +13,8 @@ public:
     static constexpr const char* defaultProgram = "xdg-open";
     // How long an open waits for the opener to fail before it counts as launched.
     static constexpr int defaultExitWaitMs = 300;
+    // A wait that lasts until the opener ends, for openers known to end.
+    static constexpr int waitUntilItEnds = -1;
 
     explicit DesktopOpener (juce::String program = defaultProgram, int exitWaitMs = defaultExitWaitMs);
 

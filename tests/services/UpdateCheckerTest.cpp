@@ -10,7 +10,6 @@
 namespace
 {
 constexpr const char* makerHost = "quenmoor.com";
-constexpr int answerDeadlineMs = 20000;
 
 struct Answer
 {
@@ -29,7 +28,7 @@ std::optional<Answer> check (const UpdateChecker::Options& options)
     UpdateChecker checker (options);
     std::optional<Answer> answer;
     EXPECT_TRUE (checker.start ([&] (bool ok, bool available, const juce::String& address) { answer = Answer { ok, available, address }; }));
-    pumpMessagesUntil ([&] { return answer.has_value(); }, answerDeadlineMs);
+    pumpMessagesUntil ([&] { return answer.has_value(); }, patientDeadlineMs);
     EXPECT_FALSE (checker.isRunning());
     return answer;
 }
@@ -130,7 +129,7 @@ TEST (UpdateChecker, aSecondCheckIsRefusedWhileOneRunsAndDestructionDoesNotWaitF
     bool called = false;
     auto checker = std::make_unique<UpdateChecker> (localOptions (server.baseAddress(), 30000));
     ASSERT_TRUE (checker->start ([&] (bool, bool, const juce::String&) { called = true; }));
-    ASSERT_TRUE (pumpMessagesUntil ([&] { return server.connections() == 1; }, answerDeadlineMs));
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return server.connections() == 1; }, patientDeadlineMs));
 
     EXPECT_TRUE (checker->isRunning());
     EXPECT_FALSE (checker->start ([&] (bool, bool, const juce::String&) { called = true; }));

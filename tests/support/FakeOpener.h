@@ -1,20 +1,24 @@
 #pragma once
 
+#include "services/DesktopOpener.h"
+
 #include <juce_core/juce_core.h>
 
 // A stand-in for the desktop's opener: records its arguments one per line, then exits
 // with the given code (after the given pause).
 struct FakeOpener
 {
-    // How long a DesktopOpener driving the stand-in should wait for it: long enough for it to
-    // have run on a loaded machine (an opener that ends sooner ends the wait at once).
-    static constexpr int patientWaitMs = 20000;
+    // What a DesktopOpener driving the stand-in waits for: its end, however loaded the machine.
+    static constexpr int patientWaitMs = DesktopOpener::waitUntilItEnds;
 
+    // The record is written beside its place and moved there whole, so that once argsFile
+    // exists it holds every argument.
     explicit FakeOpener (int exitCode = 0, const char* pause = "0")
     {
         folder.createDirectory();
-        script.replaceWithText ("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"" + argsFile.getFullPathName()
-                                + "\"\nsleep " + pause + "\nexit " + juce::String (exitCode) + "\n",
+        const auto record = argsFile.getFullPathName(), partial = record + ".partial";
+        script.replaceWithText ("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"" + partial + "\"\nmv \"" + partial + "\" \""
+                                + record + "\"\nsleep " + pause + "\nexit " + juce::String (exitCode) + "\n",
                                 false, false, "\n");
         script.setExecutePermission (true);
     }

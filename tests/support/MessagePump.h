@@ -11,6 +11,10 @@ namespace juce
 bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
 } // namespace juce
 
+// A deadline for waits on something that will happen: generous for a loaded machine or a
+// sanitizer build, and costless otherwise, since a wait ends as soon as its condition holds.
+inline constexpr int patientDeadlineMs = 60000;
+
 // Delivers posted messages until done() holds or the deadline passes; returns done().
 inline bool pumpMessagesUntil (const std::function<bool()>& done, int deadlineMs)
 {

@@ -3,7 +3,9 @@
 
 #include <X11/Xlib.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <unistd.h>
 
 namespace
@@ -24,27 +26,52 @@ void defineWindowManagerAtoms()
     XSync (display, False);
 }
 
+// JUCE sets Xlib up like this only inside an application; the tests need it as well. All test
+// processes share one virtual display, so a window another process just closed can turn up in
+// a query of the window tree, and Xlib's own error handler would end the process for that.
+int ignoreXError (Display*, XErrorEvent*) { return 0; }
+
+void setUpXlibAsTheApplicationDoes()
+{
+    XInitThreads();
+    XSetErrorHandler (ignoreXError);
+}
+
 // The parameter tree and every component start timers: JUCE's message system must live
-// for the whole run. HOME points at a scratch folder so no test touches the user's files.
+// for the whole run. Each test process gets a scratch folder of its own, made atomically, as
+// HOME (no test touches the user's files; JUCE ignores XDG_CONFIG_HOME) and as TMPDIR (where
+// JUCE makes temporary files): ctest runs many test processes at once, and other builds on
+// the machine run theirs, so no scratch name is ever shared between processes.
 class JuceEnvironment : public ::testing::Environment
 {
 public:
     void SetUp() override
     {
-        // ctest starts several test processes in the same millisecond: the process id keeps
-        // each one's settings file its own.
-        const auto home = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                              .getChildFile ("vorlash-test-home-" + juce::String (juce::Time::currentTimeMillis()) + "-"
-                                             + juce::String ((int) getpid()));
+        std::string pattern = "/tmp/vorlash-test-XXXXXX";
+        if (mkdtemp (pattern.data()) == nullptr)
+        {
+            perror ("mkdtemp");
+            std::exit (EXIT_FAILURE);
+        }
+        scratch = juce::File (pattern);
+        const auto home = scratch.getChildFile ("home"), temp = scratch.getChildFile ("tmp");
         home.createDirectory();
+        temp.createDirectory();
         setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
+        setenv ("TMPDIR", temp.getFullPathName().toRawUTF8(), 1);
+        setUpXlibAsTheApplicationDoes();
         defineWindowManagerAtoms();
         juceInit = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
     }
 
-    void TearDown() override { juceInit.reset(); }
+    void TearDown() override
+    {
+        juceInit.reset();
+        scratch.deleteRecursively();
+    }
 
 private:
+    juce::File scratch;
     std::unique_ptr<juce::ScopedJuceInitialiser_GUI> juceInit;
 };
 } // namespace

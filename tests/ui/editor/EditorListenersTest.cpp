@@ -46,7 +46,6 @@ void setChangedValues (juce::AudioProcessorValueTreeState& parameters)
 }
 
 const ListenedControls changed { 5, 3, 6, "LNK1", true };
-constexpr int deliveryDeadlineMs = 10000;
 } // namespace
 
 TEST (EditorListeners, AChangeFromAnotherThreadReachesTheControlsOnlyThroughTheMessageLoop)
@@ -60,7 +59,7 @@ TEST (EditorListeners, AChangeFromAnotherThreadReachesTheControlsOnlyThroughTheM
     host.join();
     EXPECT_TRUE (shown (editor) == before);
 
-    EXPECT_TRUE (pumpMessagesUntil ([&] { return shown (editor) == changed; }, deliveryDeadlineMs));
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return shown (editor) == changed; }, patientDeadlineMs));
 }
 
 TEST (EditorListeners, AReplacedStateRefreshesEveryListenedControlAndTheName)
@@ -76,7 +75,7 @@ TEST (EditorListeners, AReplacedStateRefreshesEveryListenedControlAndTheName)
     fixture.processor.apvts.replaceState (source.apvts.copyState());
 
     EXPECT_TRUE (pumpMessagesUntil ([&] { return shown (editor) == changed && editor.patchNameEditor.getText() == "restored"; },
-                                    deliveryDeadlineMs));
+                                    patientDeadlineMs));
     EXPECT_TRUE (editor.graskLfoViewButton.getToggleState());
     EXPECT_TRUE (editor.graskLfoEditButton.getToggleState());
 }

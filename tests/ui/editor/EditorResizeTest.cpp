@@ -46,7 +46,7 @@ TEST (EditorResize, anIllegalSizeIsLaidOutInSnappedUnitsThenResizedOnceAndSavedO
     EXPECT_EQ (savedSettings().windowWidth, 1280);
     EXPECT_EQ (savedSettings().windowHeight, 960);
 
-    ASSERT_TRUE (pumpMessagesUntil ([&] { return editor.getWidth() == 1280; }, 2000));
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return editor.getWidth() == 1280; }, patientDeadlineMs));
     EXPECT_EQ (editor.getHeight(), 960);
     EXPECT_EQ (editor.helpButton.getY(), 960 - 58);
 

@@ -10,8 +10,6 @@
 
 namespace
 {
-constexpr int deadlineMs = 5000;
-
 juce::Typeface* defaultSansFace()
 {
     return juce::LookAndFeel::getDefaultLookAndFeel().getTypefaceForFont (juce::Font (12.0f)).get();
@@ -48,7 +46,7 @@ void dismissEveryModal()
     while (auto* c = topModal())
     {
         c->exitModalState (0);
-        pumpMessagesUntil ([c] { return topModal() != c; }, deadlineMs);
+        pumpMessagesUntil ([c] { return topModal() != c; }, patientDeadlineMs);
     }
 }
 
@@ -71,7 +69,7 @@ struct PatchDialogsTest : PatchLibraryFixture
         auto* box = dialogs.openBox();
         ASSERT_NE (box, nullptr);
         box->exitModalState (result);
-        ASSERT_TRUE (pumpMessagesUntil ([this] { return ! dialogs.isOpen(); }, deadlineMs));
+        ASSERT_TRUE (pumpMessagesUntil ([this] { return ! dialogs.isOpen(); }, patientDeadlineMs));
     }
 
     // Highlights an entry of the load browser once its folder has been read.
@@ -82,14 +80,14 @@ struct PatchDialogsTest : PatchLibraryFixture
         ASSERT_TRUE (pumpMessagesUntil ([&] {
             browser->getDisplayComponent()->setSelectedFile (entry);
             return browser->getHighlightedFile() == entry;
-        }, deadlineMs)) << entry.getFullPathName();
+        }, patientDeadlineMs)) << entry.getFullPathName();
     }
 
     // Clicks "Delete" (a click arrives as a message) and returns the alert it opens.
     juce::AlertWindow* clickDeleteAndFind (const juce::String& title)
     {
         dialogs.removeButton().triggerClick();
-        pumpMessagesUntil ([&] { return alertTitled (title) != nullptr; }, deadlineMs);
+        pumpMessagesUntil ([&] { return alertTitled (title) != nullptr; }, patientDeadlineMs);
         return alertTitled (title);
     }
 
@@ -122,7 +120,7 @@ TEST_F (PatchDialogsTest, loadDialogIsRootedAtThePatchFolderInItsLookWithItsButt
     EXPECT_EQ (dialogs.viewButton().getBounds(), juce::Rectangle<int> (100, bottom, 80, 26));
 
     dialogs.viewButton().triggerClick();
-    pumpMessagesUntil ([this] { return fakeOpener.argsFile.exists(); }, deadlineMs);
+    pumpMessagesUntil ([this] { return fakeOpener.argsFile.exists(); }, patientDeadlineMs);
     EXPECT_EQ (fakeOpener.recordedArguments(), "1|" + root.getFullPathName());
 
     writePatch ("late.vorl");
@@ -176,7 +174,7 @@ TEST_F (PatchDialogsTest, aNameTypedWithoutTheExtensionAsksBeforeReplacingThePat
     auto* question = alertTitled ("File already exists");
     ASSERT_NE (question, nullptr);
     question->exitModalState (0);
-    pumpMessagesUntil ([] { return alertTitled ("File already exists") == nullptr; }, deadlineMs);
+    pumpMessagesUntil ([] { return alertTitled ("File already exists") == nullptr; }, patientDeadlineMs);
 
     EXPECT_EQ (saved, 0);
     EXPECT_FALSE (root.getChildFile ("Lead").exists());
@@ -190,7 +188,7 @@ TEST_F (PatchDialogsTest, aSaveThatCannotBeWrittenSaysSoAndChangesNothing)
     dialogs.openBrowser()->setFileName ("missing folder/x.vorl");
     close (1);
 
-    EXPECT_TRUE (pumpMessagesUntil ([] { return alertTitled ("Save Failed") != nullptr; }, deadlineMs));
+    EXPECT_TRUE (pumpMessagesUntil ([] { return alertTitled ("Save Failed") != nullptr; }, patientDeadlineMs));
     EXPECT_EQ (saved, 0);
     EXPECT_EQ (processor.patchName, BCAP::untitledPatchName);
 }
@@ -206,20 +204,20 @@ TEST_F (PatchDialogsTest, deleteAsksWithCancelAsTheDefaultAndMovesOnlyWhatIsConf
     ASSERT_NE (question, nullptr);
     EXPECT_NE (buttonOf (*question, "Delete"), nullptr);
     static_cast<juce::Component*> (question)->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
-    pumpMessagesUntil ([] { return alertTitled ("Delete patch?") == nullptr; }, deadlineMs);
+    pumpMessagesUntil ([] { return alertTitled ("Delete patch?") == nullptr; }, patientDeadlineMs);
     EXPECT_TRUE (patch.existsAsFile());
 
     question = clickDeleteAndFind ("Delete patch?");
     ASSERT_NE (question, nullptr);
     buttonOf (*question, "Delete")->triggerClick();
-    pumpMessagesUntil ([] { return alertTitled ("Delete patch?") == nullptr; }, deadlineMs);
+    pumpMessagesUntil ([] { return alertTitled ("Delete patch?") == nullptr; }, patientDeadlineMs);
     EXPECT_FALSE (patch.exists());
 
     highlight (root.getChildFile ("pack"));
     question = clickDeleteAndFind ("Delete directory?");
     ASSERT_NE (question, nullptr);
     buttonOf (*question, "Delete")->triggerClick();
-    pumpMessagesUntil ([] { return alertTitled ("Delete directory?") == nullptr; }, deadlineMs);
+    pumpMessagesUntil ([] { return alertTitled ("Delete directory?") == nullptr; }, patientDeadlineMs);
     EXPECT_FALSE (root.getChildFile ("pack").exists());
     EXPECT_TRUE (library.files().empty());
 }
@@ -247,7 +245,7 @@ TEST_F (PatchDialogsTest, dialogsInTheirLook)
     ASSERT_NE (question, nullptr);
     gallery.add ("Delete patch?", question->createComponentSnapshot (question->getLocalBounds()));
     question->exitModalState (0);
-    pumpMessagesUntil ([] { return alertTitled ("Delete patch?") == nullptr; }, deadlineMs);
+    pumpMessagesUntil ([] { return alertTitled ("Delete patch?") == nullptr; }, patientDeadlineMs);
     close (0);
 
     gallery.startRow();

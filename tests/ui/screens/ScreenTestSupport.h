@@ -18,20 +18,6 @@ inline juce::Image blurredBackground (int width, int height)
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace juce
-{
-bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-}
-
-// Runs the message loop for about the given time: timers fire, posted calls run.
-inline void pumpMessages (int milliseconds)
-{
-    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) milliseconds;
-    while (juce::Time::getMillisecondCounter() < end)
-        if (! juce::dispatchNextMessageOnSystemQueue (true))
-            juce::Thread::sleep (1);
-}
-
 // What a click on the button runs: a toggle flips first, as a real click does.
 inline void click (juce::Button& button)
 {

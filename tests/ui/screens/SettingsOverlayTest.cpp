@@ -3,6 +3,7 @@
 #include "services/AppVersion.h"
 #include "services/DesktopOpener.h"
 #include "support/FakeOpener.h"
+#include "support/MessagePump.h"
 #include "ui/controls/ControlPainting.h"
 #include "ui/controls/Palette.h"
 #include "ui/editor/AppSettings.h"
@@ -211,15 +212,19 @@ TEST_F (SettingsOverlayTest, UpdateButtonWaitsForTheCheckInFlight)
 
 TEST_F (SettingsOverlayTest, PanicAsksForAResetAndTheButtonFlashesForHalfASecond)
 {
+    // JUCE's timer thread may charge a new timer with up to the 100 ms it was already waiting.
+    constexpr juce::uint32 timerEarlinessMs = 100;
+    const auto colour = [this] { return screen.panicButton.findColour (juce::TextButton::buttonColourId); };
+    const auto pressed = juce::Time::getMillisecondCounter();
     click (screen.panicButton);
     EXPECT_EQ (host.takeCalls(), "panic");
-    EXPECT_EQ (screen.panicButton.findColour (juce::TextButton::buttonColourId), accentBright);
-    pumpMessages (300);
+    EXPECT_EQ (colour(), accentBright);
     click (screen.panicButton);
-    pumpMessages (300);
-    EXPECT_EQ (screen.panicButton.findColour (juce::TextButton::buttonColourId), bgRaised) << "500 ms after the first press";
-    pumpMessages (300);
-    EXPECT_EQ (screen.panicButton.findColour (juce::TextButton::buttonColourId), bgRaised);
+    EXPECT_EQ (host.takeCalls(), "panic");
+    EXPECT_EQ (colour(), accentBright);
+
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return colour() == bgRaised; }, patientDeadlineMs));
+    EXPECT_GE (juce::Time::getMillisecondCounter() - pressed, (juce::uint32) SettingsOverlay::panicFlashMs - timerEarlinessMs);
 }
 
 TEST_F (SettingsOverlayTest, FoldersAndLinksOpenOnlyWhatExists)

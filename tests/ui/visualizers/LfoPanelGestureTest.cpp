@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace
@@ -43,6 +44,9 @@ struct GestureCase
     int shape;
     std::string fired; // R rate, D depth, P phase offset, S shape, in firing order
 };
+
+// Failure messages and test listings name the case, not its bytes.
+void PrintTo (const GestureCase& c, std::ostream* os) { *os << c.name; }
 
 // Every panel starts at rate 8 (tremolo 5), depth 0.3, offset 0.2, shape 4.
 const GestureCase gestureCases[] {
