@@ -316,13 +316,20 @@ juce::String QmSlider::getTextFromValue (double value)
     return juce::String (value, 2);
 }
 
+// A typed value is the user's own change, told to listeners as a gesture like a drag.
+void QmSlider::setTypedValue (double value)
+{
+    const ScopedDragNotification gesture (*this);
+    setValue (value, juce::sendNotificationSync);
+}
+
 void QmSlider::applyTypedText (const juce::String& text)
 {
     if (percentMode)
     {
         const auto number = leadingNumber (text);
         if (number)
-            setValue (juce::roundToInt (juce::jlimit (0.0, 100.0, *number)) / 100.0, juce::sendNotification);
+            setTypedValue (juce::roundToInt (juce::jlimit (0.0, 100.0, *number)) / 100.0);
         return;
     }
 
@@ -330,14 +337,14 @@ void QmSlider::applyTypedText (const juce::String& text)
     {
         const double parsed = textToValue (text);
         if (std::isfinite (parsed))
-            setValue (parsed, juce::sendNotification);
+            setTypedValue (parsed);
         return;
     }
 
     if (! text.containsOnly (plainNumberCharacters))
         return;
     if (const auto number = wholeNumber (text); number && *number != getValue())
-        setValue (*number, juce::sendNotification);
+        setTypedValue (*number);
 }
 
 void QmSlider::labelTextChanged (juce::Label* label)
