@@ -125,6 +125,12 @@ void BCAP::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
     splitResonances.resize (static_cast<size_t> (twoN), 0.0f);
     splitBuffer.setSize (2, twoN);
     reverbBuffer.setSize (2, twoN);
+    stageFadeInput.setSize (2, twoN);
+    for (auto& fade : stageFades)
+        fade.forget();
+    chainSwitchFade.forget();
+    bypassFade.forget();
+    chainSwitchPrimed = false;
     delayScratchLeft.resize (static_cast<size_t> (twoN), 0.0f);
     delayScratchRight.resize (static_cast<size_t> (twoN), 0.0f);
 
@@ -161,6 +167,8 @@ void BCAP::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
 
     forgetAppliedSettings();
     primeParameterSmoothers (sampleRate);
+    outputGainApplied = smoothers[smOutput].getCurrentValue();
+    tremoloDepthApplied = smoothers[smTremoloDepth].getCurrentValue();
     auto prime = [sampleRate] (Smoother& s, float seconds, float value)
     {
         s.reset (rampSamples (seconds, sampleRate));

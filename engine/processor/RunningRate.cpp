@@ -48,6 +48,7 @@ void BCAP::prepareForRunningRate (bool oversampled, int hostSamples, int latency
     splitResonances.resize ((size_t) twoN);
     splitBuffer.setSize (2, twoN, false, false, true);
     reverbBuffer.setSize (2, twoN, false, false, true);
+    stageFadeInput.setSize (2, twoN, false, false, true);
     delayScratchLeft.resize ((size_t) twoN);
     delayScratchRight.resize ((size_t) twoN);
 }

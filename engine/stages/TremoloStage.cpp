@@ -3,6 +3,8 @@
 #include "engine/dsp/ModulationBlock.h"
 #include "engine/dsp/TremoloGain.h"
 
+#include <utility>
+
 namespace
 {
 constexpr size_t vibratoPair = 6;
@@ -11,7 +13,7 @@ constexpr size_t vibratoPair = 6;
 void BCAP::applyTremolo (juce::AudioBuffer<float>& buffer, const BlockValues& v)
 {
     const auto& lfo = lfos[static_cast<size_t> (LfoId::tremolo)];
-    applyTremoloGain (buffer, v.tremoloDepth, v.tremoloShape,
+    applyTremoloGain (buffer, std::exchange (tremoloDepthApplied, v.tremoloDepth), v.tremoloDepth, v.tremoloShape,
                       { lfo.phase.load (std::memory_order_relaxed), lfo.phaseOffset.load (std::memory_order_relaxed),
                         lfo.rate.load (std::memory_order_relaxed) },
                       v.runningRate);
