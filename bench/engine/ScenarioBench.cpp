@@ -158,6 +158,7 @@ void configure (benchmark::internal::Benchmark* b)
 BENCHMARK_CAPTURE (steadyNoise, A_everything_on, everythingOn())->Apply (configure);
 BENCHMARK_CAPTURE (steadyNoise, B_oversampling_off, everythingOn (48000.0, 512, false))->Apply (configure);
 BENCHMARK_CAPTURE (steadyNoise, C_everything_bypassed, Scenario { 48000.0, 512, everythingBypassedPatch() })->Apply (configure);
+BENCHMARK_CAPTURE (steadyNoise, C_default_patch, Scenario { 48000.0, 512, {} })->Apply (configure);
 BENCHMARK_CAPTURE (steadyNoise, D_blocks_of_64, everythingOn (48000.0, 64))->Apply (configure);
 BENCHMARK_CAPTURE (steadyNoise, D_blocks_of_64_oversampling_off, everythingOn (48000.0, 64, false))->Apply (configure);
 BENCHMARK_CAPTURE (steadyNoise, E_96kHz, everythingOn (96000.0))->Apply (configure);

@@ -57,6 +57,23 @@ inline float process (float* ring, int ringLength, int& p, Tap tap, float gain, 
         p = 0;
     return y;
 }
+// A block at one tap and loop gain. At gain 0 the input passes unchanged and only the ring is
+// written, so that feedback turned up later finds the recent signal there.
+inline void processBlock (float* ring, int ringLength, int& p, Tap tap, float gain, float* x, int n) noexcept
+{
+    if (gain != 0.0f)
+    {
+        for (int i = 0; i < n; ++i)
+            x[i] = process (ring, ringLength, p, tap, gain, x[i]);
+        return;
+    }
+    for (int i = 0; i < n; ++i)
+    {
+        ring[p] = x[i];
+        if (++p >= ringLength)
+            p = 0;
+    }
+}
 } // namespace comb
 
 // The comb stage's two rings. They are sized for the ring at twice the device rate, and a reset

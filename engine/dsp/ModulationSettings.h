@@ -1,6 +1,7 @@
 #pragma once
 
 #include <juce_dsp/juce_dsp.h>
+#include <cmath>
 
 // What the modulation stages hand to JUCE's choruses: depth 0..1, wet proportion 0..1, LFO rate.
 struct ChorusSettings
@@ -9,6 +10,15 @@ struct ChorusSettings
     float mix = 0.0f;
     float rateHz = 0.0f;
 };
+
+// JUCE's chorus ramps its wet proportion over this time.
+inline constexpr double chorusMixRampSeconds = 0.05;
+
+// Running samples after which a chorus whose wet proportion went to 0 passes its input unchanged.
+inline int chorusMixRampSamples (double runningRate) noexcept
+{
+    return static_cast<int> (std::ceil (chorusMixRampSeconds * runningRate)) + 1;
+}
 
 // JUCE's Chorus and Phaser accept LFO rates from 0 up to, not including, 100 Hz.
 inline constexpr float maxEffectRateHz = 99.0f;

@@ -23,6 +23,17 @@ void processSweptFilters (juce::AudioBuffer<float>& buffer,
     const int channels = std::min (2, buffer.getNumChannels());
     auto* const* data = buffer.getArrayOfWritePointers();
 
+    if (! cutoff.isSmoothing() && ! resonance.isSmoothing() && lfo.isInert())
+    {
+        const auto setting = sweptFilterSetting (cutoff.getCurrentValue(), resonance.getCurrentValue(), 0.0f,
+                                                 lfoMode, range, runningRate);
+        filters.tune (setting.cutoffHz, setting.resonance);
+        for (int ch = 0; ch < channels; ++ch)
+            for (int i = 0; i < buffer.getNumSamples(); ++i)
+                data[ch][i] = filters.processPair (ch, data[ch][i]);
+        return;
+    }
+
     for (int i = 0; i < buffer.getNumSamples(); ++i)
     {
         const float c = cutoff.getNextValue();

@@ -1,4 +1,5 @@
 #include "engine/dsp/TremoloGain.h"
+#include "engine/dsp/GainRamp.h"
 #include "engine/lfo/LfoWaveform.h"
 
 #include <cmath>
@@ -30,11 +31,11 @@ float tremoloWave (float h, float shape, float edge) noexcept
     return c + (r - c) * (shape - 0.5f) * 2.0f;
 }
 
-void applyTremoloGain (juce::AudioBuffer<float>& buffer, float depth, float shape, TremoloPhase lfo,
+void applyTremoloGain (juce::AudioBuffer<float>& buffer, float lastDepth, float depth, float shape, TremoloPhase lfo,
                        double runningRate) noexcept
 {
     const int n = buffer.getNumSamples();
-    if (! (depth > 0.0f) || n == 0)
+    if ((! (depth > 0.0f) && ! (lastDepth > 0.0f)) || n == 0)
         return;
 
     const float edge = lfoEdgeForRate (lfo.rate);
@@ -48,7 +49,8 @@ void applyTremoloGain (juce::AudioBuffer<float>& buffer, float depth, float shap
 
     for (int i = 0; i < n; ++i)
     {
-        const float gain = tremoloWave (static_cast<float> (h), shape, edge) * depth + (1.0f - depth);
+        const float d = rampedValue (lastDepth, depth, i, n);
+        const float gain = tremoloWave (static_cast<float> (h), shape, edge) * d + (1.0f - d);
         for (int ch = 0; ch < numChannels; ++ch)
             channels[ch][i] *= gain;
 

@@ -15,6 +15,8 @@ struct TremoloPhase
     float rate = 0.0f;
 };
 
-// Multiplies every channel, sample by sample, by wave x depth + (1 - depth); the block's last
-// sample takes the LFO's end phase. A depth of 0 or less leaves the block as it is.
-void applyTremoloGain (juce::AudioBuffer<float>&, float depth, float shape, TremoloPhase, double runningRate) noexcept;
+// Multiplies every channel, sample by sample, by wave x d + (1 - d); the block's last sample
+// takes the LFO's end phase. d moves from the last block's depth to this block's over the
+// block. Depths of 0 or less at both ends leave the block as it is.
+void applyTremoloGain (juce::AudioBuffer<float>&, float lastDepth, float depth, float shape, TremoloPhase,
+                       double runningRate) noexcept;

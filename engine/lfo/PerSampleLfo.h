@@ -51,6 +51,13 @@ public:
         return (lfoWaveform (phase, shape, offset, edge) - 0.5f) * scale * d;
     }
 
+    // True when the depth ramp stands still and every swing of the block is 0, so that a
+    // stage may take its settings once for the block.
+    bool isInert() const noexcept
+    {
+        return ! depth.isSmoothing() && (! active || depth.getCurrentValue() <= minDepth);
+    }
+
 private:
     static constexpr float minDepth = 0.001f;
 

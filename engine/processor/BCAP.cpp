@@ -121,6 +121,12 @@ void BCAP::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
     splitResonances.resize (static_cast<size_t> (twoN), 0.0f);
     splitBuffer.setSize (2, twoN);
     reverbBuffer.setSize (2, twoN);
+    stageFadeInput.setSize (2, twoN);
+    for (auto& fade : stageFades)
+        fade.forget();
+    chainSwitchFade.forget();
+    bypassFade.forget();
+    chainSwitchPrimed = false;
 
     resetNoiseAndCrusher();
 
@@ -150,6 +156,8 @@ void BCAP::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
 
     forgetAppliedSettings();
     primeParameterSmoothers (sampleRate);
+    outputGainApplied = smoothers[smOutput].getCurrentValue();
+    tremoloDepthApplied = smoothers[smTremoloDepth].getCurrentValue();
 
     const int lineLength = delayLineLengthFor (sampleRate);
     stereoDelay.prepare (lineLength, twoN, sampleRate);

@@ -19,6 +19,8 @@
 #include "engine/dsp/DryDelay.h"
 #include "engine/dsp/FreezeLooper.h"
 #include "engine/dsp/StereoDelay.h"
+#include "engine/dsp/IdleCountdown.h"
+#include "engine/dsp/SwitchFade.h"
 #include "engine/dsp/grask/GraskQuantiser.h"
 #include "engine/dsp/grask/GraskRateReducer.h"
 #include "engine/lfo/LfoState.h"
@@ -124,6 +126,17 @@ public:
     std::array<float, 2> lastFlangerSettings;
     juce::dsp::Phaser<float> phaser;
     std::array<float, 2> lastPhaserSettings;
+    // Each stage's fade in and out of the chain, and the input it fades against.
+    std::array<SwitchFade, numChainStages> stageFades;
+    juce::AudioBuffer<float> stageFadeInput;
+    float tremoloDepthApplied = 0.0f; // the depth the tremolo's last block ended on
+    float outputGainApplied = 1.0f;   // the output gain the last processed block ended on
+    // The order and running rate the chain runs; a change fades the output out and in.
+    std::array<int, numChainSlots> runningSlots = defaultChainOrder;
+    bool runningOversampled = false, chainSwitchPrimed = false;
+    SwitchFade chainSwitchFade, bypassFade;
+    // Effects skipped while their settings leave the signal unchanged.
+    IdleCountdown reverbIdle, flangerIdle, wowIdle, chorusIdle;
 
     StereoDelay stereoDelay;
     CombFilter combFilter;
@@ -225,6 +238,7 @@ private:
     void processPiece (juce::AudioBuffer<float>&);
     void processBypassedPiece (juce::AudioBuffer<float>&);
     int dryLatency (bool oversampled) const noexcept;
+    float followChainSwitch (bool heard) noexcept;
     void outputDry (juce::AudioBuffer<float>&);
     void setSmootherTargets (bool withDelayTimes) noexcept;
     void skipBlockRateSmoothers (int runningSamples) noexcept;
@@ -241,9 +255,9 @@ private:
     void fadeStageAutoGains (const ChainSettings&, int hostSamples) noexcept;
     void runChain (juce::AudioBuffer<float>&, const BlockValues&, const ChainSettings&);
     void runStage (ChainStage, juce::AudioBuffer<float>&, const BlockValues&, const ChainSettings&);
+    void runStageWork (ChainStage, juce::AudioBuffer<float>&, const BlockValues&, const ChainSettings&);
     template <typename StageFn>
-    void runWithStageAutoGain (juce::AudioBuffer<float>&, const BlockValues&, AutoGainState&, bool autoGainOn,
-                               bool bypassed, StageFn&&);
+    void runWithStageAutoGain (juce::AudioBuffer<float>&, const BlockValues&, AutoGainState&, bool autoGainOn, StageFn&&);
     void updateMeters (const juce::AudioBuffer<float>&) noexcept;
 
     float raw (RawParam p) const noexcept { return rawParams[static_cast<size_t> (p)]->load (std::memory_order_relaxed); }

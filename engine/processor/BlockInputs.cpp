@@ -122,11 +122,13 @@ void BCAP::fillBlockValues (BlockValues& v, ChainSettings& chain) const noexcept
     chain.autoGainWavefold = isOn (RawParam::autogainWavefold);
 
     const bool graskBypassed = chain.bypassed[(size_t) ChainStage::graskSplit];
-    v.slew = graskBypassed ? 0.0f : raw (RawParam::slew);
+    v.unbypassedGraskAmount = v.graskAmount;
+    v.unbypassedSlew = raw (RawParam::slew);
+    v.slew = graskBypassed ? 0.0f : v.unbypassedSlew;
     if (graskBypassed)
         v.graskAmount = 0.0f;
 
-    chain.slots = chainOrder.order();
+    chain.slots = runningSlots;
 }
 
 void BCAP::readChainOrder() noexcept

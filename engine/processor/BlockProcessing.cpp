@@ -1,8 +1,10 @@
 #include "engine/processor/BCAP.h"
+#include "engine/dsp/GainRamp.h"
 #include "engine/dsp/InputGuard.h"
 #include "engine/dsp/LevelMeasure.h"
 
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -56,8 +58,26 @@ int BCAP::dryLatency (bool oversampled) const noexcept
 
 void BCAP::processBypassedPiece (juce::AudioBuffer<float>& io)
 {
-    dryPath.process (io, dryLatency (isOn (RawParam::oversample)));
+    followChainSwitch (false);
+    dryPath.process (io, dryLatency (runningOversampled));
     outputDry (io);
+}
+
+// A new chain order or running rate waits until the output has faded out, then fades in; one
+// the output does not carry (the first block, a dry output) is taken at once. Returns the
+// fade's target.
+float BCAP::followChainSwitch (bool heard) noexcept
+{
+    const bool oversample = isOn (RawParam::oversample);
+    const auto& order = chainOrder.order();
+    const bool primed = std::exchange (chainSwitchPrimed, true);
+    if (oversample == runningOversampled && order == runningSlots)
+        return 1.0f;
+    if (heard && primed && ! chainSwitchFade.isAt (0.0f))
+        return 0.0f;
+    runningOversampled = oversample;
+    runningSlots = order;
+    return 1.0f;
 }
 
 void BCAP::processPiece (juce::AudioBuffer<float>& io)
@@ -66,11 +86,15 @@ void BCAP::processPiece (juce::AudioBuffer<float>& io)
     const double sr = preparedRate;
     const double blockSeconds = n / sr;
 
-    const bool oversampled = isOn (RawParam::oversample);
+    // The processor's bypass crossfades from the processed output to the dry copy, and back.
+    const float bypassTarget = isOn (RawParam::bypass) ? 0.0f : 1.0f;
+    const bool dryOnly = raw (RawParam::mix) <= 0.0f || (bypassFade.settle (bypassTarget) && bypassTarget == 0.0f);
+    const float switchTarget = followChainSwitch (! dryOnly);
+    const bool oversampled = runningOversampled;
     const int latency = dryLatency (oversampled);
     dryPath.process (io, latency);
 
-    if (raw (RawParam::mix) <= 0.0f || isOn (RawParam::bypass))
+    if (dryOnly)
     {
         outputDry (io);
         return;
@@ -134,11 +158,18 @@ void BCAP::processPiece (juce::AudioBuffer<float>& io)
         applyAutoGain (io, autoGainMain, sr, outRms, outPeak);
 
     applyDryWetMix (io, dryPath.output(), smoothers[smMix]);
+    if (! chainSwitchFade.settle (switchTarget))
+        chainSwitchFade.fade (io.getArrayOfWritePointers(), io.getNumChannels(), n, switchTarget, sr);
     if (isOn (RawParam::limiter))
         applyLimiter (io, limiterGain, sr);
     pushToScopeFifo (io);
-    for (int ch = 0; ch < io.getNumChannels(); ++ch)
-        juce::FloatVectorOperations::multiply (io.getWritePointer (ch), outputGain, n);
+    applyGainRamp (io, std::exchange (outputGainApplied, outputGain), outputGain);
+    if (! bypassFade.isAt (bypassTarget))
+    {
+        const auto& dry = dryPath.output();
+        bypassFade.crossfade (io.getArrayOfWritePointers(), dry.getArrayOfReadPointers(),
+                              std::min (io.getNumChannels(), dry.getNumChannels()), n, bypassTarget, sr);
+    }
     updateMeters (io);
 }
 

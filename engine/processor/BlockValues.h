@@ -12,6 +12,7 @@ struct BlockValues
     // Grask stage: the amount after its LFO, zeroed by "bypass_grask" like the slew.
     float graskAmount = 0.0f;
     float slew = 0.0f;
+    float unbypassedGraskAmount = 0.0f, unbypassedSlew = 0.0f; // the two before "bypass_grask"
     int graskAlgo = 0;
     bool antiAlias = true;
     bool quantize = false;

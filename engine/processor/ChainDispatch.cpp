@@ -17,12 +17,11 @@ void BCAP::runChain (juce::AudioBuffer<float>& running, const BlockValues& v, co
 // are followed even while the stage is bypassed, so switching it back in starts settled.
 template <typename StageFn>
 void BCAP::runWithStageAutoGain (juce::AudioBuffer<float>& running, const BlockValues& v, AutoGainState& state,
-                                 bool autoGainOn, bool bypassed, StageFn&& stage)
+                                 bool autoGainOn, StageFn&& stage)
 {
     const auto blockSeconds = v.hostSamples / v.hostRate;
     LevelMeasure::follow (state.inputRms, LevelMeasure::rms (running), blockSeconds);
-    if (! bypassed)
-        stage();
+    stage();
     const auto r = LevelMeasure::rms (running);
     const auto p = LevelMeasure::peak (running);
     LevelMeasure::follow (state.outputRms, r, blockSeconds);
@@ -30,16 +29,46 @@ void BCAP::runWithStageAutoGain (juce::AudioBuffer<float>& running, const BlockV
         applyAutoGain (running, state, v.runningRate, r, p);
 }
 
+// A stage switched in or out crossfades between its input and its output; once out, it does
+// no work. Saturation and wave folder keep measuring while bypassed; "bypass_grask" has
+// already zeroed the grask amount and the slew in v, with which the split still runs.
 void BCAP::runStage (ChainStage stage, juce::AudioBuffer<float>& running, const BlockValues& v, const ChainSettings& chain)
 {
     const bool bypassed = chain.bypassed[(size_t) stage];
-    // Saturation and wave folder keep measuring while bypassed; "bypass_grask" has already
-    // zeroed the grask amount and the slew in v.
-    const bool handlesOwnBypass = stage == ChainStage::saturation || stage == ChainStage::waveFold
-                               || stage == ChainStage::graskSplit;
-    if (bypassed && ! handlesOwnBypass)
-        return;
+    auto& fade = stageFades[(size_t) stage];
+    const float target = bypassed ? 0.0f : 1.0f;
+    const bool fading = ! fade.settle (target);
 
+    auto work = [&]
+    {
+        if (! fading)
+        {
+            if (! bypassed || stage == ChainStage::graskSplit)
+                runStageWork (stage, running, v, chain);
+            return;
+        }
+        const int n = running.getNumSamples();
+        const int channels = std::min (running.getNumChannels(), stageFadeInput.getNumChannels());
+        for (int ch = 0; ch < channels; ++ch)
+            stageFadeInput.copyFrom (ch, 0, running, ch, 0, n);
+        auto unbypassed = v;
+        unbypassed.graskAmount = v.unbypassedGraskAmount;
+        unbypassed.slew = v.unbypassedSlew;
+        runStageWork (stage, running, unbypassed, chain);
+        fade.crossfade (running.getArrayOfWritePointers(), stageFadeInput.getArrayOfReadPointers(), channels, n,
+                        target, v.runningRate);
+    };
+
+    if (stage == ChainStage::saturation)
+        runWithStageAutoGain (running, v, autoGainSat, chain.autoGainSat, work);
+    else if (stage == ChainStage::waveFold)
+        runWithStageAutoGain (running, v, autoGainWavefold, chain.autoGainWavefold, work);
+    else
+        work();
+}
+
+void BCAP::runStageWork (ChainStage stage, juce::AudioBuffer<float>& running, const BlockValues& v, const ChainSettings& chain)
+{
     switch (stage)
     {
         case ChainStage::noiseWidth:
@@ -52,16 +81,10 @@ void BCAP::runStage (ChainStage stage, juce::AudioBuffer<float>& running, const 
             applyVibrato (running, v);
             break;
         case ChainStage::saturation:
-            runWithStageAutoGain (running, v, autoGainSat, chain.autoGainSat, bypassed, [&]
-            {
-                applySaturationDrive (running, v);
-                applySaturationTone (running, v);
-            });
+            applySaturationDrive (running, v);
+            applySaturationTone (running, v);
             break;
-        case ChainStage::waveFold:
-            runWithStageAutoGain (running, v, autoGainWavefold, chain.autoGainWavefold, bypassed,
-                                  [&] { applyWaveFolder (running, v); });
-            break;
+        case ChainStage::waveFold: applyWaveFolder (running, v); break;
         case ChainStage::highPass: applyHighPass (running, v); break;
         case ChainStage::graskSplit:
             if (! chain.splitBypassed)

@@ -46,6 +46,17 @@ void BCAP::applyAutoGain (juce::AudioBuffer<float>& buffer, AutoGainState& s, do
 
     const int channels = buffer.getNumChannels();
     auto* const* data = buffer.getArrayOfWritePointers();
+
+    // A gain that has arrived (within float resolution) stays the same for the whole block.
+    if (s.gain + (target - s.gain) * (target > s.gain ? rise : fall) == s.gain)
+    {
+        const auto g = std::min (limit, s.gain);
+        if (g != 1.0f)
+            for (int ch = 0; ch < channels; ++ch)
+                juce::FloatVectorOperations::multiply (data[ch], g, buffer.getNumSamples());
+        return;
+    }
+
     for (int i = 0; i < buffer.getNumSamples(); ++i)
     {
         s.gain += (target - s.gain) * (target > s.gain ? rise : fall);

@@ -48,4 +48,5 @@ void BCAP::prepareForRunningRate (bool oversampled, int hostSamples, int latency
     splitResonances.resize ((size_t) twoN);
     splitBuffer.setSize (2, twoN, false, false, true);
     reverbBuffer.setSize (2, twoN, false, false, true);
+    stageFadeInput.setSize (2, twoN, false, false, true);
 }

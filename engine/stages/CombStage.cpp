@@ -20,6 +20,15 @@ void BCAP::applyComb (juce::AudioBuffer<float>& buffer, const BlockValues& v)
     auto& feedbackSmoother = smoothers[smCombFeedback];
     auto& frequencySmoother = smoothers[smCombFreq];
 
+    if (! feedbackSmoother.isSmoothing() && ! frequencySmoother.isSmoothing() && lfo.isInert())
+    {
+        const auto gain = comb::loopGainFor (feedbackSmoother.getCurrentValue());
+        const auto tap = comb::tapFor (frequencySmoother.getCurrentValue(), v.runningRate, maxDelay);
+        for (size_t ch = 0; ch < (size_t) numChannels; ++ch)
+            comb::processBlock (rings[ch], ringLength, combWritePos[ch], tap, gain, samples[ch], n);
+        return;
+    }
+
     // The loop gain costs a pow; it is worked out again only when the feedback moves.
     float lastFeedback = -1.0f, gain = 0.0f;
 

@@ -11,6 +11,9 @@ constexpr float flangerFeedback = 0.5f;
 // The depth is also the wet proportion, so a depth of 0 passes the dry signal.
 void BCAP::applyFlanger (juce::AudioBuffer<float>& buffer, const BlockValues& v)
 {
+    if (! chorusesRun (flangerIdle, v.flangerDepth, v.runningRate, buffer.getNumSamples(), { &flangerChorus }))
+        return;
+
     const float rate = limitEffectRate (v.flangerRate);
     flangerChorus.setRate (rate);
 

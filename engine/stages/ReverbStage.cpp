@@ -20,6 +20,13 @@ void BCAP::applyReverb (juce::AudioBuffer<float>& buffer, const BlockValues& v)
         lastReverbSettings[0] = v.reverbSize;
     }
 
+    // At mix 0 the output is the dry copy alone.
+    const auto step = reverbIdle.next (v.reverbMix <= 0.0f, 0, buffer.getNumSamples());
+    if (step == IdleCountdown::Step::skip)
+        return;
+    if (step == IdleCountdown::Step::resume)
+        reverb.reset();
+
     const float wet = v.reverbMix * v.reverbMix;
     const auto numChannels = static_cast<size_t> (juce::jmin (2, buffer.getNumChannels()));
     const int chunkLength = reverbBuffer.getNumSamples();

@@ -3,18 +3,17 @@
 #include "engine/dsp/ModulationBlock.h"
 #include "engine/dsp/TremoloGain.h"
 
+#include <utility>
+
 namespace
 {
 constexpr size_t vibratoPair = 6;
-// JUCE's chorus ramps its wet proportion over this time; the vibrato runs on that long after
-// its depth reaches 0 so that the delayed signal fades out instead of cutting off.
-constexpr double chorusMixRampSeconds = 0.05;
 } // namespace
 
 void BCAP::applyTremolo (juce::AudioBuffer<float>& buffer, const BlockValues& v)
 {
     const auto& lfo = lfos[static_cast<size_t> (LfoId::tremolo)];
-    applyTremoloGain (buffer, v.tremoloDepth, v.tremoloShape,
+    applyTremoloGain (buffer, std::exchange (tremoloDepthApplied, v.tremoloDepth), v.tremoloDepth, v.tremoloShape,
                       { lfo.phase.load (std::memory_order_relaxed), lfo.phaseOffset.load (std::memory_order_relaxed),
                         lfo.rate.load (std::memory_order_relaxed) },
                       v.runningRate);
@@ -43,7 +42,8 @@ void BCAP::applyVibrato (juce::AudioBuffer<float>& buffer, const BlockValues& v)
     {
         takeIfChanged (applied, 0.0f, rate);
         applyChorusSettings (vibratoChorus, { 0.0f, 0.0f, rate }, false);
-        vibratoFadeRemaining = static_cast<int> (std::ceil (chorusMixRampSeconds * v.runningRate)) + 1;
+        // Runs on while the wet proportion ramps down, so the delayed signal fades out.
+        vibratoFadeRemaining = chorusMixRampSamples (v.runningRate);
     }
     else if (nothingApplied (applied))
     {

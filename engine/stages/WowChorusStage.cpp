@@ -18,6 +18,8 @@ void updateChorus (juce::dsp::Chorus<float>& chorus, float* applied, float amoun
 
 void BCAP::applyWowFlutter (juce::AudioBuffer<float>& buffer, const BlockValues& v)
 {
+    if (! chorusesRun (wowIdle, v.wowAmount, v.runningRate, buffer.getNumSamples(), { &wowChorus, &flutterChorus }))
+        return;
     updateChorus (wowChorus, lastChorusSettings.data() + wowPair, v.wowAmount, v.wowSpeed, wowSettings);
     updateChorus (flutterChorus, lastChorusSettings.data() + flutterPair, v.wowAmount, v.wowSpeed, flutterSettings);
     processFirstTwoChannels (wowChorus, buffer);
@@ -26,6 +28,8 @@ void BCAP::applyWowFlutter (juce::AudioBuffer<float>& buffer, const BlockValues&
 
 void BCAP::applyChorus (juce::AudioBuffer<float>& buffer, const BlockValues& v)
 {
+    if (! chorusesRun (chorusIdle, v.chorusAmount, v.runningRate, buffer.getNumSamples(), { &chorus }))
+        return;
     updateChorus (chorus, lastChorusSettings.data() + chorusPair, v.chorusAmount, v.wowSpeed, chorusSettings);
     processFirstTwoChannels (chorus, buffer);
 }

@@ -125,7 +125,8 @@ TEST (BlockProcessing, switchingOversamplingReportsItsLatencyFromTheMessageThrea
     f.prepare();
     ListenerCalls calls;
     f.processor.addListener (&calls);
-    const auto in = noiseSignal (512);
+    // Two blocks each step: a switch of the running rate waits for the first to fade the output out.
+    const auto in = noiseSignal (1024);
     const int osLatency = juce::roundToInt (f.processor.oversampling.getLatencyInSamples());
     ASSERT_GT (osLatency, 0);
     ASSERT_LT (osLatency, BCAP::dryRingMargin);

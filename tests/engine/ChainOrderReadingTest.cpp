@@ -92,7 +92,10 @@ TEST (ChainOrderReader, TheProcessorNeverRunsAHalfWrittenOrder)
     // A block that starts between two slot writes keeps the old order.
     f.write (withoutSaturation());
     EXPECT_TRUE (f.blockSaturates()) << "the half-written order must not skip the saturation";
-    // Read unchanged at the next block start, the order is meant: saturation is named nowhere.
+    // Read unchanged at the next block start, the order is meant: the output fades out over that
+    // block and in over the next with saturation named nowhere.
+    f.blockSaturates();
+    f.blockSaturates();
     EXPECT_FALSE (f.blockSaturates());
     EXPECT_FALSE (f.blockSaturates());
 

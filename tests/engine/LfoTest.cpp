@@ -168,6 +168,7 @@ TEST (Lfo, theNoiseLfoSwingsTheWidthTargetAndBypassFreezesThePhases)
     EXPECT_NEAR (f.processor.smoothers[BCAP::smWidth].getTargetValue(), 0.8f, 1e-4f);
 
     f.set ("bypass", 1.0f);
+    f.process (in, 4800); // the block the output fades to the dry signal in
     const auto phases = [&] {
         std::vector<float> p;
         for (const auto& l : f.processor.lfos)

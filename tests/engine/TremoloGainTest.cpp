@@ -31,7 +31,7 @@ TEST (TremoloGain, gainSpansOneMinusDepthToOneAndEndsOnTheLfoPhase)
     for (int ch = 0; ch < 2; ++ch)
         juce::FloatVectorOperations::fill (buffer.getWritePointer (ch), 1.0f, buffer.getNumSamples());
 
-    applyTremoloGain (buffer, 0.6f, 0.5f, { 0.3f, 0.2f, 10.0f }, 48000.0);
+    applyTremoloGain (buffer, 0.6f, 0.6f, 0.5f, { 0.3f, 0.2f, 10.0f }, 48000.0);
 
     const auto range = buffer.findMinMax (0, 0, buffer.getNumSamples());
     EXPECT_NEAR (range.getStart(), 0.4f, 1e-4f);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+// A value the block processing takes once per block, moved sample by sample from the last
+// block's value so that it arrives at this block's on the block's last sample.
+inline float rampedValue (float from, float to, int i, int n) noexcept
+{
+    return from + (to - from) * static_cast<float> (i + 1) / static_cast<float> (n);
+}
+
+// Every channel multiplied by a gain ramped from one block's value to the next.
+inline void applyGainRamp (juce::AudioBuffer<float>& buffer, float from, float to) noexcept
+{
+    const int n = buffer.getNumSamples();
+    for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+    {
+        auto* x = buffer.getWritePointer (ch);
+        if (from == to)
+        {
+            juce::FloatVectorOperations::multiply (x, to, n);
+            continue;
+        }
+        for (int i = 0; i < n; ++i)
+            x[i] *= rampedValue (from, to, i, n);
+    }
+}

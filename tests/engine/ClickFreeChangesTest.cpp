@@ -1,0 +1,76 @@
+#include "engine/ProcessorFixture.h"
+
+#include <cmath>
+
+// A change made between two blocks must not step the output. A 200 Hz sine at 0.5, whose own
+// largest step is 0.013, goes through in 512-sample blocks; after a second to settle, the change
+// is made and the largest step from the last block before it to a quarter second after it is
+// held to the bound of its row.
+namespace
+{
+constexpr int blockSize = 512;
+constexpr int settleBlocks = 94; // about a second at 48 kHz
+constexpr int blocksAfter = 24;
+constexpr double sineHz = 200.0;
+constexpr float sineLevel = 0.5f;
+
+struct Change
+{
+    const char* name;
+    PatchValues before, after;
+    float maxStep;
+};
+
+float largestStep (const juce::AudioBuffer<float>& b, int start)
+{
+    float step = 0.0f;
+    for (int ch = 0; ch < b.getNumChannels(); ++ch)
+        for (int i = start + 1; i < b.getNumSamples(); ++i)
+            step = std::max (step, std::abs (b.getSample (ch, i) - b.getSample (ch, i - 1)));
+    return step;
+}
+
+float largestStepAround (const Change& c)
+{
+    ProcessorFixture f (blockSize);
+    f.apply (c.before);
+    f.prepare();
+
+    const int total = (settleBlocks + blocksAfter) * blockSize;
+    juce::AudioBuffer<float> io (2, total);
+    for (int i = 0; i < total; ++i)
+        for (int ch = 0; ch < 2; ++ch)
+            io.setSample (ch, i, sineLevel * static_cast<float> (std::sin (juce::MathConstants<double>::twoPi * sineHz * i / f.sampleRate)));
+
+    juce::MidiBuffer midi;
+    for (int block = 0; block < settleBlocks + blocksAfter; ++block)
+    {
+        if (block == settleBlocks)
+            f.apply (c.after);
+        juce::AudioBuffer<float> view (io.getArrayOfWritePointers(), 2, block * blockSize, blockSize);
+        f.processor.processBlock (view, midi);
+    }
+    return largestStep (io, (settleBlocks - 1) * blockSize);
+}
+} // namespace
+
+TEST (ClickFreeChanges, noChangeStepsTheOutput)
+{
+    const PatchValues lowPass { { "lp_cut", 300.0f } };
+    const PatchValues driveAndLowPass { { "lp_cut", 300.0f }, { "sat_drive", 0.3f } };
+    const Change changes[] = {
+        { "output gain 1 to 0.25", {}, { { "output", 0.25f } }, 0.02f },
+        // The tremolo's wave at the change depends on its phase: three offsets, so that one meets it low.
+        { "tremolo depth 0 to 1, offset 0.25", { { "tremolo_phase", 0.25f } }, { { "tremolo_depth", 1.0f } }, 0.02f },
+        { "tremolo depth 0 to 1, offset 0.5", { { "tremolo_phase", 0.5f } }, { { "tremolo_depth", 1.0f } }, 0.02f },
+        { "tremolo depth 0 to 1, offset 0.75", { { "tremolo_phase", 0.75f } }, { { "tremolo_depth", 1.0f } }, 0.02f },
+        { "low-pass bypassed", lowPass, { { "bypass_lp", 1.0f } }, 0.02f },
+        { "low-pass back in", { { "lp_cut", 300.0f }, { "bypass_lp", 1.0f } }, { { "bypass_lp", 0.0f } }, 0.02f },
+        { "saturation and low-pass swapped", driveAndLowPass, { { "slot0", 6.0f }, { "slot14", 2.0f } }, 0.02f },
+        { "oversampling on", lowPass, { { "oversample", 1.0f } }, 0.02f },
+        { "oversampling off", { { "lp_cut", 300.0f }, { "oversample", 1.0f } }, { { "oversample", 0.0f } }, 0.02f },
+        { "processor bypassed", lowPass, { { "bypass", 1.0f } }, 0.02f },
+    };
+    for (const auto& c : changes)
+        EXPECT_LE (largestStepAround (c), c.maxStep) << c.name;
+}
