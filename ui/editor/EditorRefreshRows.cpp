@@ -1,6 +1,8 @@
 #include "ui/editor/EditorRefresh.h"
 
 #include "ui/editor/BCAPE.h"
+#include "ui/editor/ControlInventory.h"
+#include "ui/editor/LfoCallbacks.h"
 #include "ui/editor/KnobRings.h"
 #include "ui/editor/LfoDisplayRules.h"
 #include "ui/editor/RowViews.h"
@@ -16,17 +18,6 @@ namespace
 constexpr int lastShape = 4;
 constexpr int phaseEditValue = 1, shapeEditValue = 2;
 
-void showFace (juce::Button& button, const ButtonFace& face)
-{
-    if (button.getButtonText() != face.text)
-        button.setButtonText (face.text);
-    button.setToggleState (face.lit, juce::dontSendNotification);
-}
-
-void showEditButton (juce::Button& button, const LfoPanel& panel)
-{
-    showFace (button, lfoEditButton (panel.isPhaseEditMode(), panel.isShapeEditMode()));
-}
 } // namespace
 
 void DisplayRefresh::refreshRowViews()
@@ -86,71 +77,38 @@ void DisplayRefresh::refreshGraskLfoRow()
 void DisplayRefresh::refreshFreeFlagsAndShapes()
 {
     const bool split = isOn (splitMode);
-    const LfoId highpassLfo = split ? LfoId::split : LfoId::hpf;
     auto parameters = [this] (LfoId id) -> const LfoParameters& { return lfoParameters[static_cast<size_t> (id)]; };
 
-    struct FreeButton
-    {
-        juce::Button& button;
-        LfoId lfo;
-    };
-    for (const auto& f : { FreeButton { editor.lowpassLfoFreeButton, LfoId::lpf },
-                           FreeButton { editor.highpassLfoFreeButton, LfoId::hpf },
-                           FreeButton { editor.splitLfoFreeButton, LfoId::split },
-                           FreeButton { editor.saturationLfoFreeButton, LfoId::sat },
-                           FreeButton { editor.wavefoldLfoFreeButton, LfoId::wf },
-                           FreeButton { editor.wowLfoFreeButton, LfoId::wow },
-                           FreeButton { editor.reverbLfoFreeButton, LfoId::reverb },
-                           FreeButton { editor.flangerLfoFreeButton, LfoId::flanger },
-                           FreeButton { editor.combLfoFreeButton, LfoId::comb },
-                           FreeButton { editor.noiseLfoFreeButton, LfoId::noise },
-                           FreeButton { editor.phaserLfoFreeButton, LfoId::phaser },
-                           FreeButton { editor.graskLfoFreeButton, LfoId::grask },
-                           FreeButton { editor.tremoloLfoFreeButton, LfoId::tremolo } })
-        f.button.setToggleState (isOn (parameters (f.lfo).free), juce::dontSendNotification);
+    for (const auto& row : ControlInventory::lfoButtons())
+        row.free (editor).setToggleState (isOn (parameters (row.lfo).free), juce::dontSendNotification);
+    editor.graskLfoFreeButton.setToggleState (isOn (parameters (LfoId::grask).free), juce::dontSendNotification);
 
-    // Which record gives each panel its phase offset; the high-pass and wow panels take the
-    // parameter instead, the noise panel the record unclamped.
-    struct PanelLfo
+    // Each panel shows the LFO its gestures write. The high-pass and wow panels take the phase
+    // offset from the parameter, the others from the record (the noise panel's unclamped).
+    for (const auto& row : ControlInventory::panels())
     {
-        LfoPanel& panel;
-        LfoId lfo;
-    };
-    for (const auto& p : { PanelLfo { editor.lowpassPanel, LfoId::lpf }, PanelLfo { editor.highpassPanel, highpassLfo },
-                           PanelLfo { editor.saturationPanel, LfoId::sat }, PanelLfo { editor.wavefoldPanel, LfoId::wf },
-                           PanelLfo { editor.wowPanel, LfoId::wow }, PanelLfo { editor.phaserPanel, LfoId::phaser },
-                           PanelLfo { editor.reverbPanel, LfoId::reverb }, PanelLfo { editor.flangerPanel, LfoId::flanger },
-                           PanelLfo { editor.combPanel, LfoId::comb }, PanelLfo { editor.stereoPanel, LfoId::noise },
-                           PanelLfo { editor.tremoloPanel, LfoId::tremolo } })
-    {
-        const auto& own = parameters (p.lfo);
-        p.panel.setLfoFree (isOn (own.free));
-        const bool offsetFromParameter = p.lfo == highpassLfo || p.lfo == LfoId::wow;
-        p.panel.setLfoPhaseOffset (offsetFromParameter ? value (own.phase)
-                                                       : editor.audioProcessor.getEngineView().lfo (p.lfo).phaseOffset.load());
+        auto& panel = row.panel (editor);
+        const auto lfo = panelLfo (row.lfo, split);
+        const auto& own = parameters (lfo);
+        panel.setLfoFree (isOn (own.free));
+        const bool offsetFromParameter = row.lfo == LfoId::hpf || lfo == LfoId::wow;
+        panel.setLfoPhaseOffset (offsetFromParameter ? value (own.phase)
+                                                     : editor.audioProcessor.getEngineView().lfo (lfo).phaseOffset.load());
         if (own.shape != nullptr)
-            p.panel.setLfoShape (std::clamp (static_cast<int> (value (own.shape)), 0, lastShape));
+            panel.setLfoShape (std::clamp (static_cast<int> (value (own.shape)), 0, lastShape));
     }
     editor.tremoloPanel.setShape (value (tremoloShape));
 }
 
 void DisplayRefresh::refreshEditButtons()
 {
-    showEditButton (editor.lowpassLfoEditButton, editor.lowpassPanel);
-    showEditButton (editor.saturationLfoEditButton, editor.saturationPanel);
-    showEditButton (editor.wavefoldLfoEditButton, editor.wavefoldPanel);
-    showEditButton (editor.wowLfoEditButton, editor.wowPanel);
-    showEditButton (editor.phaserLfoEditButton, editor.phaserPanel);
-    showEditButton (editor.noiseLfoEditButton, editor.stereoPanel);
-    showEditButton (editor.reverbLfoEditButton, editor.reverbPanel);
-    showEditButton (editor.flangerLfoEditButton, editor.flangerPanel);
-    showEditButton (editor.combLfoEditButton, editor.combPanel);
-    showEditButton (editor.highpassLfoEditButton, editor.highpassPanel);
-    showEditButton (editor.splitLfoEditButton, editor.highpassPanel);
-    // The tremolo panel has no shape editing.
-    showFace (editor.tremoloLfoEditButton, lfoEditButton (editor.tremoloPanel.isPhaseEditMode(), false));
+    for (const auto& row : ControlInventory::lfoButtons())
+    {
+        const auto& panel = row.panel (editor);
+        BCAPE::syncLfoEditButton (row.edit (editor), panel.isPhaseEditMode(), panel.isShapeEditMode());
+    }
     const int graskEdit = static_cast<int> (value (graskLfoEdit));
-    showFace (editor.graskLfoEditButton, lfoEditButton (graskEdit == phaseEditValue, graskEdit == shapeEditValue));
+    BCAPE::syncLfoEditButton (editor.graskLfoEditButton, graskEdit == phaseEditValue, graskEdit == shapeEditValue);
 }
 
 void DisplayRefresh::refreshImageSequences()

@@ -31,10 +31,9 @@ std::optional<bool> toggleLfoFree (juce::AudioProcessorValueTreeState& tree, Lfo
     return ! wasFree;
 }
 
-LfoId writtenLfo (juce::AudioProcessorValueTreeState& tree, LfoId panelLfo)
+LfoId panelLfo (LfoId lfo, bool splitView) noexcept
 {
-    const bool split = raw (tree, ParameterIds::splitMode) > 0.5f;
-    return panelLfo == LfoId::hpf && split ? LfoId::split : panelLfo;
+    return lfo == LfoId::hpf && splitView ? LfoId::split : lfo;
 }
 
 void BCAPE::syncLfoEditButton (juce::Button& button, bool phaseEdit, bool shapeEdit)
@@ -56,7 +55,10 @@ void BCAPE::wireLfoPanels()
     {
         auto& panel = row.panel (*this);
         const auto write = [&tree, lfo = row.lfo] (const char* Row::*field, float value)
-        { writeInUnits (tree, ParameterIds::editedLfoRow (writtenLfo (tree, lfo)).*field, value); };
+        {
+            const auto written = panelLfo (lfo, raw (tree, ParameterIds::splitMode) > 0.5f);
+            writeInUnits (tree, ParameterIds::editedLfoRow (written).*field, value);
+        };
         panel.onLfoRateChange = [write] (float index) { write (&Row::rate, index); };
         panel.onLfoDepthChange = [write] (float depth) { write (&Row::depth, depth); };
         panel.onLfoPhaseOffsetChange = [write] (float offset) { write (&Row::phase, offset); };

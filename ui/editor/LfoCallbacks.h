@@ -16,5 +16,6 @@ void snapLfoRateToStep (juce::AudioProcessorValueTreeState& tree, LfoId lfo);
 // LFO has no free flag.
 std::optional<bool> toggleLfoFree (juce::AudioProcessorValueTreeState& tree, LfoId lfo);
 
-// The LFO the high-pass panel's gestures write: the split LFO's while "split_mode" is on.
-LfoId writtenLfo (juce::AudioProcessorValueTreeState& tree, LfoId panelLfo);
+// The LFO a panel shows and its gestures write: the high-pass panel's is the split LFO while the
+// split view ("split_mode") is on.
+LfoId panelLfo (LfoId lfo, bool splitView) noexcept;

@@ -85,6 +85,9 @@ TEST_F (LfoCallbacks, FreeButtonsSnapTheRateWhenGoingBackToTempo)
         {
             EXPECT_TRUE (panelShowsFree (*panel)) << c.panel;
         }
+        EXPECT_FALSE (button.getToggleState()) << "the refresh lights it";
+        e().timerCallback();
+        EXPECT_TRUE (button.getToggleState()) << c.button;
 
         button.onClick();
         EXPECT_EQ (raw (c.free), 0.0f) << c.button;
@@ -93,6 +96,8 @@ TEST_F (LfoCallbacks, FreeButtonsSnapTheRateWhenGoingBackToTempo)
         {
             EXPECT_FALSE (panelShowsFree (*panel)) << c.panel;
         }
+        e().timerCallback();
+        EXPECT_FALSE (button.getToggleState()) << c.button;
     }
     // The noise button leaves its panel to the refresh.
     e().stereoPanel.setLfoFree (false);
