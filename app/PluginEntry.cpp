@@ -1,3 +1,4 @@
+#include "app/AudioDeviceWatch.h"
 #include "app/StartupGuards.h"
 #include "engine/processor/BCAP.h"
 #include "ui/editor/BCAPE.h"
@@ -11,6 +12,7 @@ namespace
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
 {
     StartupGuards::quitOnSignalsAsTheCloseDoes();
+    AudioDeviceWatch::start();
     BCAP::setEditorFactory ([] (BCAP& processor) -> juce::AudioProcessorEditor* { return new BCAPE (processor); });
     return new BCAP();
 }

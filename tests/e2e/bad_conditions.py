@@ -10,9 +10,9 @@ import time
 
 import driven_run
 from app_window import AppWindow
-from desktop import Failure
+from desktop import Failure, wait_for
 from saved_files import app_settings_path, wrapper_state, write_app_settings
-from user_path import DEFAULT_EDITOR, EXIT_AND_SAVE_SECONDS, KNOB, KNOB_PARAMETER, move_knob, step
+from user_path import DEFAULT_EDITOR, EXIT_AND_SAVE_SECONDS, KNOB, KNOB_PARAMETER, move_knob, step, visit
 
 NO_DISPLAY_SECONDS = 30
 # The exporter's delete question is not asked here; any patch file name serves.
@@ -23,6 +23,9 @@ GARBAGE_SEED = 24
 HUGE_SIZE = (100000, 75000)
 # Longer than the update check's time-out, to see that its failure shows nothing.
 UPDATE_FAILURE_SECONDS = 12
+# One of the ports the application's JACK client registers, and how long a reconnection may take.
+APP_PORT = "JUCEJack:out_1"
+RECONNECT_SECONDS = 20
 QUIET = dict(splashEnabled=0, checkUpdatesOnStartup=0)
 
 
@@ -91,17 +94,18 @@ def audio_server_restart(args, desktop, layout, frame):
     write_app_settings(desktop.home, **QUIET)
     app = AppWindow(desktop, args.app, layout, frame=frame)
     main_view = app.wait_painted()
+    wait_for(lambda: APP_PORT in desktop.run(["jack_lsp"]).split(), RECONNECT_SECONDS, "the application's JACK ports")
     desktop.jack.kill()
     desktop.jack.wait()
+    wait_for(lambda: desktop.windows_of(app.process.pid, "audio device lost"), RECONNECT_SECONDS,
+             "the window to say that the audio device is gone")
+    desktop.shoot("audio-device-lost", desktop.geometry(app.window))
     desktop.start_jack()
-    time.sleep(1)
-    if not app.running():
-        raise Failure("the application ended with the audio server")
-    app.click("settingsButton")
-    app.wait_until_view(main_view, "the settings screen after the server came back", same=False)
-    app.shoot("settings-after-jack-restart")
-    app.click_screen("settingsOverlay", "background")
-    app.wait_until_view(main_view, "the settings screen to close")
+    wait_for(lambda: APP_PORT in desktop.run(["jack_lsp"]).split(), RECONNECT_SECONDS,
+             "the application to reconnect to the server")
+    wait_for(lambda: desktop.windows_of(app.process.pid, "^Vorlash$"), RECONNECT_SECONDS, "the title to come back")
+    visit(app, main_view, "settings-after-jack-restart", lambda: app.click("settingsButton"),
+          lambda: app.click_screen("settingsOverlay", "background"))
     app.close_and_wait(EXIT_AND_SAVE_SECONDS)
 
 
