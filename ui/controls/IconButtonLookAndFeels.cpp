@@ -13,6 +13,9 @@ namespace
 constexpr float freezePulseDepth = 0.6f, freezePulseFloor = 0.4f;
 constexpr float phasePulseDepth = 0.7f, phasePulseFloor = 0.3f;
 constexpr float phaseTextHeight = 0.55f;
+// The pencil runs corner to corner of this share of the pill, so its ends reach the frame
+// and it stays a pencil in the smallest window.
+constexpr float pencilShare = 0.72f;
 constexpr float phaseTextOffAlpha = 0.5f;
 
 // A pulse between floor and 1 that follows a sine of the phase.
@@ -87,7 +90,7 @@ void PhaseButtonLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton
     const auto bounds = button.getLocalBounds().toFloat();
     if (button.getButtonText().isEmpty() && icon.isValid())
     {
-        drawIconInMiddleHalf (g, icon, bounds);
+        drawIconInMiddle (g, icon, bounds, pencilShare, scaledIcon);
         return;
     }
 
