@@ -138,6 +138,7 @@ TEST (DisplayRefresh, aScreenShowingTheBackdropHidesThePanelSoTheTickRepaintsNot
     f.editor->setVisible (true);
     int repaints = 0;
     f.editor->setCachedComponentImage (new RepaintCounter (repaints));
+    repaints = 0; // installing the counter repaints once
 
     const auto scopeBefore = f.scopeCurve (0);
     f.play (4);
