@@ -78,6 +78,7 @@ private:
     std::optional<RowViews::ViewInputs> shownViews;
     std::optional<RowViews::GraskLfoInputs> shownGraskLfoRow;
     std::optional<DelayTimeInputs> shownDelayTimes;
+    bool refreshedOnce = false;
 
     BCAPE& editor;
     std::array<LfoParameters, numLfos> lfoParameters {};

@@ -136,6 +136,8 @@ TEST (DisplayRefresh, aScreenShowingTheBackdropHidesThePanelSoTheTickRepaintsNot
     ASSERT_TRUE (f.editor->splashOverlay.isVisible());
     // Repaints of a hidden window go nowhere, so the counter would see none either way.
     f.editor->setVisible (true);
+    // The first tick brings the panel under the screen in line with the parameters.
+    f.editor->timerCallback();
     int repaints = 0;
     f.editor->setCachedComponentImage (new RepaintCounter (repaints));
     repaints = 0; // installing the counter repaints once
