@@ -3,6 +3,7 @@ window, clicks on controls named by the layout table scaled to the editor's size
 patch dialogs at the places the exporter found."""
 import json
 import os
+import subprocess
 import time
 
 from PIL import ImageStat
@@ -10,7 +11,6 @@ from PIL import ImageStat
 from desktop import Failure, difference, wait_for
 
 START_SECONDS = 60
-EXIT_SECONDS = 5
 # Mean difference (0-255) under which two pictures of the window show the same view: the
 # scope, meters and animations move between any two pictures.
 SAME_VIEW = 6.0
@@ -48,20 +48,24 @@ def centre(rect):
 
 
 class AppWindow:
-    def __init__(self, desktop, app_path, layout, editor_size):
-        """Starts the application; editor_size is the editor's size its settings ask for,
-        which tells the wrapper's title bar and border apart from the editor."""
+    def __init__(self, desktop, app_path, layout, editor_size=None, frame=None, prefix=()):
+        """Starts the application (after the command words of prefix, if any). The wrapper's
+        border and title bar come as frame, or are told apart from the editor by editor_size,
+        the size its settings ask for."""
         self.desktop = desktop
         self.layout = layout
-        self.started = time.monotonic()
-        self.process = desktop.start([app_path], "app.log")
+        self.process = desktop.start([*prefix, app_path], "app.log")
         self.window = wait_for(lambda: (desktop.windows_of(self.process.pid, "^Vorlash$") or [None])[0],
                                START_SECONDS, "the application's window")
         x, y, w, h = wait_for(self._settled_geometry, START_SECONDS, "the window to settle")
-        self.border = (w - editor_size[0]) // 2
-        self.title = h - editor_size[1] - 2 * self.border
+        if frame is None:
+            frame = ((w - editor_size[0]) // 2, h - editor_size[1] - (w - editor_size[0]))
+        self.border, self.title = frame
         if self.border < 0 or self.title < 0:
             raise Failure(f"window {w}x{h} is smaller than the editor's {editor_size}")
+
+    def frame(self):
+        return self.border, self.title
 
     def _settled_geometry(self):
         first = self.desktop.geometry(self.window)
@@ -146,15 +150,28 @@ class AppWindow:
         self.desktop.click(x + lx + lw / 3.0, y + ly + height * (row + 0.5), repeat=repeat)
 
     # the end ---------------------------------------------------------------------------------
-    def close_and_wait(self):
+    def close_and_wait(self, limit):
         """The window manager's close; returns the seconds the process took to end."""
         asked = time.monotonic()
         self.desktop.close_window(self.window)
         try:
-            self.process.wait(timeout=EXIT_SECONDS)
-        except Exception:
-            raise Failure(f"the application was still running {EXIT_SECONDS} s after its window was closed")
+            self.process.wait(timeout=limit)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"the application was still running {limit} s after its window was closed")
         return time.monotonic() - asked
+
+    def resident_memory(self):
+        """Resident memory in MB: all of it, and the part that is the process's own (anonymous)."""
+        fields = {}
+        with open(f"/proc/{self.process.pid}/status") as f:
+            for line in f:
+                key, _, value = line.partition(":")
+                fields[key] = value.split()[0] if value.split() else "0"
+        return int(fields["VmRSS"]) / 1024.0, int(fields["RssAnon"]) / 1024.0
+
+    def report_memory(self, when):
+        total, own = self.resident_memory()
+        print(f"   resident memory {when}: {total:.1f} MB ({own:.1f} MB its own)", flush=True)
 
     def running(self):
         return self.process.poll() is None

@@ -50,3 +50,11 @@ def patch_value(path, parameter):
         if p.get("id") == parameter:
             return float(p.get("value"))
     return None
+
+
+def write_app_settings(home, **attributes):
+    """The application's settings file holding just these attributes (the rest stay default)."""
+    os.makedirs(os.path.dirname(app_settings_path(home)), exist_ok=True)
+    words = " ".join(f'{name}="{value}"' for name, value in attributes.items())
+    with open(app_settings_path(home), "w") as f:
+        f.write(f"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QuenmoorSettings {words}/>\n")

@@ -2,14 +2,13 @@
 every screen opened and closed, patches saved, stepped through, loaded and deleted, a knob
 moved, the window resized by a drag and closed, then started again to see what survived.
 A picture of every step goes to the output folder."""
-import argparse
 import os
-import subprocess
 import sys
 import time
 
-from app_window import SAME_VIEW, AppWindow, Layout, patch_rows
-from desktop import Desktop, Failure, difference, wait_for
+import driven_run
+from app_window import SAME_VIEW, AppWindow, patch_rows
+from desktop import Failure, difference, wait_for
 from saved_files import app_settings, patch_value, wrapper_state
 
 DEFAULT_EDITOR = (1280, 960)
@@ -17,23 +16,16 @@ FILE_SECONDS = 10
 PATCH_ONE, PATCH_TWO = "e2e one", "e2e two"
 PATCH_EXTENSION = ".vorl"
 KNOB, KNOB_PARAMETER = "satDriveKnob", "sat_drive"
-# Pixels of vertical mouse travel that turn the knob well away from where it was.
-KNOB_DRAG = [(0, -40)] * 4
+# Pixels of vertical mouse travel, in steps, that turn the knob well away from where it was.
+KNOB_DRAG_STEP, KNOB_DRAG_STEPS = 40, 4
+# What the wrapper's close, or a signal, may take to save the state and end the process.
+EXIT_AND_SAVE_SECONDS = 5
 # A drag of the corner resizer that leaves the window far from 4:3.
 RESIZE_DRAG = [(120, 40), (97, 51)]
 
 
 def step(name):
     print(f"-- {name}", flush=True)
-
-
-def export_layout(args, desktop):
-    """The exporter's rectangles for the screens and dialogs, made in its own scratch HOME."""
-    out = os.path.join(desktop.work, "layout-export.json")
-    env = dict(desktop.env, HOME=os.path.join(desktop.work, "exporter-home"))
-    os.makedirs(env["HOME"])
-    subprocess.run([args.exporter, out, PATCH_TWO + PATCH_EXTENSION], env=env, check=True, timeout=120)
-    return Layout(args.layout, out)
 
 
 def visit(app, under, name, open_it, close_it, inside=None):
@@ -92,9 +84,9 @@ def save_patch(app, name, patch_folder):
     return path
 
 
-def move_knob(app):
+def move_knob(app, upwards=True):
     before = app.picture(KNOB)
-    app.desktop.drag(app_centre(app, KNOB), KNOB_DRAG)
+    app.desktop.drag(app_centre(app, KNOB), [(0, -KNOB_DRAG_STEP if upwards else KNOB_DRAG_STEP)] * KNOB_DRAG_STEPS)
     app.wait_until_changed(KNOB, before, "the knob to turn")
 
 
@@ -196,57 +188,41 @@ def check_survivors(desktop, patch_folder, size):
     print(f"   saved state: patch {state.get('patchName')!r}, {KNOB_PARAMETER} {kept}; window {size}", flush=True)
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    for name in ("--app", "--exporter", "--layout", "--out", "--repository"):
-        parser.add_argument(name, required=True)
-    args = parser.parse_args()
+def user_path(args, desktop, layout):
+    desktop.write_wrapper_settings()
+    desktop.start_jack()
+    patch_folder = os.path.join(desktop.home, ".config", "Quenmoor", "Vorlash")
 
-    desktop = Desktop(args.repository, args.out)
-    try:
-        layout = export_layout(args, desktop)
-        desktop.write_wrapper_settings()
-        desktop.start_jack()
-        patch_folder = os.path.join(desktop.home, ".config", "Quenmoor", "Vorlash")
+    step("start with a fresh HOME: the splash greets")
+    app = AppWindow(desktop, args.app, layout, DEFAULT_EDITOR)
+    app.wait_painted()
+    app.shoot("splash-at-start")
+    app.click_screen("splashOverlay", "closeButton")
+    main_view = app.wait_steady("the main view after the splash")
+    app.shoot("main-view")
+    app.report_memory("after start")
 
-        step("start with a fresh HOME: the splash greets")
-        app = AppWindow(desktop, args.app, layout, DEFAULT_EDITOR)
-        app.wait_painted()
-        app.shoot("splash-at-start")
-        app.click_screen("splashOverlay", "closeButton")
-        main_view = app.wait_steady("the main view after the splash")
-        app.shoot("main-view")
+    visit_screens(app, main_view)
+    app.report_memory("after every screen")
+    patches(app, patch_folder)
+    size = resize(app)
 
-        visit_screens(app, main_view)
-        patches(app, patch_folder)
-        size = resize(app)
+    knob = app.picture(KNOB)
+    step("close by the window manager")
+    seconds = app.close_and_wait(EXIT_AND_SAVE_SECONDS)
+    print(f"   exited {seconds:.2f} s after the close", flush=True)
 
-        knob = app.picture(KNOB)
-        step("close by the window manager")
-        seconds = app.close_and_wait()
-        print(f"   exited {seconds:.2f} s after the close", flush=True)
-
-        step("start again: what survived")
-        check_survivors(desktop, patch_folder, size)
-        again = AppWindow(desktop, args.app, layout, size)
-        again.wait_painted()
-        again.shoot("started-again")
-        again.click_screen("splashOverlay", "closeButton")
-        wait_for(lambda: difference(again.picture(KNOB).resize(knob.size), knob) < SAME_VIEW, 15,
-                 "the knob as it was left")
-        again.shoot("started-again-splash-closed")
-        again.close_and_wait()
-        print("end-to-end: every step passed", flush=True)
-        return 0
-    except Failure as failure:
-        print(f"FAILED: {failure}", flush=True)
-        for log in ("app.log", "jackd.log"):
-            if os.path.exists(os.path.join(desktop.work, log)):
-                print(f"--- {log}\n{desktop.log(log)[-1500:]}", flush=True)
-        return 1
-    finally:
-        desktop.close()
+    step("start again: what survived")
+    check_survivors(desktop, patch_folder, size)
+    again = AppWindow(desktop, args.app, layout, size)
+    again.wait_painted()
+    again.shoot("started-again")
+    again.click_screen("splashOverlay", "closeButton")
+    wait_for(lambda: difference(again.picture(KNOB).resize(knob.size), knob) < SAME_VIEW, 15,
+             "the knob as it was left")
+    again.shoot("started-again-splash-closed")
+    again.close_and_wait(EXIT_AND_SAVE_SECONDS)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(driven_run.run(user_path, PATCH_TWO + PATCH_EXTENSION, "end-to-end: every step passed"))
