@@ -5,16 +5,14 @@
 # own memory and the shared memory of the JACK server and the display. Optional settings attributes of the application's settings file follow as
 # name=value words (the update check is always off), e.g. bgAnimEnabled=1.
 # Usage: scripts/measure-app.sh [attribute=value ...]   (after scripts/build.sh Vorlash_Standalone)
-# Then it reports the CPU time the running application takes over CPU_SECONDS (default 20), as a
-# share of one core.
-# Environment: SETTLE_SECONDS (default 5) before memory is read; SCREENSHOT=file.png to keep
-# a picture of the screen; CPU_SECONDS=0 skips the CPU measurement.
+# Environment: SETTLE_SECONDS (default 5) before memory is read; CPU_SECONDS=N to report the
+# CPU time the application uses over N seconds after that; SCREENSHOT=file.png to keep a
+# picture of the screen.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/scripts/lib/jack-dummy.sh"
 app="$root/build/Vorlash_artefacts/Release/Standalone/Vorlash"
 settle="${SETTLE_SECONDS:-5}"
-cpu_seconds="${CPU_SECONDS:-20}"
 work="$(mktemp -d)"
 export HOME="$work" JACK_DEFAULT_SERVER="vorlash-measure-$$"
 mkdir -p "$HOME/.config/Quenmoor"
@@ -68,16 +66,12 @@ echo "resident memory after ${settle} s: $(awk '/VmRSS/ { printf "%.1f MB", $2 /
     "+ file $(awk '/RssFile/ { printf "%.1f", $2 / 1024 }' "/proc/$app_pid/status") MB;" \
     "shared with JACK and the display: $(awk '/RssShmem/ { printf "%.1f", $2 / 1024 }' "/proc/$app_pid/status") MB)"
 echo "peak resident memory: $(awk '/VmHWM/ { printf "%.1f MB", $2 / 1024 }' "/proc/$app_pid/status")"
-# User plus system time of every thread of the application, in clock ticks.
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$app_pid/stat"; }
-if [ "$cpu_seconds" -gt 0 ]; then
-    before_ticks=$(cpu_ticks)
-    before_ns=$(date +%s%N)
-    sleep "$cpu_seconds"
-    after_ticks=$(cpu_ticks)
-    after_ns=$(date +%s%N)
-    awk -v t="$((after_ticks - before_ticks))" -v hz="$(getconf CLK_TCK)" -v ns="$((after_ns - before_ns))" \
-        'BEGIN { cpu = t / hz; wall = ns / 1e9; printf "CPU time over %.1f s: %.2f s (%.1f %% of one core)\n", wall, cpu, 100 * cpu / wall }'
+if [ -n "${CPU_SECONDS:-}" ]; then
+    cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$app_pid/stat"; }
+    before=$(cpu_ticks)
+    sleep "$CPU_SECONDS"
+    echo "CPU time over ${CPU_SECONDS} s: $(awk -v t=$(( $(cpu_ticks) - before )) -v hz="$(getconf CLK_TCK)" -v s="$CPU_SECONDS" \
+        'BEGIN { printf "%.2f s, %.1f %% of one core", t / hz, 100 * t / hz / s }')"
 fi
 if [ -n "${SCREENSHOT:-}" ]; then
     import -window root "$SCREENSHOT"
