@@ -87,16 +87,14 @@ BCAPE::BCAPE (BCAP& processorToEdit)
     refreshFromState();
 
     if (checkUpdatesOnStartup)
-        startUpdateCheck();
+        startStartupUpdateCheck();
 
     resized();
 
     if (splashEnabled)
     {
         makeBlurredSnapshot();
-        addChildComponent (splashOverlay);
-        splashOverlay.toFront (true);
-        splashOverlay.setVisible (true);
+        showScreen (splashOverlay);
     }
 }
 
@@ -104,8 +102,6 @@ BCAPE::~BCAPE()
 {
     canDecoder.reset();
     backgroundDecoder.reset();
-    if (updateThread.joinable())
-        updateThread.join();
     stopTimer();
     removeListeners();
 
@@ -342,9 +338,4 @@ void BCAPE::resetAttachments()
     graskLfoRateAttachment.reset();
     graskLfoDepthAttachment.reset();
     graskLfoPhaseShapeAttachment.reset();
-}
-
-void BCAPE::startUpdateCheck()
-{
-    // No request is made until the update check is wired in.
 }
