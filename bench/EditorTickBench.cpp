@@ -3,6 +3,7 @@
 #include "bench/BenchSettings.h"
 #include "engine/processor/BCAP.h"
 #include "engine/processor/ParameterIds.h"
+#include "tests/support/MessagePump.h"
 #include "ui/editor/BCAPE.h"
 
 #include <algorithm>
@@ -12,11 +13,11 @@
 
 // One frame of the window as the desktop sees it: a refresh tick, then the repaint it asked
 // for, painted into a window-sized software image clipped to the asked-for region, as the
-// Linux window paints it. A sine plays through the processor and every LFO runs.
-// Arguments: window width (the height follows at 4:3), and the animations: 0 the default
-// settings (the can animated, the background still), 1 both animated, 2 both still.
-// Counters: the median and slowest frame, the tick alone, and the share of the window
-// repainted per frame.
+// Linux window paints it; and the whole window painted. A sine plays through the processor
+// and every LFO runs. Arguments: window width (the height follows at 4:3), and the
+// animations: 0 the default settings (the can animated, the background still), 1 both
+// animated, 2 both still. Counters: the median and slowest frame, the tick alone, and the
+// share of the window repainted per frame.
 namespace
 {
 constexpr double sampleRate = 48000.0;
@@ -79,43 +80,39 @@ double area (const juce::RectangleList<int>& region)
     return sum;
 }
 
-void editorTickAndRepaint (benchmark::State& state)
+// A processor playing a sine with every LFO running, and its window as the desktop shows it
+// after the first paint, with the rest of its animations decoded.
+struct PlayingWindow
 {
-    const int width = static_cast<int> (state.range (0));
-    useSettings (settingsFor (static_cast<int> (state.range (1)), width));
-
-    BCAP processor;
-    processor.prepareToPlay (sampleRate, blockSize);
-    for (const auto& row : ParameterIds::lfoRows)
-        if (row.depth != nullptr)
-            setParameter (processor, row.depth, lfoDepth);
-    BCAPE editor (processor);
-    editor.stopTimer();
-    // A window on screen is visible; repaints of a hidden component go nowhere.
-    editor.setVisible (true);
-    // JUCE's badge deletes itself a few seconds after the first paint; no message loop runs here.
-    for (int i = editor.getNumChildComponents(); --i >= 0;)
-        if (auto* badge = dynamic_cast<juce::JUCESplashScreen*> (editor.getChildComponent (i)))
-            delete badge;
-    const int height = editor.getHeight();
-    auto* recorder = new RepaintRecorder (editor);
-    editor.setCachedComponentImage (recorder);
-
-    juce::AudioBuffer<float> buffer (2, blockSize);
-    juce::MidiBuffer midi;
-    juce::Image image (juce::Image::ARGB, width, height, true, juce::SoftwareImageType());
+    PlayingWindow (int width, int animations)
     {
-        juce::Graphics g (image);
-        editor.paintEntireComponent (g, true);
+        useSettings (settingsFor (animations, width));
+        processor.prepareToPlay (sampleRate, blockSize);
+        for (const auto& row : ParameterIds::lfoRows)
+            if (row.depth != nullptr)
+                setParameter (processor, row.depth, lfoDepth);
+        editor = std::make_unique<BCAPE> (processor);
+        editor->stopTimer();
+        // A window on screen is visible; repaints of a hidden component go nowhere.
+        editor->setVisible (true);
+        // JUCE's badge deletes itself a few seconds after the first paint; no message loop runs here.
+        for (int i = editor->getNumChildComponents(); --i >= 0;)
+            if (auto* badge = dynamic_cast<juce::JUCESplashScreen*> (editor->getChildComponent (i)))
+                delete badge;
+        recorder = new RepaintRecorder (*editor);
+        editor->setCachedComponentImage (recorder);
+        image = juce::Image (juce::Image::ARGB, editor->getWidth(), editor->getHeight(), true, juce::SoftwareImageType());
+        paint (editor->getLocalBounds());
+
+        editor->decodeRemainingFrames();
+        pumpMessagesUntil ([this] { return editor->canPreview == nullptr && editor->backgroundPreview == nullptr; },
+                           patientDeadlineMs);
+        recorder->region.clear();
     }
-    recorder->region.clear();
 
-    long sample = 0;
-    std::vector<double> frameMs;
-    double repaintedShare = 0.0, tickMs = 0.0;
-    for (auto _ : state)
+    // One 60 Hz frame of audio through the processor.
+    void play()
     {
-        state.PauseTiming();
         for (int i = 0; i < blockSize; ++i, ++sample)
         {
             const auto phase = juce::MathConstants<double>::twoPi * toneHz * (double) sample / sampleRate;
@@ -124,21 +121,53 @@ void editorTickAndRepaint (benchmark::State& state)
             buffer.setSample (1, i, x);
         }
         processor.processBlock (buffer, midi);
+    }
+
+    void paint (const juce::RectangleList<int>& region)
+    {
+        juce::Graphics g (image);
+        g.reduceClipRegion (region);
+        editor->paintEntireComponent (g, true);
+    }
+
+    BCAP processor;
+    std::unique_ptr<BCAPE> editor;
+    RepaintRecorder* recorder = nullptr;
+    juce::Image image;
+    juce::AudioBuffer<float> buffer { 2, blockSize };
+    juce::MidiBuffer midi;
+    long sample = 0;
+};
+
+using Clock = std::chrono::steady_clock;
+
+double msSince (Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli> (Clock::now() - start).count();
+}
+
+void editorTickAndRepaint (benchmark::State& state)
+{
+    PlayingWindow window (static_cast<int> (state.range (0)), static_cast<int> (state.range (1)));
+    auto& region = window.recorder->region;
+    const double windowArea = (double) window.image.getWidth() * window.image.getHeight();
+    std::vector<double> frameMs;
+    frameMs.reserve (framesPerRun);
+    double repaintedShare = 0.0, tickMs = 0.0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        window.play();
         state.ResumeTiming();
 
-        const auto start = std::chrono::steady_clock::now();
-        editor.timerCallback();
-        tickMs += std::chrono::duration<double, std::milli> (std::chrono::steady_clock::now() - start).count();
-        if (! recorder->region.isEmpty())
-        {
-            juce::Graphics g (image);
-            g.reduceClipRegion (recorder->region);
-            editor.paintEntireComponent (g, true);
-        }
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-        frameMs.push_back (took.count());
-        repaintedShare += area (recorder->region) / ((double) width * height);
-        recorder->region.clear();
+        const auto start = Clock::now();
+        window.editor->timerCallback();
+        tickMs += msSince (start);
+        if (! region.isEmpty())
+            window.paint (region);
+        frameMs.push_back (msSince (start));
+        repaintedShare += area (region) / windowArea;
+        region.clear();
     }
     std::sort (frameMs.begin(), frameMs.end());
     state.counters["median_ms"] = frameMs[frameMs.size() / 2];
@@ -146,9 +175,24 @@ void editorTickAndRepaint (benchmark::State& state)
     state.counters["worst_ms"] = frameMs.back();
     state.counters["repainted"] = repaintedShare / (double) frameMs.size();
 }
+
+// The whole window painted after a tick, as after a resize or when a screen closes.
+void editorFullPaint (benchmark::State& state)
+{
+    PlayingWindow window (static_cast<int> (state.range (0)), static_cast<int> (state.range (1)));
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        window.play();
+        window.editor->timerCallback();
+        state.ResumeTiming();
+        window.paint (window.editor->getLocalBounds());
+    }
+}
 } // namespace
 
 BENCHMARK (editorTickAndRepaint)
     ->ArgsProduct ({ { 1280, 2560 }, { defaultAnimations, everyAnimation, noAnimation } })
     ->Unit (benchmark::kMillisecond)
     ->Iterations (framesPerRun);
+BENCHMARK (editorFullPaint)->ArgsProduct ({ { 1280, 2560 }, { defaultAnimations } })->Unit (benchmark::kMillisecond);

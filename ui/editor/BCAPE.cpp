@@ -13,12 +13,20 @@ namespace
 constexpr int tooltipDelayMs = 500;
 constexpr int refreshHz = 60;
 constexpr float patchNameFont = 16.0f;
-constexpr float canExponent = 0.5f;
+constexpr float canExponent = 0.5f, backgroundExponent = 1.0f;
 constexpr float makerSiteOverlayAlpha = 0.85f, makerSiteOverAlpha = 0.65f;
 
 juce::Image embeddedImage (const char* data, int size)
 {
     return juce::ImageCache::getFromMemory (data, size);
+}
+
+// Makes the list hold the one frame of a `count`-frame set that the position shows.
+std::vector<juce::Image>& previewFrame (std::vector<juce::Image>& frames, const char* set, int count, float position,
+                                        float exponent)
+{
+    frames.assign (1, FrameSets::decode (set, 1 + QmImgAni::frameIndexFor (position, exponent, count)));
+    return frames;
 }
 } // namespace
 
@@ -92,6 +100,8 @@ BCAPE::BCAPE (BCAP& processorToEdit)
 
 BCAPE::~BCAPE()
 {
+    canDecoder.reset();
+    backgroundDecoder.reset();
     stopTimer();
     removeListeners();
 
@@ -201,8 +211,14 @@ void BCAPE::addScreensHidden()
 
 void BCAPE::setUpFrameSets()
 {
+    const auto position = audioProcessor.apvts.getRawParameterValue (ParameterIds::grask)->load();
     if (canEnabled)
-        loadCanFrames();
+    {
+        if (canAnimEnabled)
+            canPreview = &previewFrame (canFrames, FrameSets::canSet, FrameSets::canFrames, position, canExponent);
+        else
+            loadCanFrames();
+    }
     if (! canFrames.empty())
     {
         canAnimation.setFrames (canFrames);
@@ -210,8 +226,15 @@ void BCAPE::setUpFrameSets()
         canAnimation.setExponent (canExponent);
     }
     if (bgEnabled)
-        loadBackgroundFrames (themeMode);
+    {
+        if (bgAnimEnabled)
+            backgroundPreview = &previewFrame (backgroundFrames (themeMode), FrameSets::backgroundSet (themeMode),
+                                               FrameSets::backgroundFrames, position, backgroundExponent);
+        else
+            loadBackgroundFrames (themeMode);
+    }
     bgAnimation.setFrames (backgroundFrames (themeMode));
+    bgAnimation.setExponent (backgroundExponent);
     bgAnimation.setCached (true);
 }
 

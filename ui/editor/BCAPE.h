@@ -11,6 +11,7 @@
 #include "ui/controls/QmSlider.h"
 #include "ui/controls/VUMeter.h"
 #include "ui/editor/AppSettings.h"
+#include "ui/editor/FrameSets.h"
 #include "ui/editor/WindowSizing.h"
 #include "ui/editor/EditorScreenHost.h"
 #include "ui/screens/BgAnimWarningOverlay.h"
@@ -150,9 +151,17 @@ public:
 
     // Backdrop and frame sets.
     void makeBlurredSnapshot();
+    // What the screens draw behind themselves: the backdrop at the window's size (scaled once
+    // per size, so a screen repaints with a copy), or nothing while blur is off.
+    juce::Image screenBackdropImage();
+    // A screen showing the backdrop hides the whole panel, so the refresh has nothing to show.
+    bool isPanelCovered() const;
     void loadBackgroundFrames (int theme);
     void loadCanFrames();
     std::vector<juce::Image>& backgroundFrames (int theme);
+    // An animated set opens with only the frame the first paint shows; the rest is decoded
+    // off the message thread once the window has painted, and shown when it is ready.
+    void decodeRemainingFrames();
 
     // Shows a full-window screen over everything, at the window's size, with the focus.
     void showScreen (juce::Component& screen);
@@ -304,7 +313,7 @@ public:
     DelayRightClickHandler delayRightClickHandler { *this };
     RandomizeRightClickHandler randomizeRightClickHandler { *this };
     float panelPulsePhase = 0.0f, wowCurvePhase = 0.0f;
-    juce::Image backdropImage;
+    juce::Image backdropImage, scaledBackdropImage;
     UpdateChecker updateChecker;
     juce::Image logoImage;
     juce::ImageComponent logoComponent;
@@ -313,9 +322,13 @@ public:
     juce::Image sunImage, moonImage;
     int helpPage = 0;
     std::vector<juce::Image> canFrames, bgLightFrames, bgDarkFrames, bgPbFrames;
+    // The lists that hold only the frame shown at the start, and the decoding of their rest.
+    std::vector<juce::Image>* canPreview = nullptr, *backgroundPreview = nullptr;
+    std::unique_ptr<FrameSets::Decoder> canDecoder, backgroundDecoder;
+    bool remainingFramesStarted = false;
     bool settingsVisible = false;
     // What the screens draw behind themselves: the backdrop while blur is on.
-    BackdropSource screenBackdrop { [this] { return blurEnabled ? backdropImage : juce::Image(); } };
+    BackdropSource screenBackdrop { [this] { return screenBackdropImage(); } };
     EditorScreenHost settingsHost { *this };
     SettingsOverlay settingsOverlay { settingsHost, desktopOpener };
     HelpOverlay helpOverlay;

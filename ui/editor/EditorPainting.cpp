@@ -8,6 +8,13 @@ void BCAPE::paint (juce::Graphics& g)
 
 void BCAPE::paintOverChildren (juce::Graphics& g)
 {
+    // The first paint on screen: what it did not need is decoded from now on.
+    if (! remainingFramesStarted && getPeer() != nullptr)
+    {
+        remainingFramesStarted = true;
+        decodeRemainingFrames();
+    }
+
     if (const auto page = helpPageImages.page (helpPage, getWidth(), getHeight()); page.isValid())
         g.drawImageAt (page, 0, 0);
 }

@@ -118,6 +118,16 @@ DisplayRefresh::LfoReading DisplayRefresh::read (LfoId id) const
 
 void DisplayRefresh::tick()
 {
+    // Under a screen showing the backdrop nothing of the panel is seen, so nothing is
+    // refreshed or repainted once the panel has been brought in line; the scope's queue is
+    // still emptied, so that it comes back with the latest samples.
+    if (refreshedOnce && editor.isPanelCovered())
+    {
+        float left[scopePairsPerTick], right[scopePairsPerTick];
+        editor.audioProcessor.getEngineView().popScope (left, right, scopePairsPerTick);
+        return;
+    }
+    refreshedOnce = true;
     refreshResyncButton();
     refreshScope();
     refreshMeters();

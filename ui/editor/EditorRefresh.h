@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/lfo/LfoState.h"
+#include "ui/editor/RowViews.h"
 
 #include <atomic>
 #include <array>
+#include <optional>
 
 class BCAPE;
 
@@ -61,6 +63,22 @@ private:
     void refreshImageSequences();
     void refreshKnobRings();
     void refreshDelayTimeArea();
+    void apply (const RowViews::States& states);
+
+    // What the rows, the grask LFO row and the delay-time area were last laid out from: the
+    // same inputs give the same states, so they are applied only when an input changed.
+    struct DelayTimeInputs
+    {
+        bool free = false;
+        float timeLeft = 0.0f, timeRight = 0.0f, bpm = 0.0f;
+        bool slow = false;
+
+        bool operator== (const DelayTimeInputs&) const = default;
+    };
+    std::optional<RowViews::ViewInputs> shownViews;
+    std::optional<RowViews::GraskLfoInputs> shownGraskLfoRow;
+    std::optional<DelayTimeInputs> shownDelayTimes;
+    bool refreshedOnce = false;
 
     BCAPE& editor;
     std::array<LfoParameters, numLfos> lfoParameters {};

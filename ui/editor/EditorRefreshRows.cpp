@@ -20,6 +20,11 @@ constexpr int phaseEditValue = 1, shapeEditValue = 2;
 
 } // namespace
 
+void DisplayRefresh::apply (const RowViews::States& states)
+{
+    RowViews::apply (states, [this] (const juce::String& name) { return editor.findControl (name); });
+}
+
 void DisplayRefresh::refreshRowViews()
 {
     RowViews::ViewInputs in;
@@ -48,10 +53,13 @@ void DisplayRefresh::refreshRowViews()
     in.splitLfoMode = read (LfoId::split).mode;
     in.lpfLfoMode = read (LfoId::lpf).mode;
     in.combLfoMode = read (LfoId::comb).mode;
-    const auto find = [this] (const juce::String& name) { return editor.findControl (name); };
-    RowViews::apply (RowViews::noiseTremoloView (in.tremoloView), find);
-    RowViews::apply (RowViews::rowViews (in), find);
-    RowViews::apply (RowViews::viewToggleCaptions (in), find);
+    if (shownViews != in)
+    {
+        shownViews = in;
+        apply (RowViews::noiseTremoloView (in.tremoloView));
+        apply (RowViews::rowViews (in));
+        apply (RowViews::viewToggleCaptions (in));
+    }
 
     auto& cut = in.splitView ? editor.splitCutKnob : editor.hpCutKnob;
     auto& resonance = in.splitView ? editor.splitResKnob : editor.hpResKnob;
@@ -71,7 +79,10 @@ void DisplayRefresh::refreshGraskLfoRow()
     in.free = l.free;
     in.rateHz = l.record->rate.load();
     in.rateStep = l.rateStep;
-    RowViews::apply (RowViews::graskLfoRow (in), [this] (const juce::String& name) { return editor.findControl (name); });
+    if (shownGraskLfoRow == in)
+        return;
+    shownGraskLfoRow = in;
+    apply (RowViews::graskLfoRow (in));
 }
 
 void DisplayRefresh::refreshFreeFlagsAndShapes()
@@ -146,9 +157,12 @@ void DisplayRefresh::refreshKnobRings()
 
 void DisplayRefresh::refreshDelayTimeArea()
 {
-    RowViews::apply (RowViews::delayTimeArea (isOn (delayFree), value (delayTimeL), value (delayTimeR),
-                                              editor.audioProcessor.getEngineView().bpm(), isOn (slowDelay)),
-                     [this] (const juce::String& name) { return editor.findControl (name); });
+    const DelayTimeInputs in { isOn (delayFree), value (delayTimeL), value (delayTimeR),
+                               editor.audioProcessor.getEngineView().bpm(), isOn (slowDelay) };
+    if (shownDelayTimes == in)
+        return;
+    shownDelayTimes = in;
+    apply (RowViews::delayTimeArea (in.free, in.timeLeft, in.timeRight, in.bpm, in.slow));
 }
 
 void BCAPE::timerCallback()

@@ -7,7 +7,7 @@ EditorScreenHost::~EditorScreenHost() = default;
 
 AppSettings& EditorScreenHost::settings() { return editor; }
 void EditorScreenHost::saveSettings() { editor.saveAppSettings(); }
-juce::Image EditorScreenHost::backdrop() { return editor.blurEnabled ? editor.backdropImage : juce::Image(); }
+juce::Image EditorScreenHost::backdrop() { return editor.screenBackdropImage(); }
 void EditorScreenHost::renewBackdrop() { editor.makeBlurredSnapshot(); }
 void EditorScreenHost::repaintWindow() { editor.repaint(); }
 

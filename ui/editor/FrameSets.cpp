@@ -2,20 +2,22 @@
 
 #include "resources/EmbeddedAssets.h"
 
+#include <juce_events/juce_events.h>
+
 namespace
 {
 constexpr int backdropDivisor = 3;
 constexpr int blurKernelSize = 7;
 constexpr float blurRadius = 4.0f;
+} // namespace
 
-juce::Image decodeFrame (const char* set, int number)
+juce::Image FrameSets::decode (const char* set, int number)
 {
     const auto symbol = juce::String (set) + "_" + juce::String (number).paddedLeft ('0', 4) + "_png";
     int size = 0;
     const auto* data = EmbeddedAssets::findResource (symbol.toRawUTF8(), size);
     return data != nullptr ? juce::ImageFileFormat::loadFrom (data, (size_t) size) : juce::Image();
 }
-} // namespace
 
 const char* FrameSets::backgroundSet (int theme)
 {
@@ -35,8 +37,35 @@ bool FrameSets::fill (std::vector<juce::Image>& frames, const char* set, int cou
     frames.clear();
     frames.reserve ((size_t) count);
     for (int number = 1; number <= count; ++number)
-        frames.push_back (decodeFrame (set, number));
+        frames.push_back (decode (set, number));
     return true;
+}
+
+FrameSets::Decoder::Decoder (const char* set, int count, Delivery onDecoded)
+{
+    thread = std::thread ([this, set, count, onDecoded = std::move (onDecoded), wantedHere = wanted]
+    {
+        std::vector<juce::Image> frames;
+        frames.reserve ((size_t) count);
+        for (int number = 1; number <= count; ++number)
+        {
+            if (stop.load())
+                return;
+            frames.push_back (decode (set, number));
+        }
+        juce::MessageManager::callAsync ([onDecoded, wantedHere, frames = std::move (frames)]
+        {
+            if (*wantedHere)
+                onDecoded (frames);
+        });
+    });
+}
+
+FrameSets::Decoder::~Decoder()
+{
+    *wanted = false;
+    stop = true;
+    thread.join();
 }
 
 juce::Image blurredBackdrop (const juce::Image& snapshot)

@@ -2,6 +2,10 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
 #include <vector>
 
 // The animation frame sets embedded as numbered PNGs ("bgdark_0001.png" onwards).
@@ -18,6 +22,27 @@ const char* backgroundSet (int theme);
 // fails to decode stays in the list as an invalid image. A list that already holds `count`
 // frames is left alone. True when it decoded.
 bool fill (std::vector<juce::Image>& frames, const char* set, int count);
+
+// Frame `number` (from 1) of the set; invalid when it does not decode.
+juce::Image decode (const char* set, int number);
+
+// Decodes the first `count` frames of a set on a thread of its own and hands them to
+// `onDecoded` on the message thread. Going away stops the decoding between two frames and
+// cancels a delivery not yet made.
+class Decoder
+{
+public:
+    using Delivery = std::function<void (std::vector<juce::Image>)>;
+    Decoder (const char* set, int count, Delivery onDecoded);
+    ~Decoder();
+
+private:
+    std::atomic<bool> stop { false };
+    std::shared_ptr<bool> wanted = std::make_shared<bool> (true);
+    std::thread thread;
+
+    JUCE_DECLARE_NON_COPYABLE (Decoder)
+};
 } // namespace FrameSets
 
 // The screens' backdrop: the panel at a third of its size in each direction, blurred;

@@ -39,6 +39,8 @@ struct ViewInputs
     bool graskLfoEnable = false;
     float gate = 0.0f;
     int hpfLfoMode = 0, splitLfoMode = 0, lpfLfoMode = 0, combLfoMode = 0;
+
+    bool operator== (const ViewInputs&) const = default;
 };
 
 States rowViews (const ViewInputs& in);
@@ -57,6 +59,8 @@ struct GraskLfoInputs
     bool free = false;
     float rateHz = 0.0f;      // of the grask LFO record
     float rateStep = 0.0f;    // "grask_lfo_rate"
+
+    bool operator== (const GraskLfoInputs&) const = default;
 };
 
 juce::String graskLfoCaption (const GraskLfoInputs& in);

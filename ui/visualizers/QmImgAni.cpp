@@ -6,9 +6,9 @@
 namespace
 {
 constexpr float minimumExponent = 0.01f;
+} // namespace
 
-// The frame a position lands on in a sequence of `frameCount` (at least one) frames.
-int frameIndexFor (float position, float exponent, int frameCount)
+int QmImgAni::frameIndexFor (float position, float exponent, int frameCount)
 {
     // NaN fails every comparison, so it becomes 0 here rather than reaching the int conversion.
     const auto p = position > 0.0f ? std::min (position, 1.0f) : 0.0f;
@@ -16,7 +16,6 @@ int frameIndexFor (float position, float exponent, int frameCount)
     const auto last = frameCount - 1;
     return juce::jlimit (0, last, static_cast<int> (a * static_cast<float> (last) + 0.5f));
 }
-} // namespace
 
 QmImgAni::QmImgAni() = default;
 

@@ -30,6 +30,9 @@ public:
 
     int getFrameIndex() const noexcept { return frameIndex; }
 
+    // The frame a position picks in a sequence of `frameCount` (at least one) frames.
+    static int frameIndexFor (float position, float exponent, int frameCount);
+
     void paint (juce::Graphics& g) override;
     void resized() override;
 

@@ -1,6 +1,7 @@
 #include "ui/editor/EditorFixture.h"
 
 #include "engine/processor/ParameterIds.h"
+#include "ui/visualizers/RepaintCounter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +14,7 @@ constexpr int blockSize = 512;
 // A processor playing a sine with its editor open at the default window size.
 struct PlayingEditor : EditorFixture
 {
-    PlayingEditor()
+    explicit PlayingEditor (const AppSettings& settings = quietSettings()) : EditorFixture (settings)
     {
         processor.prepareToPlay (sampleRate, blockSize);
         editor->setSize (1280, 960);
@@ -125,6 +126,39 @@ TEST (DisplayRefresh, aQuietTickRepaintsNoUnchangedCurve)
     ASSERT_EQ ((int) before.size(), BCAPE::transferCurvePoints);
     f.editor->timerCallback();
     EXPECT_EQ (f.editor->saturationPanel.getCurves().curve (0), before);
+}
+
+TEST (DisplayRefresh, aScreenShowingTheBackdropHidesThePanelSoTheTickRepaintsNothing)
+{
+    auto settings = quietSettings();
+    settings.splashEnabled = true;
+    PlayingEditor f (settings);
+    ASSERT_TRUE (f.editor->splashOverlay.isVisible());
+    // Repaints of a hidden window go nowhere, so the counter would see none either way.
+    f.editor->setVisible (true);
+    // The first tick brings the panel under the screen in line with the parameters.
+    f.editor->timerCallback();
+    int repaints = 0;
+    f.editor->setCachedComponentImage (new RepaintCounter (repaints));
+    repaints = 0; // installing the counter repaints once
+
+    const auto scopeBefore = f.scopeCurve (0);
+    f.play (4);
+    f.editor->timerCallback();
+    EXPECT_EQ (repaints, 0);
+    EXPECT_EQ (f.processor.getEngineView().scopeNumReady(), 0) << "the scope queue is still emptied";
+    EXPECT_EQ (f.scopeCurve (0), scopeBefore);
+
+    // Without blur the screens veil the panel only partly: it stays alive under them.
+    f.editor->blurEnabled = false;
+    f.play (4);
+    f.editor->timerCallback();
+    EXPECT_GT (repaints, 0);
+    EXPECT_GT (spread (f.scopeCurve (0)), 0.2f);
+
+    f.editor->blurEnabled = true;
+    f.editor->splashOverlay.setVisible (false);
+    EXPECT_FALSE (f.editor->isPanelCovered());
 }
 
 TEST (DisplayRefresh, windowMidAnimationSnapshot)

@@ -59,6 +59,8 @@ TEST (EditorLifetime, BuildsAndTearsDownWithEverySettingsMix)
         EXPECT_EQ (editor->backdropImage.isValid(), c.splash);
         EXPECT_FALSE (editor->settingsOverlay.isVisible());
         EXPECT_FALSE (editor->isUpdateCheckRunning());
+        // It goes while the rest of its animations is being decoded.
+        editor->decodeRemainingFrames();
         editor.reset();
     }
     deliverPendingMessages();

@@ -1,11 +1,65 @@
 #include "ui/editor/EditorFixture.h"
 #include "ui/editor/FrameSets.h"
 
+#include "engine/processor/ParameterIds.h"
+#include "support/MessagePump.h"
+
+#include <algorithm>
+#include <cstring>
+
 namespace
 {
 const void* pixelsOf (const juce::Image& image)
 {
     return image.getPixelData();
+}
+
+bool samePixels (const juce::Image& a, const juce::Image& b)
+{
+    if (a.getBounds() != b.getBounds() || a.getFormat() != b.getFormat())
+        return false;
+    const juce::Image::BitmapData da (a, juce::Image::BitmapData::readOnly), db (b, juce::Image::BitmapData::readOnly);
+    for (int y = 0; y < a.getHeight(); ++y)
+        if (std::memcmp (da.getLinePointer (y), db.getLinePointer (y), (size_t) (a.getWidth() * da.pixelStride)) != 0)
+            return false;
+    return true;
+}
+
+TEST (FrameSets, AnAnimatedSetOpensWithTheFrameItShowsAndGetsTheRestAfterThePaint)
+{
+    auto settings = quietSettings();
+    settings.bgAnimEnabled = true;
+    ASSERT_TRUE (settings.writeTo (AppFolders::settingsFile()));
+    BCAP processor;
+    processor.apvts.getParameter (ParameterIds::grask)->setValueNotifyingHost (0.5f);
+    const auto position = processor.apvts.getRawParameterValue (ParameterIds::grask)->load();
+    const int canShown = QmImgAni::frameIndexFor (position, 0.5f, FrameSets::canFrames);
+    const int backgroundShown = QmImgAni::frameIndexFor (position, 1.0f, FrameSets::backgroundFrames);
+    ASSERT_GT (canShown, 0);
+
+    auto editor = std::make_unique<BCAPE> (processor);
+    ASSERT_EQ (editor->canFrames.size(), 1u);
+    ASSERT_EQ (editor->bgDarkFrames.size(), 1u);
+    EXPECT_TRUE (samePixels (editor->canFrames[0], FrameSets::decode (FrameSets::canSet, 1 + canShown)));
+    EXPECT_TRUE (samePixels (editor->bgDarkFrames[0], FrameSets::decode (FrameSets::backgroundSet (0), 1 + backgroundShown)));
+
+    editor->decodeRemainingFrames();
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return editor->canPreview == nullptr && editor->backgroundPreview == nullptr; },
+                                    patientDeadlineMs));
+    ASSERT_EQ (editor->canFrames.size(), (size_t) FrameSets::canFrames);
+    ASSERT_EQ (editor->bgDarkFrames.size(), (size_t) FrameSets::backgroundFrames);
+    EXPECT_TRUE (std::all_of (editor->canFrames.begin(), editor->canFrames.end(), [] (auto& f) { return f.isValid(); }));
+    EXPECT_EQ (editor->canAnimation.getFrameIndex(), canShown);
+    EXPECT_EQ (editor->bgAnimation.getFrameIndex(), backgroundShown);
+
+    editor.reset();
+
+    // The count rule does not take a list that holds only the frame shown for a decoded set.
+    BCAPE second (processor);
+    second.canAnimEnabled = false;
+    second.loadCanFrames();
+    ASSERT_EQ (second.canFrames.size(), 1u);
+    EXPECT_TRUE (samePixels (second.canFrames[0], FrameSets::decode (FrameSets::canSet, 1)));
 }
 
 TEST (FrameSets, CountFollowsTheAnimationSwitchesAndDecodesOnce)
@@ -79,10 +133,10 @@ TEST (FrameSets, StartUpDecodesOnlyWhatTheSettingsShow)
         size_t dark, light, canFrames;
     };
     const Case cases[] = {
-        { "defaults", true, true, 0, 1, 0, 60 },
-        { "light theme", true, true, 1, 0, 1, 60 },
+        { "defaults", true, true, 0, 1, 0, 1 },
+        { "light theme", true, true, 1, 0, 1, 1 },
         { "can off", true, false, 0, 1, 0, 0 },
-        { "background off", false, true, 1, 0, 0, 60 },
+        { "background off", false, true, 1, 0, 0, 1 },
     };
     for (const auto& c : cases)
     {
@@ -122,6 +176,31 @@ TEST (Backdrop, IsAThirdOfThePanelInEachDirection)
     editor.setBounds (0, 0, 0, 0);
     editor.makeBlurredSnapshot();
     EXPECT_EQ (editor.backdropImage, previous) << "an empty panel keeps the last backdrop";
+}
+
+TEST (Backdrop, ScreensGetItAtTheWindowSizeAsAStretchWouldDrawIt)
+{
+    EditorFixture fixture;
+    auto& editor = *fixture.editor;
+    for (const auto& [width, height] : { std::pair { 1280, 960 }, std::pair { 641, 481 } })
+    {
+        editor.setBounds (0, 0, width, height);
+        editor.makeBlurredSnapshot();
+        const auto scaled = editor.screenBackdropImage();
+        ASSERT_EQ (scaled.getBounds(), editor.getLocalBounds());
+        EXPECT_EQ (editor.screenBackdropImage(), scaled) << "scaled once per size";
+
+        juce::Image stretched (juce::Image::ARGB, width, height, true);
+        {
+            juce::Graphics g (stretched);
+            g.drawImage (editor.backdropImage, stretched.getBounds().toFloat(), juce::RectanglePlacement::stretchToFit);
+        }
+        for (const auto& [x, y] : { std::pair { 0, 0 }, std::pair { width / 2, height / 3 }, std::pair { width - 1, height - 1 } })
+            EXPECT_EQ (scaled.getPixelAt (x, y), stretched.getPixelAt (x, y)) << width << " at " << x << "," << y;
+    }
+
+    editor.blurEnabled = false;
+    EXPECT_FALSE (editor.screenBackdropImage().isValid());
 }
 
 TEST (Backdrop, LeavesOutOpenScreensAndKeepsThemOpen)
