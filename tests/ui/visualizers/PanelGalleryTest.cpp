@@ -1,4 +1,5 @@
 #include "PanelMouseEvent.h"
+#include "support/ScopedLayoutSize.h"
 #include "ui/controls/Palette.h"
 #include "ui/controls/Typefaces.h"
 #include "ui/controls/Units.h"
@@ -211,7 +212,7 @@ std::unique_ptr<juce::Component> inMode (std::unique_ptr<LfoPanel> panel, int co
 
 TEST (PanelGallery, EveryPanelInEveryMode)
 {
-    setLayoutSize (1280, 960);
+    const controltest::ScopedLayoutSize layout (1280, 960);
 
     const std::vector<Row> rows {
         { "scope", [] (int column) -> std::unique_ptr<juce::Component> {
@@ -276,7 +277,7 @@ TEST (PanelGallery, EveryPanelInEveryMode)
 // lower half, where lines spaced by the width would never be.
 TEST (PanelGallery, GridLinesFollowTheHeight)
 {
-    setLayoutSize (1280, 960);
+    const controltest::ScopedLayoutSize layout (1280, 960);
     const std::vector<std::function<std::unique_ptr<LfoPanel>()>> makers {
         [] { return std::make_unique<CombFilterVisualizer>(); },
         [] { return std::make_unique<FlangerVisualizer>(); },
