@@ -29,7 +29,7 @@ target_link_libraries(vorlash_project_warnings INTERFACE juce::juce_recommended_
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(vorlash_project_warnings INTERFACE
         -Wnon-virtual-dtor -Wcast-qual -Wformat=2 -Wduplicated-cond -Wlogical-op -Wimplicit-fallthrough
-        -Wmissing-declarations -Wundef)
+        -Wmissing-declarations $<$<NOT:$<BOOL:$<TARGET_PROPERTY:VORLASH_COMPILES_JUCE_SOURCES>>>:-Wundef>)
 endif()
 if(VORLASH_WERROR)
     target_compile_options(vorlash_project_warnings INTERFACE -Werror)
