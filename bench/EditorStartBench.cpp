@@ -1,33 +1,16 @@
 #include <benchmark/benchmark.h>
 
-#include "services/AppFolders.h"
+#include "bench/BenchSettings.h"
 #include "ui/editor/BCAPE.h"
 #include "ui/editor/FrameSets.h"
-
-#include <cstdlib>
 
 // What opening the window costs on the message thread: the editor's construction with the
 // settings that decide what it decodes, its first full paint, and the pieces on their own.
 namespace
 {
-// A scratch HOME holding a settings file, so no run reads or writes the user's files.
-void useSettings (const AppSettings& settings)
-{
-    static const auto home = []
-    {
-        auto folder = juce::File::createTempFile ("vorlash-bench-home");
-        folder.createDirectory();
-        setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
-        return folder;
-    }();
-    juce::ignoreUnused (home);
-    settings.writeTo (AppFolders::settingsFile());
-}
-
 AppSettings settingsFor (int variant)
 {
     AppSettings settings;
-    settings.checkUpdatesOnStartup = false;
     settings.bgAnimEnabled = variant == 1;
     settings.canEnabled = variant != 2;
     return settings;

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchSettings.h"
 #include "engine/processor/BCAP.h"
 #include "engine/processor/ParameterIds.h"
 #include "ui/editor/BCAPE.h"
@@ -7,15 +8,51 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <vector>
 
-// One refresh tick of the whole window and a full paint of it into a software image, with a
-// sine playing through the processor and every LFO running. Arguments: window width (the
-// height follows at 4:3), and 1 with the background and can animations on. The counter
-// "worst_ms" is the slowest frame of the run.
+// One frame of the window as the desktop sees it: a refresh tick, then the repaint it asked
+// for, painted into a window-sized software image clipped to the asked-for region, as the
+// Linux window paints it. A sine plays through the processor and every LFO runs.
+// Arguments: window width (the height follows at 4:3), and the animations: 0 the default
+// settings (the can animated, the background still), 1 both animated, 2 both still.
+// Counters: the median and slowest frame, the tick alone, and the share of the window
+// repainted per frame.
 namespace
 {
 constexpr double sampleRate = 48000.0;
 constexpr int blockSize = 800; // one 60 Hz frame of audio
+constexpr int framesPerRun = 600; // ten seconds of display
+constexpr float lfoDepth = 0.6f;
+constexpr double toneHz = 220.0;
+constexpr float toneLevel = 0.7f;
+
+enum Animations
+{
+    defaultAnimations,
+    everyAnimation,
+    noAnimation
+};
+
+// Collects what the editor asks to repaint, where the window's peer would.
+struct RepaintRecorder : juce::CachedComponentImage
+{
+    explicit RepaintRecorder (juce::Component& c) : owner (c) {}
+    void paint (juce::Graphics&) override {}
+    bool invalidateAll() override
+    {
+        region.add (owner.getLocalBounds());
+        return false;
+    }
+    bool invalidate (const juce::Rectangle<int>& area) override
+    {
+        region.add (area);
+        return false;
+    }
+    void releaseResources() override {}
+
+    juce::Component& owner;
+    juce::RectangleList<int> region;
+};
 
 void setParameter (BCAP& processor, const char* id, float plainValue)
 {
@@ -23,37 +60,66 @@ void setParameter (BCAP& processor, const char* id, float plainValue)
     param->setValueNotifyingHost (param->convertTo0to1 (plainValue));
 }
 
-void editorTickAndPaint (benchmark::State& state)
+AppSettings settingsFor (int animations, int width)
+{
+    AppSettings settings;
+    settings.splashEnabled = false;
+    settings.windowWidth = width;
+    settings.windowHeight = width * 3 / 4;
+    settings.canAnimEnabled = animations != noAnimation;
+    settings.bgAnimEnabled = animations == everyAnimation;
+    return settings;
+}
+
+double area (const juce::RectangleList<int>& region)
+{
+    double sum = 0.0;
+    for (const auto& r : region)
+        sum += (double) r.getWidth() * r.getHeight();
+    return sum;
+}
+
+void editorTickAndRepaint (benchmark::State& state)
 {
     const int width = static_cast<int> (state.range (0));
-    const int height = width * 3 / 4;
-    const bool animations = state.range (1) != 0;
+    useSettings (settingsFor (static_cast<int> (state.range (1)), width));
 
     BCAP processor;
     processor.prepareToPlay (sampleRate, blockSize);
     for (const auto& row : ParameterIds::lfoRows)
         if (row.depth != nullptr)
-            setParameter (processor, row.depth, 0.6f);
+            setParameter (processor, row.depth, lfoDepth);
     BCAPE editor (processor);
     editor.stopTimer();
-    editor.bgAnimEnabled = animations;
-    editor.canAnimEnabled = animations;
-    editor.bgAnimation.setVisible (animations);
-    editor.canAnimation.setVisible (animations);
-    editor.setSize (width, height);
+    // A window on screen is visible; repaints of a hidden component go nowhere.
+    editor.setVisible (true);
+    // JUCE's badge deletes itself a few seconds after the first paint; no message loop runs here.
+    for (int i = editor.getNumChildComponents(); --i >= 0;)
+        if (auto* badge = dynamic_cast<juce::JUCESplashScreen*> (editor.getChildComponent (i)))
+            delete badge;
+    const int height = editor.getHeight();
+    auto* recorder = new RepaintRecorder (editor);
+    editor.setCachedComponentImage (recorder);
 
     juce::AudioBuffer<float> buffer (2, blockSize);
     juce::MidiBuffer midi;
     juce::Image image (juce::Image::ARGB, width, height, true, juce::SoftwareImageType());
-    long sample = 0;
-    double worst = 0.0;
+    {
+        juce::Graphics g (image);
+        editor.paintEntireComponent (g, true);
+    }
+    recorder->region.clear();
 
+    long sample = 0;
+    std::vector<double> frameMs;
+    double repaintedShare = 0.0, tickMs = 0.0;
     for (auto _ : state)
     {
         state.PauseTiming();
         for (int i = 0; i < blockSize; ++i, ++sample)
         {
-            const auto x = 0.7f * (float) std::sin (juce::MathConstants<double>::twoPi * 220.0 * sample / sampleRate);
+            const auto phase = juce::MathConstants<double>::twoPi * toneHz * (double) sample / sampleRate;
+            const auto x = toneLevel * (float) std::sin (phase);
             buffer.setSample (0, i, x);
             buffer.setSample (1, i, x);
         }
@@ -62,16 +128,27 @@ void editorTickAndPaint (benchmark::State& state)
 
         const auto start = std::chrono::steady_clock::now();
         editor.timerCallback();
+        tickMs += std::chrono::duration<double, std::milli> (std::chrono::steady_clock::now() - start).count();
+        if (! recorder->region.isEmpty())
         {
             juce::Graphics g (image);
+            g.reduceClipRegion (recorder->region);
             editor.paintEntireComponent (g, true);
         }
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-        worst = std::max (worst, took.count());
+        frameMs.push_back (took.count());
+        repaintedShare += area (recorder->region) / ((double) width * height);
+        recorder->region.clear();
     }
-    state.counters["worst_ms"] = worst;
+    std::sort (frameMs.begin(), frameMs.end());
+    state.counters["median_ms"] = frameMs[frameMs.size() / 2];
+    state.counters["tick_ms"] = tickMs / (double) frameMs.size();
+    state.counters["worst_ms"] = frameMs.back();
+    state.counters["repainted"] = repaintedShare / (double) frameMs.size();
 }
 } // namespace
 
-BENCHMARK (editorTickAndPaint)->Args ({ 1280, 0 })->Args ({ 1280, 1 })->Args ({ 2560, 0 })->Args ({ 2560, 1 })
-    ->Unit (benchmark::kMillisecond)->MinTime (2.0);
+BENCHMARK (editorTickAndRepaint)
+    ->ArgsProduct ({ { 1280, 2560 }, { defaultAnimations, everyAnimation, noAnimation } })
+    ->Unit (benchmark::kMillisecond)
+    ->Iterations (framesPerRun);

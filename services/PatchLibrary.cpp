@@ -68,11 +68,24 @@ juce::Result PatchLibrary::step (int direction, bool folderOnly)
         return juce::Result::fail ("There are no patches to step through.");
 
     const auto n = static_cast<int> (walk.size());
+    const auto wrap = [n] (int index) { return (index % n + n) % n; };
     const auto here = std::find_if (walk.begin(), walk.end(),
                                     [this] (const juce::File& f) { return PatchFiles::nameOf (f) == processor.patchName; });
-    const auto next = here == walk.end() ? (direction > 0 ? 0 : n - 1)
-                                         : ((static_cast<int> (here - walk.begin()) + direction) % n + n) % n;
-    return load (walk[(size_t) next]);
+    const bool placed = here != walk.end();
+    const auto first = placed ? wrap (static_cast<int> (here - walk.begin()) + direction) : (direction > 0 ? 0 : n - 1);
+    // A patch that does not load is stepped over; the patch in use is never reloaded over its
+    // unsaved changes unless it is the only one.
+    const auto candidates = placed && n > 1 ? n - 1 : n;
+    auto outcome = juce::Result::ok();
+    for (int i = 0; i < candidates; ++i)
+    {
+        const auto loaded = load (walk[(size_t) wrap (first + i * direction)]);
+        if (loaded.wasOk())
+            return loaded;
+        if (i == 0)
+            outcome = loaded;
+    }
+    return outcome;
 }
 
 void PatchLibrary::init()

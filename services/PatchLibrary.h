@@ -36,7 +36,8 @@ public:
     // after the file.
     juce::Result load (const juce::File& patchFile);
 
-    // Loads the next (+1) or previous (-1) patch, read from disk afresh, wrapping at the ends.
+    // Loads the next (+1) or previous (-1) patch, read from disk afresh, wrapping at the ends and
+    // stepping over patches that do not load (the first one's reason is returned when none does).
     // With folderOnly and a current folder, the walk stays inside that folder.
     juce::Result step (int direction, bool folderOnly);
 

@@ -248,6 +248,21 @@ inline constexpr std::array<LfoRow, numLfos> lfoRows { {
     { phaserLfoRate, phaserLfoDepth, phaserLfoMode, phaserLfoFree, phaserLfoPhase, phaserLfoShape },
 } };
 
+// The parameters the window edits for each LFO: the record's row, with the comb's free flag and
+// phase (stored and shown, never read by the record) and the tremolo stage's depth.
+constexpr LfoRow editedLfoRow (LfoId id) noexcept
+{
+    auto row = lfoRows[static_cast<size_t> (id)];
+    if (id == LfoId::comb)
+    {
+        row.free = combLfoFree;
+        row.phase = combLfoPhase;
+    }
+    if (id == LfoId::tremolo)
+        row.depth = tremoloDepth;
+    return row;
+}
+
 // All of them in the order the layout registers them, which is the order of the saved state.
 inline constexpr std::array<const char*, 163> all {
     grask, graskAlgo, hpCut, hpRes, lpCut, lpRes, splitCut, splitRes, satDrive, satTone, wfFold, wfSymmetry,

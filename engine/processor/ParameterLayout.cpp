@@ -64,9 +64,7 @@ void addLfo (Params& p, const ParameterIds::LfoRow& ids, const juce::String& pre
 const ParameterIds::LfoRow& lfoRow (LfoId id) { return ParameterIds::lfoRows[static_cast<size_t> (id)]; }
 
 // The comb's record takes no free flag or phase from the tree, but both are registered.
-constexpr ParameterIds::LfoRow combLfoRegistered { ParameterIds::combLfoRate, ParameterIds::combLfoDepth,
-                                                   ParameterIds::combLfoMode, ParameterIds::combLfoFree,
-                                                   ParameterIds::combLfoPhase, ParameterIds::combLfoShape };
+constexpr auto combLfoRegistered = ParameterIds::editedLfoRow (LfoId::comb);
 
 using M = LfoMember;
 const std::initializer_list<LfoMember> allLfoMembers { M::rate, M::depth, M::mode, M::free, M::phase, M::shape };

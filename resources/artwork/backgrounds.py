@@ -28,26 +28,26 @@ WAVE_WIDTHS = (6.0, 5.0, 4.0)
 
 
 def themes(p):
-    """Colours of each theme: gradient, glow, grid, the three waves and their opacities."""
+    """Colours of each theme: gradient, glow, grid, rings, the three waves and their opacities."""
     return {
         # Deep violet night: light traces on black-violet.
         "bgdark": dict(
             top=p["bgDark"], bottom=mix(p["bgDark"], (0, 0, 0), 0.4), side=p["bgMid"],
-            glow=mix(p["accentDark"], p["bgMid"], 0.25), glow_strength=0.6, grid=p["bgRaised"], grid_alpha=90,
+            glow=mix(p["accentDark"], p["bgMid"], 0.25), glow_strength=0.6, grid=p["bgRaised"], grid_alpha=90, ring_alpha=110,
             waves=(p["accentBright"], p["accentMagenta"], p["textDim"]), wave_alpha=(105, 150, 90)),
         # Dusk: the lightest theme, a muted lavender kept dark enough for the bright text,
         # with dark ink traces.
         "bglight": dict(
             top=mix(p["textDim"], p["bgDark"], 0.42), bottom=mix(p["textDim"], p["bgDark"], 0.62),
             side=mix(mix(p["textDim"], p["bgDark"], 0.42), p["accentMagenta"], 0.5), glow=mix(p["accentMagenta"], p["accentDark"], 0.5),
-            glow_strength=0.5, grid=p["bgMid"], grid_alpha=60,
+            glow_strength=0.5, grid=p["bgMid"], grid_alpha=60, ring_alpha=110,
             waves=(p["bgDark"], p["bgMid"], mix(p["bgDark"], p["accentDark"], 0.4)), wave_alpha=(210, 170, 150)),
         # Plum and blue: magenta above, ink blue below.
         "bgpb": dict(
             top=mix(p["accentMagenta"], p["bgDark"], 0.45), bottom=mix(mix(p["accentDark"], (40, 60, 160), 0.5), p["bgDark"], 0.6),
             side=mix(p["accentDark"], p["bgDark"], 0.5), glow=mix(p["accentMagenta"], p["accentBright"], 0.15),
-            glow_strength=0.24, grid=mix(p["textDim"], p["bgDark"], 0.4), grid_alpha=50,
-            waves=(p["textBright"], mix(p["accentMagenta"], p["textBright"], 0.35), p["textDim"]), wave_alpha=(55, 60, 75)),
+            glow_strength=0.2, grid=mix(p["textDim"], p["bgDark"], 0.4), grid_alpha=50, ring_alpha=60,
+            waves=(mix(p["textBright"], p["accentMagenta"], 0.5), mix(p["accentMagenta"], p["textBright"], 0.35), p["textDim"]), wave_alpha=(56, 50, 70)),
     }
 
 
@@ -107,7 +107,7 @@ def _clean_backdrop(theme_key):
             draw.ellipse([(cx - radius) * s, (cy - radius) * s, (cx + radius) * s, (cy + radius) * s],
                          outline=255 - 30 * r, width=2 * s)
 
-    _paint(img, theme["glow"], 110, _mask(rings))
+    _paint(img, theme["glow"], theme["ring_alpha"], _mask(rings))
     return img
 
 

@@ -66,14 +66,14 @@ def dice(ink):
 
 
 def edit(ink):
-    """A pencil across the diagonal: point, shaft with a groove, a gap, the eraser."""
+    """A pencil across the diagonal: a sharpened point, a thick shaft, a gap, the eraser.
+    Bold enough to stay a pencil at nine pixels."""
     c = Canvas((756, 756), ink)
     centre, angle = (378, 378), math.radians(-45)
-    top, bottom = 296, 460
-    c.polygon(rotated([(0, 378), (120, top), (120, bottom)], angle, centre))
-    c.polygon(rotated([(140, top), (620, top), (620, bottom), (140, bottom)], angle, centre))
-    c.polygon(rotated([(645, top), (740, top), (740, bottom), (645, bottom)], angle, centre))
-    c.line(rotated([(200, 378), (570, 378)], angle, centre), 22, cut=True)
+    top, bottom = 268, 488
+    c.polygon(rotated([(14, 378), (150, top), (150, bottom)], angle, centre))
+    c.polygon(rotated([(178, top), (590, top), (590, bottom), (178, bottom)], angle, centre))
+    c.polygon(rotated([(626, top), (728, top), (728, bottom), (626, bottom)], angle, centre))
     return c.result()
 
 

@@ -1,5 +1,8 @@
 """The two wordmarks in the display face: "VORLASH" with its tail bit-crushed, and the
-maker's "QUENMOOR", both on transparency and clipped close to the letters."""
+maker's "QUENMOOR" after the maker's mark, both on transparency and clipped close to the
+letters."""
+import math
+
 from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
 from palette import mix
@@ -70,9 +73,42 @@ def logo(palette, font_path):
     return shadow.resize(size, Image.LANCZOS)
 
 
+def _maker_mark(height):
+    """The maker's mark, as an alpha mask `height` square: a low moon over the moor, its
+    lower half cut by a bit-crushed wave and the slits of a horizon."""
+    s = SUPERSAMPLE
+    d = height * s
+    mask = Image.new("L", (d, d), 0)
+    draw = ImageDraw.Draw(mask)
+    inset = d * 0.04
+    draw.ellipse([inset, inset, d - inset, d - inset], fill=255)
+    # A hill of the moor, held in steps as the crusher holds a signal, cut across the moon.
+    steps, levels, stroke = 9, 4, d * 0.07
+    points = []
+    for i in range(steps):
+        x0, x1 = d * i / steps, d * (i + 1) / steps
+        y = d * (0.62 - 0.2 * round(math.sin((i + 0.5) / steps * math.pi) * levels) / levels)
+        points += [(x0, y), (x1, y)]
+    draw.line(points, fill=0, width=int(stroke))
+    # Horizon slits, thicker towards the bottom.
+    y = d * 0.72
+    for k in range(3):
+        gap = d * (0.022 + 0.012 * k)
+        draw.rectangle([0, y, d, y + gap], fill=0)
+        y += gap + d * (0.075 - 0.012 * k)
+    return mask
+
+
 def maker_logo(palette, font_path):
     size = (1505, 254)
-    mask, _ = _text_mask("QUENMOOR", font_path, size, (0.97, 0.86), 0.12)
+    s = SUPERSAMPLE
+    mark_size = size[1]
+    gap = int(0.12 * size[1])
+    text_size = (size[0] - mark_size - gap, size[1])
+    text, _ = _text_mask("QUENMOOR", font_path, text_size, (0.98, 0.78), 0.1)
+    mask = Image.new("L", (size[0] * s, size[1] * s), 0)
+    mask.paste(_maker_mark(mark_size), (0, 0))
+    mask.paste(text, ((mark_size + gap) * s, 0))
     fill = Image.new("RGBA", mask.size, palette["textBright"] + (255,))
     fill.putalpha(mask)
     return fill.resize(size, Image.LANCZOS)

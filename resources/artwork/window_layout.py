@@ -9,6 +9,11 @@ with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "window_layou
 WINDOW = tuple(_LAYOUT["window"])
 
 
+def controls():
+    """Every control's member name, in table order."""
+    return list(_LAYOUT["controls"])
+
+
 def box(member):
     """(left, top, right, bottom) of a control, clipped to the window."""
     x, y, w, h = _LAYOUT["controls"][member]

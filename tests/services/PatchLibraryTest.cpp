@@ -297,6 +297,26 @@ TEST_F (PatchLibraryTest, stepFromADuplicateNameStartsAtItsFirstFileAndAnEmptyFo
     EXPECT_EQ (other.patchName, BCAP::untitledPatchName);
 }
 
+TEST_F (PatchLibraryTest, stepPassesOverPatchesThatDoNotLoadAndKeepsTheEditsWhenNoneDoes)
+{
+    writePatch ("a.vorl", { { ParameterIds::mix, "0.1" } });
+    writePatch ("b.vorl", { { ParameterIds::mix, "nan" } });
+    writePatch ("c.vorl", { { ParameterIds::mix, "0.3" } });
+    processor.patchName = "a";
+    for (const auto& [direction, expected] : { std::pair { +1, "c" }, { +1, "a" }, { -1, "c" } })
+    {
+        ASSERT_TRUE (library.step (direction, false).wasOk()) << expected;
+        EXPECT_EQ (processor.patchName, expected);
+    }
+
+    for (const auto* bad : { "a.vorl", "c.vorl" })
+        writePatch (bad, { { ParameterIds::mix, "inf" } });
+    set (ParameterIds::mix, 0.7f);
+    EXPECT_TRUE (library.step (+1, false).failed());
+    EXPECT_EQ (processor.patchName, "c");
+    EXPECT_FLOAT_EQ (value (ParameterIds::mix), 0.7f);
+}
+
 TEST_F (PatchLibraryTest, proposedFileIsALegalNameInsideTheRootWithTheExtensionAppended)
 {
     const std::pair<const char*, const char*> cases[] = {

@@ -37,5 +37,5 @@ void BorderedImageButton::paintButton (juce::Graphics& g, bool, bool)
     const auto bounds = getLocalBounds().toFloat();
     paintFramedRectangle (g, bounds, findColour (juce::TextButton::buttonColourId), borderedButtonFrame);
     if (icon.isValid())
-        drawIconInMiddleHalf (g, icon, bounds);
+        drawIconInMiddleHalf (g, icon, bounds, scaledIcon);
 }

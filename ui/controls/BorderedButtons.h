@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "ui/controls/ScaledIcon.h"
+
 // Flat framed buttons; neither shows hover, press or toggle state.
 class BorderedTextButton : public juce::TextButton
 {
@@ -22,4 +24,7 @@ public:
     void paintButton (juce::Graphics& g, bool highlighted, bool down) override;
 
     juce::Image icon;
+
+private:
+    ScaledIcon scaledIcon;
 };

@@ -6,6 +6,7 @@ namespace
 {
 constexpr float frameThickness = 3.0f;
 constexpr float iconOpacity = 0.7f;
+constexpr float middleHalf = 0.5f;
 } // namespace
 
 void paintFramedRectangle (juce::Graphics& g, juce::Rectangle<float> bounds, juce::Colour fill, juce::Colour frame)
@@ -26,10 +27,18 @@ void paintFramedPill (juce::Graphics& g, juce::Rectangle<float> bounds, juce::Co
     g.drawRoundedRectangle (bounds, corner, frameThickness);
 }
 
-void drawIconInMiddleHalf (juce::Graphics& g, const juce::Image& icon, juce::Rectangle<float> bounds)
+void drawIconInMiddle (juce::Graphics& g, const juce::Image& icon, juce::Rectangle<float> bounds, float share, ScaledIcon& cache)
 {
+    const float inset = (1.0f - share) / 2.0f;
+    const auto area = bounds.reduced (bounds.getWidth() * inset, bounds.getHeight() * inset).toNearestInt();
+    if (area.isEmpty())
+        return;
     g.setOpacity (iconOpacity);
-    g.drawImage (icon, bounds.reduced (bounds.getWidth() / 4.0f, bounds.getHeight() / 4.0f),
-                 juce::RectanglePlacement::stretchToFit);
+    g.drawImageAt (cache.at (icon, area.getWidth(), area.getHeight()), area.getX(), area.getY());
     g.setOpacity (1.0f);
+}
+
+void drawIconInMiddleHalf (juce::Graphics& g, const juce::Image& icon, juce::Rectangle<float> bounds, ScaledIcon& cache)
+{
+    drawIconInMiddle (g, icon, bounds, middleHalf, cache);
 }

@@ -6,6 +6,7 @@
 #include "ui/controls/Palette.h"
 #include "ui/controls/Typefaces.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -13,6 +14,9 @@ namespace
 constexpr float freezePulseDepth = 0.6f, freezePulseFloor = 0.4f;
 constexpr float phasePulseDepth = 0.7f, phasePulseFloor = 0.3f;
 constexpr float phaseTextHeight = 0.55f;
+// The pencil runs corner to corner of this share of the pill's middle square, so its ends
+// reach the frame and it stays a pencil in the smallest window.
+constexpr float pencilShare = 0.72f;
 constexpr float phaseTextOffAlpha = 0.5f;
 
 // A pulse between floor and 1 that follows a sine of the phase.
@@ -87,7 +91,8 @@ void PhaseButtonLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton
     const auto bounds = button.getLocalBounds().toFloat();
     if (button.getButtonText().isEmpty() && icon.isValid())
     {
-        drawIconInMiddleHalf (g, icon, bounds);
+        const float side = std::min (bounds.getWidth(), bounds.getHeight());
+        drawIconInMiddle (g, icon, bounds.withSizeKeepingCentre (side, side), pencilShare, scaledIcon);
         return;
     }
 

@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "ui/controls/ScaledIcon.h"
+
 namespace QmButton
 {
 // The delay freeze button: the snowflake icon, turned by `rotation` and, while frozen,
@@ -38,5 +40,8 @@ public:
 
     juce::Image icon;
     float pulsePhase = 0.0f;
+
+private:
+    ScaledIcon scaledIcon;
 };
 } // namespace QmButton

@@ -2,16 +2,41 @@
 
 #include "ui/controls/ButtonPainting.h"
 #include "ui/controls/Palette.h"
+#include "ui/controls/Typefaces.h"
+#include "ui/controls/Units.h"
 
 namespace
 {
 constexpr float compactCircleShare = 0.6f;
+constexpr float textHeightShare = 0.6f;
+// JUCE's 16 px cap in the 1280 x 960 window.
+constexpr float maxTextHeightVh = 16.0f / 9.6f;
+constexpr float disabledTextAlpha = 0.5f;
 // The compact text sits slightly up and left of centre, where the circle's glyphs look centred.
 constexpr float compactTextShiftX = 0.015f, compactTextShiftY = 0.03f;
 } // namespace
 
 namespace QmButton
 {
+juce::Font TextLookAndFeel::getTextButtonFont (juce::TextButton&, int buttonHeight)
+{
+    return displayFont (std::min (vh (maxTextHeightVh), textHeightShare * (float) buttonHeight));
+}
+
+void TextLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& button, bool, bool)
+{
+    const auto font = getTextButtonFont (button, button.getHeight());
+    const auto text = button.getButtonText();
+    const int width = button.getWidth();
+    // JUCE's margin: the corner's share, at most the font's cap height.
+    const int margin = std::min (juce::roundToInt (font.getHeight() * textHeightShare), 2 + std::min (width, button.getHeight()) / 4);
+    const int room = (width - juce::roundToInt (font.getStringWidthFloat (text))) / 2;
+    g.setFont (font);
+    g.setColour (button.findColour (button.getToggleState() ? juce::TextButton::textColourOnId : juce::TextButton::textColourOffId)
+                     .withMultipliedAlpha (button.isEnabled() ? 1.0f : disabledTextAlpha));
+    g.drawFittedText (text, button.getLocalBounds().reduced (juce::jlimit (0, margin, room), 0), juce::Justification::centred, 1);
+}
+
 void BorderedLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour& background, bool, bool)
 {
     paintFramedRectangle (g, button.getLocalBounds().toFloat(), background, bgMid);

@@ -4,8 +4,19 @@
 
 namespace QmButton
 {
+// The text of every button style: JUCE's default share of the button height, capped at the
+// default's 16 px in the 1280 x 960 window and scaled with the window, never below the
+// legible height. It is centred over the whole height, and the side margins give way before
+// the text is squeezed, so the legible height still fits a small button.
+class TextLookAndFeel : public juce::LookAndFeel_V4
+{
+public:
+    juce::Font getTextButtonFont (juce::TextButton&, int buttonHeight) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&, bool highlighted, bool down) override;
+};
+
 // A flat fill in the button's current colour with a bgMid frame; hover and press are not shown.
-class BorderedLookAndFeel : public juce::LookAndFeel_V4
+class BorderedLookAndFeel : public TextLookAndFeel
 {
 public:
     void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& background,
@@ -13,7 +24,7 @@ public:
 };
 
 // The same as a pill, or a circle on a square button.
-class RoundedLookAndFeel : public juce::LookAndFeel_V4
+class RoundedLookAndFeel : public TextLookAndFeel
 {
 public:
     void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& background,
@@ -22,7 +33,7 @@ public:
 
 // A circle of 60 % of the shorter side, centred; a button wider than 1.6 times its height
 // shows no background at all.
-class CompactRoundedLookAndFeel : public juce::LookAndFeel_V4
+class CompactRoundedLookAndFeel : public TextLookAndFeel
 {
 public:
     void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& background,

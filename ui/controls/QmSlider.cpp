@@ -21,7 +21,8 @@ constexpr float boxHeightVh = 2.708f;
 constexpr int minBoxWidth = 20, minBoxHeight = 10;
 // The box hangs this share of the knob height below the knob's bottom edge.
 constexpr double boxOverhang = 0.04;
-constexpr int boxTextLift = 2;
+// The text sits 2 px above the box centre in the 1280 x 960 window, in proportion elsewhere.
+constexpr float boxTextLiftVh = 2.0f / 9.6f;
 constexpr float minHorizontalScale = 0.5f;
 // The size given to the slider's own text box, which never shows.
 constexpr int hiddenTextBoxWidth = 60, hiddenTextBoxHeight = 20;
@@ -280,7 +281,7 @@ void QmSlider::paint (juce::Graphics& g)
             layer.drawRect (box, 1);
             layer.setFont (font);
             layer.setColour (ink);
-            layer.drawFittedText (text, box.translated (0, -boxTextLift), juce::Justification::centred, 1, minHorizontalScale);
+            layer.drawFittedText (text, box.translated (0, -juce::roundToInt (vh (boxTextLiftVh))), juce::Justification::centred, 1, minHorizontalScale);
         });
     }
 
@@ -315,13 +316,20 @@ juce::String QmSlider::getTextFromValue (double value)
     return juce::String (value, 2);
 }
 
+// A typed value is the user's own change, told to listeners as a gesture like a drag.
+void QmSlider::setTypedValue (double value)
+{
+    const ScopedDragNotification gesture (*this);
+    setValue (value, juce::sendNotificationSync);
+}
+
 void QmSlider::applyTypedText (const juce::String& text)
 {
     if (percentMode)
     {
         const auto number = leadingNumber (text);
         if (number)
-            setValue (juce::roundToInt (juce::jlimit (0.0, 100.0, *number)) / 100.0, juce::sendNotification);
+            setTypedValue (juce::roundToInt (juce::jlimit (0.0, 100.0, *number)) / 100.0);
         return;
     }
 
@@ -329,14 +337,14 @@ void QmSlider::applyTypedText (const juce::String& text)
     {
         const double parsed = textToValue (text);
         if (std::isfinite (parsed))
-            setValue (parsed, juce::sendNotification);
+            setTypedValue (parsed);
         return;
     }
 
     if (! text.containsOnly (plainNumberCharacters))
         return;
     if (const auto number = wholeNumber (text); number && *number != getValue())
-        setValue (*number, juce::sendNotification);
+        setTypedValue (*number);
 }
 
 void QmSlider::labelTextChanged (juce::Label* label)

@@ -62,6 +62,7 @@ private:
     juce::Font valueFont() const;
     void copyTextBoxColoursToLabel();
     void applyTypedText (const juce::String& text);
+    void setTypedValue (double value);
 
     std::function<juce::String (double)> valueToText;
     std::function<double (juce::String)> textToValue;

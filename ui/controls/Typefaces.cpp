@@ -2,6 +2,8 @@
 
 #include "resources/EmbeddedAssets.h"
 
+#include <algorithm>
+
 juce::Typeface::Ptr getDisplayTypeface()
 {
     static const juce::Typeface::Ptr face = juce::Typeface::createSystemTypefaceFor (
@@ -16,5 +18,7 @@ juce::Typeface::Ptr getMonoTypeface()
     return face;
 }
 
-juce::Font displayFont (float height) { return juce::Font (getDisplayTypeface()).withHeight (height); }
-juce::Font monoFont (float height) { return juce::Font (getMonoTypeface()).withHeight (height); }
+float legibleTextHeight (float height) { return std::max (height, minimumTextHeight); }
+
+juce::Font displayFont (float height) { return juce::Font (getDisplayTypeface()).withHeight (legibleTextHeight (height)); }
+juce::Font monoFont (float height) { return juce::Font (getMonoTypeface()).withHeight (legibleTextHeight (height)); }

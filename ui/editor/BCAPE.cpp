@@ -56,6 +56,9 @@ BCAPE::BCAPE (BCAP& processorToEdit)
     setUpPatchBar();
     buildInventory();
     wirePatchBar();
+    wireDelaySection();
+    wireGraskSection();
+    wireLfoPanels();
     canAnimation.setPosition (canAnimEnabled ? (float) graskKnob.getValue() : 0.0f);
     bgAnimation.setPosition (bgAnimEnabled ? (float) graskKnob.getValue() : 0.0f);
     setUpPanels();
@@ -271,8 +274,7 @@ void BCAPE::setUpGraskLfoRow()
     const auto enabled = parameters.getRawParameterValue (ParameterIds::graskLfoEnable)->load() > 0.5f;
     const auto editMode = (int) parameters.getRawParameterValue (ParameterIds::graskLfoEdit)->load();
     graskLfoViewButton.setToggleState (enabled, juce::dontSendNotification);
-    graskLfoEditButton.setToggleState (editMode != 0, juce::dontSendNotification);
-    graskLfoEditButton.setButtonText (editMode == 1 ? "p" : editMode == 2 ? "s" : "");
+    syncLfoEditButton (graskLfoEditButton, editMode == 1, editMode == 2);
     if (onGraskLfoViewChange)
         onGraskLfoViewChange (enabled, editMode);
 }

@@ -78,9 +78,12 @@ public:
         void mouseDown (const juce::MouseEvent& event) override;
         BCAPE& owner;
     };
+    // A right press on a delay-mix knob also copies it to its partner where the link mode
+    // links the mixes.
     struct DelayRightClickHandler : RightClickHandler
     {
         using RightClickHandler::RightClickHandler;
+        void mouseDown (const juce::MouseEvent& event) override;
     };
     struct RandomizeRightClickHandler : RightClickHandler
     {
@@ -168,6 +171,17 @@ public:
     void refreshAlgorithmButtons();
     void refreshDelayTimeButtons();
     void refreshFromState();
+
+    // The handlers of the delay section and the grask LFO row.
+    void leftDelayStepClicked (int step);
+    void rightDelayStepClicked (int step);
+    void cycleGraskLfoEdit();
+    // The speed and gate bars drive the wow speed and the gate, or the grask LFO while it is on.
+    void bindGraskLfoSliders (bool enabled, int editMode);
+    // An LFO edit button: lit with "p" in phase edit, "s" in shape edit, else unlit and blank.
+    static void syncLfoEditButton (juce::Button& button, bool phaseEdit, bool shapeEdit);
+    // Every LFO panel out of its phase and shape editing, its edit buttons unlit.
+    void clearLfoEditModes();
 
     std::vector<juce::File> patchFiles;
     juce::File currentPatchFolder;
@@ -274,6 +288,9 @@ public:
     juce::Component::SafePointer<BCAPE> selfForMessages;
     std::function<void (bool enabled, int editMode)> onGraskLfoViewChange;
     bool syncingDelayTimes = false, rightClickPending = false;
+    // The delay control the user is changing now. Only the user's own changes reach the partner:
+    // a host's, a patch load's or a refresh's change of one side leaves the other as it is.
+    const juce::Slider* delayGestureSource = nullptr;
     DelayRightClickHandler delayRightClickHandler { *this };
     RandomizeRightClickHandler randomizeRightClickHandler { *this };
     float panelPulsePhase = 0.0f, wowCurvePhase = 0.0f;
@@ -312,6 +329,9 @@ private:
     void setUpPatchBar();
     void setUpPatchLibrary();
     void wirePatchBar();
+    void wireDelaySection();
+    void wireGraskSection();
+    void wireLfoPanels();
     void setUpMakerSite();
     void setUpGraskLfoRow();
     void setUpPanels();

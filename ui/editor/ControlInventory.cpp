@@ -152,19 +152,25 @@ const ButtonRow buttonRows[] = {
 
 constexpr const char* filterTargets = "LFO target: cutoff / res / both / bypass";
 
+#define PANEL(name) &ControlInventory::memberOf<LfoPanel, &BCAPE::name>
+
 const LfoButtonRow lfoButtonRows[] = {
-    { LFO_BUTTONS (lowpass, filterTargets) },
-    { LFO_BUTTONS (highpass, filterTargets) },
-    { LFO_BUTTONS (split, filterTargets) },
-    { LFO_BUTTONS (saturation, "LFO target: drive / tone / both / bypass") },
-    { LFO_BUTTONS (wavefold, "LFO target: fold / sym / both / bypass") },
-    { LFO_BUTTONS (reverb, "LFO target: size / mix / both / bypass") },
-    { LFO_BUTTONS (flanger, "LFO target: depth / mix / both / bypass") },
-    { LFO_BUTTONS (phaser, "LFO target: depth / rate / both / bypass") },
-    { LFO_BUTTONS (comb, "LFO target: delay / feedback / both / bypass") },
-    { LFO_BUTTONS (wow, "LFO target: wow / chorus / both / bypass") },
-    { LFO_BUTTONS (noise, "LFO mode: noise / width / both / bypass") },
-    { nullptr, nullptr, nullptr, EDITOR_MEMBER (Button, tremoloLfoFreeButton), EDITOR_MEMBER (Button, tremoloLfoEditButton) },
+    { LFO_BUTTONS (lowpass, filterTargets), LfoId::lpf, PANEL (lowpassPanel) },
+    { LFO_BUTTONS (highpass, filterTargets), LfoId::hpf, PANEL (highpassPanel) },
+    { LFO_BUTTONS (split, filterTargets), LfoId::split, PANEL (highpassPanel) },
+    { LFO_BUTTONS (saturation, "LFO target: drive / tone / both / bypass"), LfoId::sat, PANEL (saturationPanel),
+      FreeButton::attached },
+    { LFO_BUTTONS (wavefold, "LFO target: fold / sym / both / bypass"), LfoId::wf, PANEL (wavefoldPanel),
+      FreeButton::attached },
+    { LFO_BUTTONS (reverb, "LFO target: size / mix / both / bypass"), LfoId::reverb, PANEL (reverbPanel) },
+    { LFO_BUTTONS (flanger, "LFO target: depth / mix / both / bypass"), LfoId::flanger, PANEL (flangerPanel) },
+    { LFO_BUTTONS (phaser, "LFO target: depth / rate / both / bypass"), LfoId::phaser, PANEL (phaserPanel) },
+    { LFO_BUTTONS (comb, "LFO target: delay / feedback / both / bypass"), LfoId::comb, PANEL (combPanel) },
+    { LFO_BUTTONS (wow, "LFO target: wow / chorus / both / bypass"), LfoId::wow, PANEL (wowPanel) },
+    { LFO_BUTTONS (noise, "LFO mode: noise / width / both / bypass"), LfoId::noise, PANEL (stereoPanel),
+      FreeButton::momentaryParameterOnly },
+    { nullptr, nullptr, nullptr, EDITOR_MEMBER (Button, tremoloLfoFreeButton), EDITOR_MEMBER (Button, tremoloLfoEditButton),
+      LfoId::tremolo, PANEL (tremoloPanel) },
 };
 
 constexpr float captionFont = 14.0f;
@@ -177,17 +183,17 @@ const CaptionRow captionRows[] = {
     { EDITOR_MEMBER (Label, graskLfoRateLabel), "", captionFont, true },
 };
 const PanelRow panelRows[] = {
-    { EDITOR_MEMBER (LfoPanel, wowPanel), "wow+chorus" },
-    { EDITOR_MEMBER (LfoPanel, saturationPanel), "sat" },
-    { EDITOR_MEMBER (LfoPanel, wavefoldPanel), "wf" },
-    { EDITOR_MEMBER (LfoPanel, lowpassPanel), "cutoff" },
-    { EDITOR_MEMBER (LfoPanel, highpassPanel), "hp" },
-    { EDITOR_MEMBER (LfoPanel, reverbPanel), "reverb" },
-    { EDITOR_MEMBER (LfoPanel, flangerPanel), "flanger" },
-    { EDITOR_MEMBER (LfoPanel, phaserPanel), "phaser" },
-    { EDITOR_MEMBER (LfoPanel, combPanel), "comb" },
-    { EDITOR_MEMBER (LfoPanel, stereoPanel), "width" },
-    { EDITOR_MEMBER (LfoPanel, tremoloPanel), "" },
+    { EDITOR_MEMBER (LfoPanel, wowPanel), "wow+chorus", LfoId::wow },
+    { EDITOR_MEMBER (LfoPanel, saturationPanel), "sat", LfoId::sat },
+    { EDITOR_MEMBER (LfoPanel, wavefoldPanel), "wf", LfoId::wf },
+    { EDITOR_MEMBER (LfoPanel, lowpassPanel), "cutoff", LfoId::lpf },
+    { EDITOR_MEMBER (LfoPanel, highpassPanel), "hp", LfoId::hpf },
+    { EDITOR_MEMBER (LfoPanel, reverbPanel), "reverb", LfoId::reverb },
+    { EDITOR_MEMBER (LfoPanel, flangerPanel), "flanger", LfoId::flanger },
+    { EDITOR_MEMBER (LfoPanel, phaserPanel), "phaser", LfoId::phaser },
+    { EDITOR_MEMBER (LfoPanel, combPanel), "comb", LfoId::comb },
+    { EDITOR_MEMBER (LfoPanel, stereoPanel), "width", LfoId::noise },
+    { EDITOR_MEMBER (LfoPanel, tremoloPanel), "", LfoId::tremolo },
 };
 } // namespace
 

@@ -91,8 +91,18 @@ struct ButtonRow
     bool clickTogglesState;
 };
 
-// The target, free and edit buttons of one LFO; the target button is absent for the
-// tremolo's. Only the saturation and wave-folder free buttons are bound to a parameter.
+// How an LFO's free button acts: a momentary button that writes the free flag itself and tells
+// the panel, the same without the panel, or a toggle whose attachment writes the flag.
+enum class FreeButton
+{
+    momentary,
+    momentaryParameterOnly,
+    attached
+};
+
+// The target, free and edit buttons of one LFO, the LFO they write and the panel they edit; the
+// target button is absent for the tremolo's. Only the saturation and wave-folder free buttons
+// are bound to a parameter.
 struct LfoButtonRow
 {
     const char* targetName;
@@ -102,6 +112,9 @@ struct LfoButtonRow
     Accessor<juce::Button> free;
     const char* editName;
     Accessor<juce::Button> edit;
+    LfoId lfo;
+    Accessor<LfoPanel> panel;
+    FreeButton freeButton = FreeButton::momentary;
 };
 
 struct CaptionRow
@@ -113,12 +126,14 @@ struct CaptionRow
     bool hidden;
 };
 
-// The LFO panels and their captions; the tremolo panel has none.
+// The LFO panels, their captions (the tremolo panel has none) and the LFO their callbacks
+// write; the high-pass panel writes the split LFO's instead while "split_mode" is on.
 struct PanelRow
 {
     const char* name;
     Accessor<LfoPanel> panel;
     const char* caption;
+    LfoId lfo;
 };
 
 std::span<const KnobRow> knobs();

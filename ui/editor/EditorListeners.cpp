@@ -77,4 +77,6 @@ void BCAPE::refreshFromState()
     refreshAlgorithmButtons();
     refreshDelayTimeButtons();
     setUpGraskLfoRow();
+    updateSaturationCurve (-1.0f);
+    updateWavefoldCurve (-1.0f, -1.0f);
 }

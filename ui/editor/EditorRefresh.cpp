@@ -61,7 +61,9 @@ DisplayRefresh::DisplayRefresh (BCAPE& editorToRefresh) : editor (editorToRefres
     for (size_t i = 0; i < lfoParameters.size(); ++i)
     {
         const auto& row = ParameterIds::lfoRows[i];
-        lfoParameters[i] = { raw (row.rate), raw (row.depth), raw (row.mode), raw (row.free), raw (row.phase), raw (row.shape) };
+        // The window shows the comb's free flag, which the record does not read.
+        const auto* free = ParameterIds::editedLfoRow (static_cast<LfoId> (i)).free;
+        lfoParameters[i] = { raw (row.rate), raw (row.depth), raw (row.mode), raw (free), raw (row.phase), raw (row.shape) };
     }
 
     using namespace ParameterIds;

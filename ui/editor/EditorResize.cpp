@@ -1,6 +1,7 @@
 #include "ui/editor/BCAPE.h"
 
 #include "ui/controls/Palette.h"
+#include "ui/controls/Typefaces.h"
 #include "ui/controls/Units.h"
 #include "ui/editor/EditorLayout.h"
 
@@ -10,7 +11,7 @@ void setCaptionFonts (const BCAPE& editor)
 {
     for (const auto& caption : EditorLayout::captionFonts())
     {
-        const juce::Font font (vh (caption.heightVh), caption.bold ? juce::Font::bold : juce::Font::plain);
+        const juce::Font font (legibleTextHeight (vh (caption.heightVh)), caption.bold ? juce::Font::bold : juce::Font::plain);
         auto* control = editor.findControl (caption.memberName);
         if (auto* label = dynamic_cast<juce::Label*> (control))
             label->setFont (font);

@@ -1,6 +1,7 @@
 #include "ui/editor/BCAPE.h"
 
 #include "services/AppFolders.h"
+#include "ui/editor/ControlInventory.h"
 #include "ui/editor/PatchRandomizer.h"
 
 namespace
@@ -34,6 +35,9 @@ void BCAPE::wirePatchBar()
     nextPatchButton.onClick = [this] { stepPatch (1); };
     initButton.onClick = [this] { initPatch(); };
     randomButton.onClick = [this] { randomizePatch(); };
+    patchNameEditor.onTextChange = [this] { audioProcessor.patchName = patchNameEditor.getText(); };
+    resyncButton.onClick = [this] { audioProcessor.requestLfoResync(); };
+    makerSiteButton.onClick = [this] { desktopOpener.openAddress (ControlInventory::makerSiteAddress); };
 }
 
 void BCAPE::scanPatchFiles()
@@ -65,6 +69,7 @@ void BCAPE::stepPatch (int direction)
 void BCAPE::initPatch()
 {
     patchLibrary->init();
+    clearLfoEditModes();
     refreshAfterPatchChange();
 }
 

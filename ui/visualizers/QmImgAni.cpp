@@ -1,5 +1,6 @@
 #include "ui/visualizers/QmImgAni.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -44,6 +45,11 @@ void QmImgAni::setFrames (std::vector<juce::Image>&& sequence)
 void QmImgAni::adoptedNewFrames()
 {
     hasFrames = ! frames.empty() && frames.front().isValid();
+    // Frames without alpha cover the component, so nothing behind it needs painting and
+    // its cached image is drawn as a copy rather than blended.
+    setOpaque (! frames.empty() && std::all_of (frames.begin(), frames.end(), [] (const juce::Image& frame) {
+                   return frame.isValid() && ! frame.hasAlphaChannel();
+               }));
     dropScaledFrames();
     frameIndex = 0;
     repaint();

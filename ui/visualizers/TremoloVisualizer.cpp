@@ -85,10 +85,16 @@ int TremoloVisualizer::pushLfoPhase (float phase, double nowSeconds)
 
 void TremoloVisualizer::drawHistory (juce::Graphics& g, const History& history, juce::Colour colour, float weight) const
 {
+    // A point per pixel column is all a line wider than a pixel can show: a narrower panel
+    // than the history is long strokes the values nearest each column.
+    const int points = std::clamp (static_cast<int> (plot().width) + 1, 2, historyLength);
     History fromTop;
-    for (int i = 0; i < historyLength; ++i)
-        fromTop[static_cast<size_t> (i)] = 1.0f - history[static_cast<size_t> ((writeIndex + i) % historyLength)];
-    strokeCurve (g, plotPath (fromTop.data(), historyLength), colour, weight);
+    for (int j = 0; j < points; ++j)
+    {
+        const int i = (j * (historyLength - 1) + (points - 1) / 2) / (points - 1);
+        fromTop[static_cast<size_t> (j)] = 1.0f - history[static_cast<size_t> ((writeIndex + i) % historyLength)];
+    }
+    strokeCurve (g, plotPath (fromTop.data(), points), colour, weight);
 }
 
 void TremoloVisualizer::paint (juce::Graphics& g)

@@ -30,6 +30,10 @@ int colourDistance (juce::Colour a, juce::Colour b)
     return std::abs (a.getRed() - b.getRed()) + std::abs (a.getGreen() - b.getGreen()) + std::abs (a.getBlue() - b.getBlue());
 }
 
+Gallery::Gallery() { juce::LookAndFeel::getDefaultLookAndFeel().setDefaultSansSerifTypeface (getDisplayTypeface()); }
+
+Gallery::~Gallery() { juce::LookAndFeel::getDefaultLookAndFeel().setDefaultSansSerifTypeface (nullptr); }
+
 void Gallery::add (const juce::String& caption, const juce::Image& picture) { rows.back().push_back ({ caption, picture }); }
 
 void Gallery::startRow() { rows.emplace_back(); }

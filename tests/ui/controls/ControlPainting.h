@@ -19,6 +19,10 @@ int colourDistance (juce::Colour a, juce::Colour b);
 class Gallery
 {
 public:
+    // While a gallery lives, JUCE's default face is the display face, as in the window.
+    Gallery();
+    ~Gallery();
+
     void add (const juce::String& caption, const juce::Image& picture);
     void startRow();
     // Returns the file written.

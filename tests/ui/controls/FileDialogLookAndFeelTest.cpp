@@ -15,13 +15,14 @@ TEST (FileDialogLook, fontsAreMonospaceAndCappedAtSixteenPixels)
     juce::Label label;
 
     struct Case { int height; float font; };
-    for (const auto& c : { Case { 40, 16.0f }, Case { 20, 12.0f }, Case { 10, 6.0f } })
+    // The smallest never falls below the legible height.
+    for (const auto& c : { Case { 40, 16.0f }, Case { 20, 12.0f }, Case { 10, minimumTextHeight } })
     {
         const auto font = look.getTextButtonFont (button, c.height);
         EXPECT_FLOAT_EQ (font.getHeight(), c.font) << c.height;
         EXPECT_EQ (font.getTypefacePtr().get(), getMonoTypeface().get());
     }
-    for (const auto& c : { Case { 30, 16.0f }, Case { 10, 8.5f } })
+    for (const auto& c : { Case { 30, 16.0f }, Case { 14, 11.9f }, Case { 10, minimumTextHeight } })
     {
         box.setSize (100, c.height);
         EXPECT_FLOAT_EQ (look.getComboBoxFont (box).getHeight(), c.font) << c.height;

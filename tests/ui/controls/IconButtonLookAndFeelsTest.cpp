@@ -122,7 +122,8 @@ TEST (PhaseButtonLook, pillPulsesWhileOnAndShowsTheIconWithoutText)
     phase.lookAndFeel.pulsePhase = -halfPi;
     EXPECT_LE (colourDistance (phase.paint (true).getPixelAt (8, 15), background.interpolatedWith (accentBright, 0.3f)), 6);
 
-    // The icon fills the middle half only.
+    // The icon keeps its shape in the middle 72 % of the pill's middle square, so the pencil's
+    // ends reach the frame and no further.
     const auto withIcon = phase.paint (false);
     const auto savedIcon = phase.lookAndFeel.icon;
     phase.lookAndFeel.icon = {};
@@ -133,7 +134,7 @@ TEST (PhaseButtonLook, pillPulsesWhileOnAndShowsTheIconWithoutText)
             if (withIcon.getPixelAt (x, y) != withoutIcon.getPixelAt (x, y))
             {
                 ++differing;
-                EXPECT_TRUE (x >= 15 && x < 45 && y >= 7 && y < 23) << x << ", " << y;
+                EXPECT_TRUE (x >= 19 && x < 41 && y >= 4 && y < 26) << x << ", " << y;
             }
     EXPECT_GT (differing, 20);
     phase.lookAndFeel.icon = savedIcon;

@@ -31,3 +31,17 @@ TEST (Typefaces, fontHelpersUseTheirFaceAtThePixelHeight)
     EXPECT_GT (display.getStringWidthFloat ("VORLASH"), 24.0f);
     EXPECT_GT (mono.getStringWidthFloat ("0123"), 13.0f);
 }
+
+TEST (Typefaces, noFontFallsBelowTheLegibleHeight)
+{
+    struct Case
+    {
+        float wanted, drawn;
+    };
+    for (const auto& c : { Case { 3.0f, minimumTextHeight }, Case { 9.9f, minimumTextHeight }, Case { 10.0f, 10.0f },
+                           Case { 17.5f, 17.5f } })
+    {
+        EXPECT_FLOAT_EQ (displayFont (c.wanted).getHeight(), c.drawn) << c.wanted;
+        EXPECT_FLOAT_EQ (monoFont (c.wanted).getHeight(), c.drawn) << c.wanted;
+    }
+}

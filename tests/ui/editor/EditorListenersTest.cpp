@@ -1,6 +1,6 @@
 #include "engine/processor/ParameterIds.h"
 #include "tests/support/MessagePump.h"
-#include "tests/ui/editor/EditorFixture.h"
+#include "tests/ui/editor/EditorGestures.h"
 
 #include <thread>
 
@@ -18,16 +18,6 @@ struct ListenedControls
                && linkLit == o.linkLit;
     }
 };
-
-template <typename Buttons>
-int litIndex (const Buttons& buttons)
-{
-    int lit = -1;
-    for (size_t i = 0; i < buttons.size(); ++i)
-        if (buttons[i].getToggleState())
-            lit = lit == -1 ? static_cast<int> (i) : -2; // more than one lit reads as -2
-    return lit;
-}
 
 ListenedControls shown (const BCAPE& editor)
 {

@@ -1,5 +1,5 @@
 #include "engine/processor/ParameterIds.h"
-#include "tests/ui/editor/EditorFixture.h"
+#include "tests/ui/editor/EditorGestures.h"
 
 namespace
 {
@@ -23,15 +23,6 @@ struct PatchBar : ::testing::Test
         setMix (mixValue);
         auto& library = *editor().patchLibrary;
         ASSERT_TRUE (library.save (*library.capture(), library.proposedFile (name)).wasOk());
-    }
-
-    void press (juce::MouseListener& handler, juce::Component& button, bool rightButton)
-    {
-        const auto mods = rightButton ? juce::ModifierKeys::rightButtonModifier : juce::ModifierKeys::leftButtonModifier;
-        const auto now = juce::Time::getCurrentTime();
-        const juce::MouseEvent event (juce::Desktop::getInstance().getMainMouseSource(), {}, juce::ModifierKeys (mods),
-                                      1.0f, 0.0f, 0.0f, 0.0f, 0.0f, &button, &button, now, {}, now, 1, false);
-        handler.mouseDown (event);
     }
 
     std::unique_ptr<EditorFixture> fixture;

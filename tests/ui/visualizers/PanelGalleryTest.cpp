@@ -1,4 +1,5 @@
 #include "PanelMouseEvent.h"
+#include "resources/EmbeddedAssets.h"
 #include "support/ScopedLayoutSize.h"
 #include "ui/controls/Palette.h"
 #include "ui/controls/Typefaces.h"
@@ -21,8 +22,6 @@
 
 namespace
 {
-constexpr int cellWidth = 320;
-constexpr int cellHeight = 240;
 constexpr int gap = 12;
 constexpr int labelWidth = 110;
 constexpr int headerHeight = 28;
@@ -104,14 +103,7 @@ std::unique_ptr<LfoFilterVisualizer> makeLowPass()
     return p;
 }
 
-juce::Image makeIcon (juce::Colour colour)
-{
-    juce::Image icon (juce::Image::ARGB, 64, 64, true);
-    juce::Graphics g (icon);
-    g.setColour (colour);
-    g.fillEllipse (8.0f, 8.0f, 48.0f, 48.0f);
-    return icon;
-}
+juce::Image embedded (const char* data, int size) { return juce::ImageCache::getFromMemory (data, size); }
 
 std::unique_ptr<LfoFilterVisualizer> makeSaturation()
 {
@@ -132,7 +124,8 @@ std::unique_ptr<LfoFilterVisualizer> makeSaturation()
     p->setLfoDepth (0.6f);
     p->setLfoMode (1);
     p->setLfoRate (12.0f);
-    p->setModeIcons (makeIcon (juce::Colours::orange), makeIcon (juce::Colours::lightblue));
+    p->setModeIcons (embedded (EmbeddedAssets::sun_png, EmbeddedAssets::sun_pngSize),
+                     embedded (EmbeddedAssets::moon_png, EmbeddedAssets::moon_pngSize));
     p->setModeIconBlend (0.3f);
     p->setModeIconsVisible (true);
     return p;
@@ -188,9 +181,9 @@ std::unique_ptr<TremoloVisualizer> makeTremolo (float morph)
     return p;
 }
 
-juce::Image snapshot (juce::Component& c)
+juce::Image snapshot (juce::Component& c, juce::Rectangle<int> cell)
 {
-    c.setSize (cellWidth, cellHeight);
+    c.setSize (cell.getWidth(), cell.getHeight());
     return c.createComponentSnapshot (c.getLocalBounds(), true, 1.0f);
 }
 
@@ -210,9 +203,12 @@ std::unique_ptr<juce::Component> inMode (std::unique_ptr<LfoPanel> panel, int co
     return panel;
 }
 
-TEST (PanelGallery, EveryPanelInEveryMode)
+// Every panel in every mode as the window shows them: at the panel size of the editor's layout
+// (a fifth of the window wide, half that high).
+void writePanelGallery (int windowWidth, int windowHeight)
 {
-    const controltest::ScopedLayoutSize layout (1280, 960);
+    const controltest::ScopedLayoutSize layout (windowWidth, windowHeight);
+    const int cellWidth = windowWidth / 5, cellHeight = cellWidth / 2;
 
     const std::vector<Row> rows {
         { "scope", [] (int column) -> std::unique_ptr<juce::Component> {
@@ -258,7 +254,7 @@ TEST (PanelGallery, EveryPanelInEveryMode)
         for (int c = 0; c < numColumns; ++c)
         {
             auto component = rows[r].make (c);
-            const auto image = snapshot (*component);
+            const auto image = snapshot (*component, { cellWidth, cellHeight });
             ASSERT_TRUE (image.isValid());
             g.drawImageAt (image, labelWidth + gap + c * (cellWidth + gap), y);
         }
@@ -266,11 +262,17 @@ TEST (PanelGallery, EveryPanelInEveryMode)
 
     const auto folder = juce::File (VORLASH_TEST_OUTPUT_DIR);
     ASSERT_TRUE (folder.createDirectory());
-    const auto file = folder.getChildFile ("visualizer-gallery.png");
+    const auto file = folder.getChildFile ("visualizer-gallery-" + juce::String (windowWidth) + "x" + juce::String (windowHeight) + ".png");
     file.deleteFile();
     juce::FileOutputStream out (file);
     ASSERT_TRUE (out.openedOk());
     ASSERT_TRUE (juce::PNGImageFormat().writeImageToStream (gallery, out));
+}
+
+TEST (PanelGallery, EveryPanelInEveryModeInTheDefaultAndTheSmallestWindow)
+{
+    writePanelGallery (1280, 960);
+    writePanelGallery (640, 480);
 }
 
 // The grid's horizontal lines are spaced by the height: on a tall panel they reach its

@@ -158,3 +158,26 @@ TEST (QmImgAni, anInvalidFirstFrameDrawsNothingEvenWhenLaterFramesAreValid)
     }
     EXPECT_EQ (animation.getFrameIndex(), 2);
 }
+
+TEST (QmImgAni, isOpaqueOnlyWhileEveryFrameIsValidAndWithoutAlpha)
+{
+    auto rgbFrame = [] { return juce::Image (juce::Image::RGB, 4, 3, true); };
+    struct Case
+    {
+        const char* name;
+        std::vector<juce::Image> frames;
+        bool opaque;
+    };
+    const Case cases[] = {
+        { "no frames", {}, false },
+        { "frames without alpha", { rgbFrame(), rgbFrame() }, true },
+        { "a frame with alpha", { rgbFrame(), solidFrame (juce::Colours::red) }, false },
+        { "an invalid frame", { rgbFrame(), juce::Image() }, false },
+    };
+    QmImgAni animation;
+    for (const auto& c : cases)
+    {
+        animation.setFrames (c.frames);
+        EXPECT_EQ (animation.isOpaque(), c.opaque) << c.name;
+    }
+}

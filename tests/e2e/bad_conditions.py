@@ -1,0 +1,158 @@
+"""Starts the built application in the conditions a user will meet that are not the happy path:
+no display, damaged settings and patch files, an audio server that dies and comes back, no
+network, and Ctrl+C or SIGTERM in its terminal. A picture of every step goes to the output folder."""
+import os
+import random
+import signal
+import subprocess
+import sys
+import time
+
+import driven_run
+from app_window import AppWindow
+from desktop import Failure
+from saved_files import app_settings_path, wrapper_state, write_app_settings
+from user_path import DEFAULT_EDITOR, EXIT_AND_SAVE_SECONDS, KNOB, KNOB_PARAMETER, move_knob, step
+
+NO_DISPLAY_SECONDS = 30
+# The exporter's delete question is not asked here; any patch file name serves.
+DELETED_PATCH = "unused.vorl"
+LARGEST_EDITOR = (2560, 1920)
+GARBAGE_BYTES = 4096
+GARBAGE_SEED = 24
+HUGE_SIZE = (100000, 75000)
+# Longer than the update check's time-out, to see that its failure shows nothing.
+UPDATE_FAILURE_SECONDS = 12
+QUIET = dict(splashEnabled=0, checkUpdatesOnStartup=0)
+
+
+def no_display(args, desktop):
+    step("no display: a message and an error status, no crash")
+    env = {k: v for k, v in desktop.env.items() if k != "DISPLAY"}
+    result = subprocess.run([args.app], env=env, capture_output=True, text=True, timeout=NO_DISPLAY_SECONDS)
+    if result.returncode <= 0 or "display" not in result.stderr:
+        raise Failure(f"without a display it ended with status {result.returncode} and said {result.stderr[-300:]!r}")
+    print(f"   status {result.returncode}: {result.stderr.strip().splitlines()[0]}", flush=True)
+
+
+def damaged_files(args, desktop, layout):
+    step("damaged settings file and patch folder")
+    settings = app_settings_path(desktop.home)
+    os.makedirs(os.path.dirname(settings), exist_ok=True)
+    with open(settings, "wb") as f:
+        f.write(random.Random(GARBAGE_SEED).randbytes(GARBAGE_BYTES))
+    folder = os.path.join(os.path.dirname(settings), "Vorlash")
+    os.makedirs(folder, exist_ok=True)
+    patches = {
+        "a good.vorl": '<Parameters><PARAM id="sat_drive" value="0.2"/></Parameters>\n',
+        "b not a number.vorl": '<Parameters><PARAM id="sat_drive" value="nan"/></Parameters>\n',
+        "c good.vorl": '<Parameters><PARAM id="sat_drive" value="0.8"/></Parameters>\n',
+    }
+    for name, text in patches.items():
+        with open(os.path.join(folder, name), "w") as f:
+            f.write(text)
+    os.symlink(".", os.path.join(folder, "loop"))
+
+    app = AppWindow(desktop, args.app, layout, DEFAULT_EDITOR)
+    app.wait_painted()
+    app.shoot("garbage-settings-start-with-defaults")
+    app.click_screen("splashOverlay", "closeButton")
+    app.wait_steady("the main view")
+    knob = app.picture(KNOB)
+    app.click("nextPatchButton")
+    app.wait_until_changed(KNOB, knob, "\">\" to load the first good patch")
+    first = app.picture(KNOB)
+    app.click("nextPatchButton")
+    app.wait_until_changed(KNOB, first, "\">\" to step over the patch that does not load")
+    if app.desktop.windows_of(app.process.pid, "^Load Failed$"):
+        raise Failure("stepping over a bad patch reported it instead")
+    app.shoot("stepped-over-the-bad-patch")
+    for name, text in patches.items():
+        with open(os.path.join(folder, name)) as f:
+            if f.read() != text:
+                raise Failure(f"{name} changed")
+    frame = app.frame()
+    app.close_and_wait(EXIT_AND_SAVE_SECONDS)
+
+    step("a huge window size in the settings")
+    write_app_settings(desktop.home, windowWidth=HUGE_SIZE[0], windowHeight=HUGE_SIZE[1], **QUIET)
+    app = AppWindow(desktop, args.app, layout, frame=frame)
+    app.wait_painted()
+    _, _, width, height = app.editor_box()
+    if width > LARGEST_EDITOR[0] or height > LARGEST_EDITOR[1] or abs(width * 3 - height * 4) > 4:
+        raise Failure(f"the window opened at {width}x{height}")
+    app.shoot(f"huge-size-opened-at-{width}x{height}")
+    app.close_and_wait(EXIT_AND_SAVE_SECONDS)
+    return frame
+
+
+def audio_server_restart(args, desktop, layout, frame):
+    step("the JACK server killed and started again while the application runs")
+    write_app_settings(desktop.home, **QUIET)
+    app = AppWindow(desktop, args.app, layout, frame=frame)
+    main_view = app.wait_painted()
+    desktop.jack.kill()
+    desktop.jack.wait()
+    desktop.start_jack()
+    time.sleep(1)
+    if not app.running():
+        raise Failure("the application ended with the audio server")
+    app.click("settingsButton")
+    app.wait_until_view(main_view, "the settings screen after the server came back", same=False)
+    app.shoot("settings-after-jack-restart")
+    app.click_screen("settingsOverlay", "background")
+    app.wait_until_view(main_view, "the settings screen to close")
+    app.close_and_wait(EXIT_AND_SAVE_SECONDS)
+
+
+def no_network(args, desktop, layout, frame):
+    step("no network: the start-up update check fails quietly")
+    if subprocess.run(["unshare", "-n", "true"], capture_output=True).returncode != 0:
+        print("   skipped: no network namespace can be made here", flush=True)
+        return
+    write_app_settings(desktop.home, splashEnabled=0, checkUpdatesOnStartup=1)
+    app = AppWindow(desktop, args.app, layout, frame=frame, prefix=["unshare", "-n"])
+    main_view = app.wait_painted()
+    app.click("settingsButton")
+    app.wait_until_view(main_view, "the settings screen while the update check runs", same=False)
+    app.click_screen("settingsOverlay", "background")
+    app.wait_until_view(main_view, "the settings screen to close")
+    time.sleep(UPDATE_FAILURE_SECONDS)
+    app.wait_until_view(main_view, "the window to show nothing of the failed check")
+    app.shoot("after-the-update-check-failed")
+    app.close_and_wait(EXIT_AND_SAVE_SECONDS)
+
+
+def quit_on_signals(args, desktop, layout, frame):
+    for number in (signal.SIGTERM, signal.SIGINT):
+        name = signal.Signals(number).name
+        step(f"{name} in the terminal quits as the close does, saving the state")
+        write_app_settings(desktop.home, **QUIET)
+        before = wrapper_state(desktop.home).get("parameters", {}).get(KNOB_PARAMETER)
+        app = AppWindow(desktop, args.app, layout, frame=frame)
+        app.wait_painted()
+        move_knob(app, upwards=number == signal.SIGINT)
+        app.shoot(f"{name.lower()}-after-the-knob-moved")
+        app.process.send_signal(number)
+        try:
+            app.process.wait(timeout=EXIT_AND_SAVE_SECONDS)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"still running {EXIT_AND_SAVE_SECONDS} s after {name}")
+        after = wrapper_state(desktop.home).get("parameters", {}).get(KNOB_PARAMETER)
+        if after is None or after == before:
+            raise Failure(f"after {name} the saved state holds {KNOB_PARAMETER} {after}, as before ({before})")
+        print(f"   {KNOB_PARAMETER} {before} -> {after}", flush=True)
+
+
+def bad_conditions(args, desktop, layout):
+    no_display(args, desktop)
+    desktop.write_wrapper_settings()
+    desktop.start_jack()
+    frame = damaged_files(args, desktop, layout)
+    quit_on_signals(args, desktop, layout, frame)
+    no_network(args, desktop, layout, frame)
+    audio_server_restart(args, desktop, layout, frame)
+
+
+if __name__ == "__main__":
+    sys.exit(driven_run.run(bad_conditions, DELETED_PATCH, "bad conditions: every step passed"))

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "resources/EmbeddedAssets.h"
+#include "ui/controls/Palette.h"
+
+#include <juce_graphics/juce_graphics.h>
+
+#include <array>
+#include <cmath>
+
+namespace
+{
+constexpr int framesPerSet = 30;
+constexpr double legibleContrast = 4.5;
+
+// Relative luminance of an sRGB colour, as contrast ratios are defined on it; a table of the
+// 256 channel values keeps the scan of 90 full frames fast.
+double luminance (juce::Colour c)
+{
+    static const auto linear = []
+    {
+        std::array<double, 256> table {};
+        for (size_t v = 0; v < table.size(); ++v)
+        {
+            const double s = static_cast<double> (v) / 255.0;
+            table[v] = s <= 0.03928 ? s / 12.92 : std::pow ((s + 0.055) / 1.055, 2.4);
+        }
+        return table;
+    }();
+    return 0.2126 * linear[c.getRed()] + 0.7152 * linear[c.getGreen()] + 0.0722 * linear[c.getBlue()];
+}
+
+double contrast (juce::Colour lighter, juce::Colour darker) { return (luminance (lighter) + 0.05) / (luminance (darker) + 0.05); }
+
+juce::Image frame (const char* set, int number)
+{
+    const auto symbol = juce::String::formatted ("%s_%04d_png", set, number);
+    int size = 0;
+    const auto* data = EmbeddedAssets::findResource (symbol.toRawUTF8(), size);
+    return data == nullptr ? juce::Image() : juce::ImageFileFormat::loadFrom (data, (size_t) size);
+}
+} // namespace
+
+// Captions and values are drawn straight over the background: no pixel of any frame of any
+// theme may be light enough to take the bright text under 4.5:1.
+TEST (BackgroundContrast, theBrightTextStaysLegibleOverEveryPixelOfEveryFrame)
+{
+    for (const auto* set : { "bgdark", "bglight", "bgpb" })
+        for (int number = 1; number <= framesPerSet; ++number)
+        {
+            const auto image = frame (set, number);
+            ASSERT_TRUE (image.isValid()) << set << " " << number;
+            const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readOnly);
+            double lightest = 0.0;
+            juce::Colour lightestColour;
+            for (int y = 0; y < pixels.height; ++y)
+                for (int x = 0; x < pixels.width; ++x)
+                    if (const auto c = pixels.getPixelColour (x, y); luminance (c) > lightest)
+                    {
+                        lightest = luminance (c);
+                        lightestColour = c;
+                    }
+            EXPECT_GE (contrast (textBright, lightestColour), legibleContrast) << set << " frame " << number << " " << lightestColour.toString();
+        }
+}
