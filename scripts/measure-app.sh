@@ -5,8 +5,9 @@
 # own memory and the shared memory of the JACK server and the display. Optional settings attributes of the application's settings file follow as
 # name=value words (the update check is always off), e.g. bgAnimEnabled=1.
 # Usage: scripts/measure-app.sh [attribute=value ...]   (after scripts/build.sh Vorlash_Standalone)
-# Environment: SETTLE_SECONDS (default 5) before memory is read; SCREENSHOT=file.png to keep
-# a picture of the screen.
+# Environment: SETTLE_SECONDS (default 5) before memory is read; CPU_SECONDS=N to report the
+# CPU time the application uses over N seconds after that; SCREENSHOT=file.png to keep a
+# picture of the screen.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/scripts/lib/jack-dummy.sh"
@@ -55,6 +56,13 @@ echo "resident memory after ${settle} s: $(awk '/VmRSS/ { printf "%.1f MB", $2 /
     "+ file $(awk '/RssFile/ { printf "%.1f", $2 / 1024 }' "/proc/$app_pid/status") MB;" \
     "shared with JACK and the display: $(awk '/RssShmem/ { printf "%.1f", $2 / 1024 }' "/proc/$app_pid/status") MB)"
 echo "peak resident memory: $(awk '/VmHWM/ { printf "%.1f MB", $2 / 1024 }' "/proc/$app_pid/status")"
+if [ -n "${CPU_SECONDS:-}" ]; then
+    cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$app_pid/stat"; }
+    before=$(cpu_ticks)
+    sleep "$CPU_SECONDS"
+    echo "CPU time over ${CPU_SECONDS} s: $(awk -v t=$(( $(cpu_ticks) - before )) -v hz="$(getconf CLK_TCK)" -v s="$CPU_SECONDS" \
+        'BEGIN { printf "%.2f s, %.1f %% of one core", t / hz, 100 * t / hz / s }')"
+fi
 if [ -n "${SCREENSHOT:-}" ]; then
     import -window root "$SCREENSHOT"
     echo "screenshot: $SCREENSHOT"

@@ -73,6 +73,13 @@ bool UpdateChecker::isRunning() const noexcept
     return current != nullptr && ! current->delivered;
 }
 
+void UpdateChecker::setOptions (Options o) { options = std::move (o); }
+
+bool UpdateChecker::acceptsRequestAddress (const juce::String& address)
+{
+    return WebAddress::isSafeHttps (address) || WebAddress::isLoopbackHttp (address);
+}
+
 bool UpdateChecker::start (Callback callback)
 {
     if (isRunning())
@@ -115,9 +122,8 @@ void UpdateChecker::run (std::shared_ptr<Request> request, juce::URL url, Option
 UpdateChecker::Reply UpdateChecker::fetch (Request& request, const juce::URL& url, const Options& options)
 {
     const auto address = url.toString (true);
-    const bool https = address.startsWithIgnoreCase ("https://");
-    if (! https && ! (options.allowPlainHttp && address.startsWithIgnoreCase ("http://")))
-        return failure ("The update address is not https: " + address.quoted());
+    if (! acceptsRequestAddress (address))
+        return failure ("The update address is not a safe https address: " + address.quoted());
 
     juce::WebInputStream stream (url, false);
     stream.withConnectionTimeout (options.connectTimeoutMs).withNumRedirectsToFollow (0);

@@ -28,8 +28,6 @@ public:
         juce::String baseAddress = defaultBaseAddress;
         juce::String makerHost = defaultMakerHost;
         int connectTimeoutMs = defaultConnectTimeoutMs;
-        // Lets a test talk to a local server; the program always asks over https.
-        bool allowPlainHttp = false;
     };
 
     // ok is false when the check failed; downloadAddress is empty unless updateAvailable.
@@ -50,7 +48,11 @@ public:
     // Starts a check; false (and no call of the callback) while another check runs.
     bool start (Callback);
     bool isRunning() const noexcept;
+    // Where and how the next check asks.
+    void setOptions (Options);
 
+    // Only https is asked, or plain http to this machine itself (a local test server).
+    static bool acceptsRequestAddress (const juce::String& address);
     // The address asked: the base address, the version and the platform word.
     static juce::String requestAddress (const juce::String& baseAddress);
     // What a finished request means.

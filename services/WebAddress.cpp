@@ -6,7 +6,9 @@ namespace WebAddress
 {
 namespace
 {
-constexpr const char* scheme = "https://";
+constexpr const char* httpsScheme = "https://";
+constexpr const char* httpScheme = "http://";
+constexpr const char* loopbackHost = "127.0.0.1";
 constexpr const char* addressCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"
                                           "-._~:/?#[]@!&()*+,;=%";
 constexpr const char* hostCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-.";
@@ -22,13 +24,13 @@ bool isPlainHostName (const juce::String& host)
     return true;
 }
 
-// The authority of a well-formed https address, or nothing.
-std::optional<juce::String> hostPart (const juce::String& address)
+// The host of a well-formed address of that scheme, or nothing.
+std::optional<juce::String> hostPart (const juce::String& address, const juce::String& scheme = httpsScheme)
 {
     if (address.length() > maxLength || ! address.startsWithIgnoreCase (scheme) || ! address.containsOnly (addressCharacters))
         return std::nullopt;
 
-    const auto rest = address.substring (juce::String (scheme).length());
+    const auto rest = address.substring (scheme.length());
     const auto end = rest.indexOfAnyOf ("/?#");
     const auto authority = end < 0 ? rest : rest.substring (0, end);
 
@@ -59,6 +61,11 @@ bool isSafeHttps (const juce::String& address)
 juce::String hostOf (const juce::String& address)
 {
     return hostPart (address).value_or (juce::String());
+}
+
+bool isLoopbackHttp (const juce::String& address)
+{
+    return hostPart (address, httpScheme) == juce::String (loopbackHost);
 }
 
 bool isSafeHttpsOnHost (const juce::String& address, const juce::String& host)

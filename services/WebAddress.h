@@ -15,6 +15,10 @@ bool isSafeHttps (const juce::String& address);
 // The host of an address accepted by isSafeHttps, in lower case; empty for any other text.
 juce::String hostOf (const juce::String& address);
 
+// A plain http address of this machine itself (127.0.0.1), otherwise as isSafeHttps asks:
+// nothing on the network sees or changes what travels there.
+bool isLoopbackHttp (const juce::String& address);
+
 // An address accepted by isSafeHttps whose host is exactly the given one (letter case aside).
 bool isSafeHttpsOnHost (const juce::String& address, const juce::String& host);
 } // namespace WebAddress

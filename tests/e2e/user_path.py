@@ -200,6 +200,8 @@ def user_path(args, desktop, layout):
     app.click_screen("splashOverlay", "closeButton")
     main_view = app.wait_steady("the main view after the splash")
     app.shoot("main-view")
+    # The README's picture of the window.
+    desktop.shoot("window-1280x960", tuple(int(v) for v in app.editor_box()))
     app.report_memory("after start")
 
     visit_screens(app, main_view)

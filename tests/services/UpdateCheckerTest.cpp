@@ -19,7 +19,7 @@ struct Answer
 
 UpdateChecker::Options localOptions (const juce::String& base, int timeoutMs = 2000)
 {
-    return { base, makerHost, timeoutMs, true };
+    return { base, makerHost, timeoutMs };
 }
 
 // Runs one check to its end on the message loop.
@@ -101,14 +101,27 @@ TEST (UpdateChecker, aRefusedConnectionFails)
     EXPECT_FALSE (answer->ok);
 }
 
-TEST (UpdateChecker, plainHttpIsRefusedUnlessATestAllowsIt)
+TEST (UpdateChecker, asksOnlyOverHttpsOrPlainHttpToThisMachine)
 {
+    const std::pair<const char*, bool> cases[] = {
+        { "https://quenmoor.com/update/vorlash/1.1.1/linux", true },
+        { "http://127.0.0.1:8080/update/vorlash/1.1.1/linux", true },
+        { "http://127.0.0.1/update", true },
+        { "http://quenmoor.com/update/vorlash/1.1.1/linux", false },
+        { "http://localhost:8080/update", false },
+        { "http://127.0.0.1.evil.example/update", false },
+        { "http://127.0.0.1@evil.example/update", false },
+        { "ftp://quenmoor.com/update", false },
+        { "https://quenmoor.com/update/$(id)", false },
+        { "", false },
+    };
+    for (const auto& [address, accepted] : cases)
+        EXPECT_EQ (UpdateChecker::acceptsRequestAddress (address), accepted) << address;
+
+    // Refused before any connection: "localhost" reaches the same server by name.
     auto server = LocalHttpServer::replying (200, "no-update");
-    auto options = localOptions (server.baseAddress());
-    options.allowPlainHttp = false;
-
-    const auto answer = check (options);
-
+    const auto byName = server.baseAddress().replace ("127.0.0.1", "localhost");
+    const auto answer = check (localOptions (byName));
     ASSERT_TRUE (answer.has_value());
     EXPECT_FALSE (answer->ok);
     EXPECT_EQ (server.connections(), 0);

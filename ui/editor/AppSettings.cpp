@@ -4,12 +4,15 @@
 
 namespace
 {
-// File order: every attribute is written in this order, switches as 0 or 1.
+// File order: every attribute is written in this order, switches as 0 or 1. Each field is
+// one of a switch, a number or a text; a text is written only when it is not its default, so
+// that the file does not pin the update server of the version that wrote it.
 struct Field
 {
     const char* name;
-    bool AppSettings::* flag;
-    int AppSettings::* number;
+    bool AppSettings::* flag = nullptr;
+    int AppSettings::* number = nullptr;
+    juce::String AppSettings::* text = nullptr;
 };
 
 constexpr Field fields[] = {
@@ -26,6 +29,8 @@ constexpr Field fields[] = {
     { "tooltipsEnabled", &AppSettings::tooltipsEnabled, nullptr },
     { "windowWidth", nullptr, &AppSettings::windowWidth },
     { "windowHeight", nullptr, &AppSettings::windowHeight },
+    { "updateBaseAddress", nullptr, nullptr, &AppSettings::updateBaseAddress },
+    { "updateMakerHost", nullptr, nullptr, &AppSettings::updateMakerHost },
 };
 } // namespace
 
@@ -45,8 +50,10 @@ void AppSettings::readFrom (const juce::XmlElement& root)
     {
         if (field.flag != nullptr)
             this->*field.flag = root.getBoolAttribute (field.name, this->*field.flag);
-        else
+        else if (field.number != nullptr)
             this->*field.number = root.getIntAttribute (field.name, this->*field.number);
+        else
+            this->*field.text = root.getStringAttribute (field.name, this->*field.text);
     }
 
     // An edited file may hold any number: the window opens at a legal size, and an unknown
@@ -60,9 +67,17 @@ void AppSettings::readFrom (const juce::XmlElement& root)
 
 std::unique_ptr<juce::XmlElement> AppSettings::toXml() const
 {
+    static const AppSettings defaults;
     auto root = std::make_unique<juce::XmlElement> (rootTag);
     for (const auto& field : fields)
-        root->setAttribute (field.name, field.flag != nullptr ? (this->*field.flag ? 1 : 0) : this->*field.number);
+    {
+        if (field.flag != nullptr)
+            root->setAttribute (field.name, this->*field.flag ? 1 : 0);
+        else if (field.number != nullptr)
+            root->setAttribute (field.name, this->*field.number);
+        else if (this->*field.text != defaults.*field.text)
+            root->setAttribute (field.name, this->*field.text);
+    }
     return root;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/UpdateChecker.h"
+
 #include <juce_core/juce_core.h>
 
 // The application's own settings, kept apart from the processor state. The editor holds
@@ -19,6 +21,9 @@ struct AppSettings
     bool tooltipsEnabled = true;
     int windowWidth = 1280;
     int windowHeight = 960;
+    // Where the update check asks, and the only host a download address may name.
+    juce::String updateBaseAddress = UpdateChecker::defaultBaseAddress;
+    juce::String updateMakerHost = UpdateChecker::defaultMakerHost;
 
     static constexpr int themeCount = 3;
     static constexpr const char* rootTag = "QuenmoorSettings";

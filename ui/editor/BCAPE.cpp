@@ -79,23 +79,19 @@ BCAPE::BCAPE (BCAP& processorToEdit)
     refreshFromState();
 
     if (checkUpdatesOnStartup)
-        startUpdateCheck();
+        startStartupUpdateCheck();
 
     resized();
 
     if (splashEnabled)
     {
         makeBlurredSnapshot();
-        addChildComponent (splashOverlay);
-        splashOverlay.toFront (true);
-        splashOverlay.setVisible (true);
+        showScreen (splashOverlay);
     }
 }
 
 BCAPE::~BCAPE()
 {
-    if (updateThread.joinable())
-        updateThread.join();
     stopTimer();
     removeListeners();
 
@@ -319,9 +315,4 @@ void BCAPE::resetAttachments()
     graskLfoRateAttachment.reset();
     graskLfoDepthAttachment.reset();
     graskLfoPhaseShapeAttachment.reset();
-}
-
-void BCAPE::startUpdateCheck()
-{
-    // No request is made until the update check is wired in.
 }

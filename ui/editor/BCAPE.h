@@ -3,6 +3,7 @@
 #include "engine/processor/BCAP.h"
 #include "services/DesktopOpener.h"
 #include "services/PatchLibrary.h"
+#include "services/UpdateChecker.h"
 #include "ui/controls/BorderedButtons.h"
 #include "ui/controls/BorderedSliders.h"
 #include "ui/controls/FileDialogLookAndFeel.h"
@@ -36,7 +37,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <thread>
 #include <vector>
 
 class DisplayRefresh;
@@ -154,9 +154,19 @@ public:
     void loadCanFrames();
     std::vector<juce::Image>& backgroundFrames (int theme);
 
-    // Patch library and update check.
+    // Shows a full-window screen over everything, at the window's size, with the focus.
+    void showScreen (juce::Component& screen);
+
+    // The one update check, shared by the start-up check and the settings screen: it is
+    // refused (false) while a check runs, and asks where the settings say.
+    bool startUpdateCheck (UpdateChecker::Callback);
+    bool isUpdateCheckRunning() const noexcept;
+    // The start-up check: a download address opens the update notice.
+    void startStartupUpdateCheck();
+    void startupUpdateCheckEnded (bool ok, bool updateAvailable, const juce::String& downloadAddress);
+
+    // Patch library.
     void scanPatchFiles();
-    void startUpdateCheck();
 
     // The patch bar's actions; a patch that cannot be loaded is reported and changes nothing.
     void loadPatchFile (const juce::File& patchFile);
@@ -295,7 +305,7 @@ public:
     RandomizeRightClickHandler randomizeRightClickHandler { *this };
     float panelPulsePhase = 0.0f, wowCurvePhase = 0.0f;
     juce::Image backdropImage;
-    std::thread updateThread;
+    UpdateChecker updateChecker;
     juce::Image logoImage;
     juce::ImageComponent logoComponent;
     // Decoded when a page is first shown, kept only at the window's size.

@@ -2,6 +2,7 @@
 
 #include "ui/editor/BCAPE.h"
 #include "ui/editor/KnobText.h"
+#include "ui/screens/ScreenLinks.h"
 
 #include <span>
 
@@ -148,5 +149,5 @@ inline constexpr const char* algorithmTexts[8] = { "STD", "JIT", "RND", "CUB", "
 inline constexpr const char* lfoFreeTooltip = "Free LFO rate";
 inline constexpr const char* lfoEditTooltip = "Edit LFO";
 inline constexpr const char* lfoTargetText = "a";
-inline constexpr const char* makerSiteAddress = "https://quenmoor.com";
+inline constexpr const char* makerSiteAddress = ScreenLinks::makerSiteAddress;
 } // namespace ControlInventory

@@ -49,23 +49,10 @@ void EditorScreenHost::resizeWindow (int width, int height) { editor.setSize (wi
 void EditorScreenHost::showTooltips (bool shown) { editor.setTooltipsEnabled (shown); }
 void EditorScreenHost::panic() { editor.audioProcessor.panic(); }
 
-void EditorScreenHost::showSplash()
-{
-    editor.addAndMakeVisible (editor.splashOverlay);
-    editor.splashOverlay.setBounds (editor.getLocalBounds());
-    editor.splashOverlay.toFront (true);
-    editor.splashOverlay.setVisible (true);
-}
-
-void EditorScreenHost::showBgAnimWarning()
-{
-    editor.bgAnimWarningOverlay.setBounds (editor.getLocalBounds());
-    editor.bgAnimWarningOverlay.toFront (true);
-    editor.bgAnimWarningOverlay.setVisible (true);
-}
-
-bool EditorScreenHost::isUpdateCheckRunning() { return updateChecker.isRunning(); }
-bool EditorScreenHost::startUpdateCheck (UpdateResult result) { return updateChecker.start (std::move (result)); }
+void EditorScreenHost::showSplash() { editor.showScreen (editor.splashOverlay); }
+void EditorScreenHost::showBgAnimWarning() { editor.showScreen (editor.bgAnimWarningOverlay); }
+bool EditorScreenHost::isUpdateCheckRunning() { return editor.isUpdateCheckRunning(); }
+bool EditorScreenHost::startUpdateCheck (UpdateResult result) { return editor.startUpdateCheck (std::move (result)); }
 
 void EditorScreenHost::closeSettings()
 {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "services/UpdateChecker.h"
 #include "ui/screens/SettingsOverlay.h"
 
 class BCAPE;
@@ -34,5 +33,4 @@ public:
 
 private:
     BCAPE& editor;
-    UpdateChecker updateChecker;
 };

@@ -21,6 +21,8 @@ constexpr float numberHeightVh = 1.8f, numberBoxShare = 0.12f;
 constexpr float cardFillAlpha = 0.8f, liftedFillAlpha = 0.5f;
 constexpr float liftedAngle = -juce::MathConstants<float>::pi / 36.0f;
 constexpr float letterHeightVh = 2.8f, letterInsetShare = 0.1f, nameHeightVh = 1.9f, toggleLabelVh = 1.4f;
+// An off switch is filled like the card under it: a faint ring keeps it in sight.
+constexpr float toggleRingAlpha = 0.45f;
 constexpr float diceOpacity = 0.7f, diceInsetXShare = 0.25f, diceInsetYShare = 0.2f;
 constexpr float doneTextVh = 1.8f;
 
@@ -107,6 +109,8 @@ void ChainOverlay::paintCard (juce::Graphics& g, int stage, bool highlighted) co
         const bool on = isOn (toggle.parameterId);
         g.setColour (on ? accentBright : bgRaised);
         g.fillEllipse (box);
+        g.setColour (textDim.withAlpha (toggleRingAlpha));
+        g.drawEllipse (box, vw (outlineVw));
         drawLabel (g, toggle.label, box, boldFont (toggleLabelVh), on ? textBright : textDim);
     }
 }

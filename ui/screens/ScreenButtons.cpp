@@ -26,6 +26,9 @@ void makeQuiet (juce::TextButton& button, const juce::String& text, const juce::
 {
     button.setColour (juce::TextButton::buttonColourId, bgMid);
     button.setColour (juce::TextButton::textColourOffId, textDim);
+    // The default look outlines a button in a light colour, which would make the quiet
+    // choice the loudest of its column.
+    button.setColour (juce::ComboBox::outlineColourId, bgMid);
     label (button, text, tooltip, std::move (onClick));
 }
 

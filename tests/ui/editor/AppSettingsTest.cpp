@@ -70,6 +70,11 @@ TEST (AppSettings, FileContentsBecomeSettings)
         { "extra attributes and children",
           "<QuenmoorSettings splashEnabled=\"0\" colour=\"red\"><child tooltipsEnabled=\"0\"/></QuenmoorSettings>",
           with ([] (auto& s) { s.splashEnabled = false; }) },
+        { "update server", "<QuenmoorSettings updateBaseAddress=\"http://127.0.0.1:8080/u\" updateMakerHost=\"example.org\"/>",
+          with ([] (auto& s) {
+              s.updateBaseAddress = "http://127.0.0.1:8080/u";
+              s.updateMakerHost = "example.org";
+          }) },
     };
 
     const auto file = scratchFolder ("read").getChildFile ("Vorlash.qmset");
@@ -114,6 +119,15 @@ TEST (AppSettings, SaveWritesAllThirteenAttributesInOrder)
     reread.tooltipsEnabled = true;
     reread.readFrom (file);
     EXPECT_FALSE (reread.tooltipsEnabled);
+
+    // The update server is written only once it is not the default one.
+    settings.updateBaseAddress = "http://127.0.0.1:8080/update/vorlash";
+    ASSERT_TRUE (settings.writeTo (file));
+    const auto changed = juce::parseXML (file);
+    ASSERT_NE (changed, nullptr);
+    EXPECT_EQ (changed->getNumAttributes(), expected.size() + 1);
+    EXPECT_EQ (changed->getStringAttribute ("updateBaseAddress"), settings.updateBaseAddress);
+    EXPECT_FALSE (changed->hasAttribute ("updateMakerHost"));
 }
 
 // A folder that cannot be written: its permissions refuse it, and because the tests may run

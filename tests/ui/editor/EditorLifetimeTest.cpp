@@ -58,7 +58,7 @@ TEST (EditorLifetime, BuildsAndTearsDownWithEverySettingsMix)
         EXPECT_EQ (editor->splashOverlay.isVisible(), c.splash);
         EXPECT_EQ (editor->backdropImage.isValid(), c.splash);
         EXPECT_FALSE (editor->settingsOverlay.isVisible());
-        EXPECT_FALSE (editor->updateThread.joinable());
+        EXPECT_FALSE (editor->isUpdateCheckRunning());
         editor.reset();
     }
     deliverPendingMessages();

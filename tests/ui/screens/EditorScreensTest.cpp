@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "support/MessagePump.h"
 #include "ui/controls/ControlPainting.h"
+#include "ui/controls/Palette.h"
 #include "ui/editor/EditorFixture.h"
 #include "ui/screens/ScreenTestSupport.h"
 #include "ui/visualizers/PanelMouseEvent.h"
@@ -112,4 +114,17 @@ TEST (EditorScreens, TheRouteButtonOpensTheRoutingScreenOverTheBlurredPanel)
     e.chainOverlay.mouseDown (mouseEventAt (e.chainOverlay, e.chainOverlay.getDoneButtonBounds().getCentre()));
     EXPECT_FALSE (e.chainOverlay.isVisible());
     EXPECT_EQ (e.routeButton.getButtonText(), "route");
+}
+
+TEST (EditorScreens, PanicAsksTheProcessorForAResetAndTheFlashEnds)
+{
+    EditorFixture f;
+    auto& e = *f.editor;
+    click (e.settingsButton);
+    f.processor.dspResetPending = false;
+    click (e.settingsOverlay.panicButton);
+    EXPECT_TRUE (f.processor.dspResetPending.load());
+    const auto colour = [&] { return e.settingsOverlay.panicButton.findColour (juce::TextButton::buttonColourId); };
+    EXPECT_EQ (colour(), accentBright);
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return colour() == bgRaised; }, patientDeadlineMs));
 }

@@ -229,9 +229,11 @@ TEST_F (SettingsOverlayTest, PanicAsksForAResetAndTheButtonFlashesForHalfASecond
 
 TEST_F (SettingsOverlayTest, FoldersAndLinksOpenOnlyWhatExists)
 {
+    const auto folder = juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory).getChildFile ("Quenmoor/Vorlash");
+    // Another test of this process may have made it.
+    folder.deleteRecursively();
     click (screen.openPatchFolderButton);
     EXPECT_EQ (fake.recordedArguments(), "") << "no patch folder yet";
-    const auto folder = juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory).getChildFile ("Quenmoor/Vorlash");
     ASSERT_TRUE (folder.createDirectory());
     click (screen.openPatchFolderButton);
     EXPECT_EQ (fake.recordedArguments(), "1|" + folder.getFullPathName());
