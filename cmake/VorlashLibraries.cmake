@@ -21,6 +21,16 @@ function(vorlash_library name)
     target_link_libraries(${name} ${scope} ${arg_USES})
 endfunction()
 
-# The warning level of the project's own code; JUCE's headers are system headers.
+# The warning level of the project's own code, above JUCE's recommended one; JUCE's headers
+# are system headers, so what is reported is the project's. CI turns the warnings into errors.
+option(VORLASH_WERROR "Treat a warning in the project's own code as an error" OFF)
 add_library(vorlash_project_warnings INTERFACE)
 target_link_libraries(vorlash_project_warnings INTERFACE juce::juce_recommended_warning_flags)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(vorlash_project_warnings INTERFACE
+        -Wnon-virtual-dtor -Wcast-qual -Wformat=2 -Wduplicated-cond -Wlogical-op -Wimplicit-fallthrough
+        -Wmissing-declarations $<$<NOT:$<BOOL:$<TARGET_PROPERTY:VORLASH_COMPILES_JUCE_SOURCES>>>:-Wundef>)
+endif()
+if(VORLASH_WERROR)
+    target_compile_options(vorlash_project_warnings INTERFACE -Werror)
+endif()

@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing Vorlash needs on Debian 12.
+# Installs what building, running and testing Vorlash needs on Debian 12, and the optional
+# groups named as arguments: "fuzz" (clang's sanitizer and fuzzer runtimes) for
+# scripts/fuzz-state.sh, "jack" (gdb, the X window tools) for the scripts that run the
+# application on JACK's dummy driver.
 # Idempotent: prints nothing and touches nothing when every package is present.
 set -euo pipefail
 
@@ -12,6 +15,15 @@ packages=(
     python3 python3-pil
     fonts-agave fonts-bebas-neue
 )
+declare -A optional=(
+    [fuzz]="libclang-rt-14-dev"
+    [jack]="gdb x11-utils"
+)
+for group in "$@"; do
+    [ -n "${optional[$group]:-}" ] || { echo "unknown package group: $group" >&2; exit 2; }
+    read -r -a more <<< "${optional[$group]}"
+    packages+=("${more[@]}")
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -11,6 +11,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/scripts/lib/jack-dummy.sh"
+"$root/scripts/install-deps.sh" jack
 app="$root/build/Vorlash_artefacts/Release/Standalone/Vorlash"
 settle="${SETTLE_SECONDS:-5}"
 work="$(mktemp -d)"
@@ -21,21 +22,10 @@ attributes="checkUpdatesOnStartup=\"0\""
 for pair in "$@"; do attributes="$attributes ${pair%%=*}=\"${pair#*=}\""; done
 echo "<QuenmoorSettings $attributes/>" > "$HOME/.config/Quenmoor/Vorlash.qmset"
 
-display=":$((90 + $$ % 100))"
-Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
+start_virtual_display "$work/xvfb.log"
 start_jack_dummy "$JACK_DEFAULT_SERVER" "$work/jackd.log"
-cleanup()
-{
-    kill "${app_pid:-}" 2>/dev/null || true
-    kill -INT "$jack_pid" 2>/dev/null || true
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap stop_run EXIT
 sleep 2
-export DISPLAY="$display"
 
 start_ns=$(date +%s%N)
 "$app" >"$work/app.log" 2>&1 &

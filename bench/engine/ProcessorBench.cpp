@@ -1,6 +1,5 @@
-#include <benchmark/benchmark.h>
-
-#include "PinkNoise.h"
+#include "PerFrame.h"
+#include "tests/support/Signals.h"
 #include "engine/processor/BCAP.h"
 
 namespace
@@ -10,7 +9,7 @@ constexpr int benchBlock = 512;
 constexpr int pinkSeconds = 2;
 
 // The whole processor at its defaults, 48 kHz stereo, 512-sample blocks of pink noise;
-// the argument switches oversampling. Reports nanoseconds per stereo frame.
+// the argument switches oversampling. Reports the time per stereo frame.
 void processorDefaults (benchmark::State& state)
 {
     BCAP processor;
@@ -32,8 +31,7 @@ void processorDefaults (benchmark::State& state)
         processor.processBlock (buffer, midi);
         benchmark::DoNotOptimize (buffer.getReadPointer (0));
     }
-    const double frames = static_cast<double> (state.iterations()) * benchBlock;
-    state.counters["ns_per_frame"] = benchmark::Counter (frames * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    reportTimePerFrame (state, benchBlock);
 }
 BENCHMARK (processorDefaults)->ArgName ("oversample")->Arg (0)->Arg (1)->Unit (benchmark::kMicrosecond)
     ->Repetitions (7)->ReportAggregatesOnly (true);

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <ctime>
 
-#include "PinkNoise.h"
+#include "tests/support/Signals.h"
 #include "engine/processor/BCAP.h"
 #include "tests/support/ScenarioPatches.h"
 

@@ -1,4 +1,4 @@
-# Sourced by the scripts that run the application without a sound card.
+# Sourced by the scripts that run the application without a sound card or a desktop.
 # The wrapper's saved audio setup picks JACK (without a sound card ALSA offers no device) and
 # leaves the input live; jackd's dummy driver then calls the processor at real-time pace.
 
@@ -23,4 +23,30 @@ start_jack_dummy()
 {
     jackd -n "$1" --no-realtime -d dummy -r 48000 -p 512 >"$2" 2>&1 &
     jack_pid=$!
+}
+
+# start_virtual_display LOG: starts Xvfb on a display number it picks free itself, waits
+# until it serves, exports DISPLAY and sets xvfb_pid.
+start_virtual_display()
+{
+    local number="$1.display"
+    Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$number" >"$1" 2>&1 &
+    xvfb_pid=$!
+    while [ ! -s "$number" ]; do
+        kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb did not start: $(cat "$1")" >&2; return 1; }
+        sleep 0.1
+    done
+    DISPLAY=":$(head -n 1 "$number")"
+    export DISPLAY
+}
+
+# stop_run: ends the application (app_pid), the server (jack_pid) and the display (xvfb_pid)
+# this script started and removes its scratch folder (work); for `trap stop_run EXIT`.
+stop_run()
+{
+    kill "${app_pid:-}" 2>/dev/null || true
+    kill -INT "${jack_pid:-}" 2>/dev/null || true
+    kill "${xvfb_pid:-}" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "${work:?}"
 }

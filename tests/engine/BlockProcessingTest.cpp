@@ -1,5 +1,5 @@
 #include "engine/dsp/LevelMeasure.h"
-#include "engine/ProcessorFixture.h"
+#include "support/ProcessorFixture.h"
 
 #include <cmath>
 #include <thread>

@@ -150,7 +150,9 @@ TEST (CrackleGenerator, touchesOnlyTheFirstTwoChannels)
         for (int i = 0; i < 512; ++i)
             ASSERT_EQ (b.getSample (2, i), 0.5f);
         if (block == 99)
+        {
             EXPECT_NE (b.getSample (0, 100), 0.5f);
+        }
     }
 }
 

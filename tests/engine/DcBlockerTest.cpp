@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/ProcessorFixture.h"
+#include "support/ProcessorFixture.h"
 #include "engine/dsp/grask/GraskQuantiser.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/ProcessorFixture.h"
+#include "support/ProcessorFixture.h"
 #include "support/AllocationCounter.h"
 
 // The crusher retunes its anti-alias filter whenever the amount or the running rate moves, and

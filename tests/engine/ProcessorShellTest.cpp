@@ -119,7 +119,7 @@ TEST (ProcessorShell, makesTheInstalledEditorOrElseTheGenericOne)
 
     struct MarkedEditor : juce::AudioProcessorEditor
     {
-        explicit MarkedEditor (BCAP& processor) : juce::AudioProcessorEditor (processor) {}
+        explicit MarkedEditor (BCAP& owner) : juce::AudioProcessorEditor (owner) {}
     };
     BCAP* madeFor = nullptr;
     BCAP::setEditorFactory ([&madeFor] (BCAP& processor) -> juce::AudioProcessorEditor*

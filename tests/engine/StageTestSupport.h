@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/lfo/PerSampleLfo.h"
-#include "engine/ProcessorFixture.h"
+#include "support/ProcessorFixture.h"
 
 // A ramp that holds one value.
 inline PerSampleLfo::Smoother heldAt (float value)

@@ -29,6 +29,8 @@ void* __libc_malloc (size_t);
 void* __libc_calloc (size_t, size_t);
 void* __libc_realloc (void*, size_t);
 void* __libc_memalign (size_t, size_t);
+// Declared by <malloc.h> only, which would clash with these definitions.
+void* memalign (size_t, size_t);
 
 void* malloc (size_t size)
 {

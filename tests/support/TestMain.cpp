@@ -3,8 +3,10 @@
 
 #include <X11/Xlib.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <string>
 #include <unistd.h>
 
@@ -36,6 +38,24 @@ void setUpXlibAsTheApplicationDoes()
     XInitThreads();
     XSetErrorHandler (ignoreXError);
 }
+
+// Debug builds log JUCE's assertions; each one fails the test it happens in, or, once the
+// tests are over (a leak found at exit), the whole run.
+class AssertionsFailTests : public juce::Logger
+{
+public:
+    void logMessage (const juce::String& message) override
+    {
+        std::cerr << message << std::endl;
+        if (! message.startsWith ("JUCE Assertion failure"))
+            return;
+        if (testsAreOver)
+            std::_Exit (EXIT_FAILURE);
+        ADD_FAILURE() << message;
+    }
+
+    std::atomic<bool> testsAreOver { false };
+};
 
 // The parameter tree and every component start timers: JUCE's message system must live
 // for the whole run. Each test process gets a scratch folder of its own, made atomically, as
@@ -80,5 +100,10 @@ int main (int argc, char** argv)
 {
     ::testing::InitGoogleTest (&argc, argv);
     ::testing::AddGlobalTestEnvironment (new JuceEnvironment());
-    return RUN_ALL_TESTS();
+    // Never destroyed: JUCE's leak counters report from static destructors after main.
+    static auto* const assertions = new AssertionsFailTests();
+    juce::Logger::setCurrentLogger (assertions);
+    const auto result = RUN_ALL_TESTS();
+    assertions->testsAreOver = true;
+    return result;
 }

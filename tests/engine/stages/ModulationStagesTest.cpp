@@ -2,7 +2,7 @@
 
 #include "engine/processor/BCAP.h"
 #include "engine/dsp/ModulationSettings.h"
-#include "engine/ProcessorFixture.h"
+#include "support/ProcessorFixture.h"
 #include "engine/StageTestSupport.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ProcessorFixture.h"
+#include "support/ProcessorFixture.h"
 #include "support/ScenarioPatches.h"
 
 // Every stage on at a musical middle setting, the LFOs running and the split on.

@@ -9,7 +9,6 @@
 
 namespace
 {
-constexpr int defaultLayoutWidth = 1280, defaultLayoutHeight = 960;
 constexpr int margin = 12, captionHeight = 16;
 // Wide enough for a short caption under a small picture.
 constexpr int minimumCellWidth = 90;
@@ -17,9 +16,6 @@ constexpr int minimumCellWidth = 90;
 
 namespace controltest
 {
-ScopedLayoutSize::ScopedLayoutSize (int width, int height) { setLayoutSize (width, height); }
-ScopedLayoutSize::~ScopedLayoutSize() { setLayoutSize (defaultLayoutWidth, defaultLayoutHeight); }
-
 juce::Image paint (juce::Component& component, juce::Colour background)
 {
     juce::Image image (juce::Image::ARGB, std::max (1, component.getWidth()), std::max (1, component.getHeight()), true);

@@ -2,19 +2,13 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "support/ScopedLayoutSize.h"
+
 #include <vector>
 
 // Headless painting of controls for pixel probes and for the galleries a person looks at.
 namespace controltest
 {
-// Sets the process-wide layout size for one scope and puts the default window back after.
-class ScopedLayoutSize
-{
-public:
-    ScopedLayoutSize (int width, int height);
-    ~ScopedLayoutSize();
-};
-
 // The component and its children painted over an opaque background.
 juce::Image paint (juce::Component& component, juce::Colour background);
 

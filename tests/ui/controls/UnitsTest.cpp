@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "support/ScopedLayoutSize.h"
 #include "ui/controls/Units.h"
 
 namespace
 {
-constexpr int defaultWidth = 1280;
-constexpr int defaultHeight = 960;
+constexpr int defaultWidth = controltest::ScopedLayoutSize::defaultLayoutWidth;
+constexpr int defaultHeight = controltest::ScopedLayoutSize::defaultLayoutHeight;
 
 // The layout size is process-wide: every test leaves the default behind (ctest also runs
 // each test in a process of its own, where nothing has set it yet).

@@ -76,7 +76,9 @@ TEST (EditorResize, placesEveryRegisteredControlByTheTable)
     for (const auto& [name, control] : editor.registeredControls())
     {
         if (placedByTheirDialogs.count (name) == 0)
+        {
             EXPECT_EQ (placed.count (name), 1u) << name << " is registered but has no place";
+        }
     }
     EXPECT_EQ (editor.delayRightStepButtons[6].getButtonText(), "16");
 }

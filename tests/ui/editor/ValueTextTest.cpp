@@ -89,7 +89,7 @@ TEST (KnobText, EveryKnobOfTheEditorShowsItsKind)
 {
     EditorFixture fixture;
     auto& editor = *fixture.editor;
-    const struct { const char* knob; KnobText text; double lowestHz, highestHz; } named[] {
+    const struct { const char* knob; KnobText text; double lowestHz = 0, highestHz = 0; } named[] {
         { "hpCutKnob", KnobText::frequency, 20, 1200 }, { "splitCutKnob", KnobText::frequency, 20, 20000 },
         { "lpCutKnob", KnobText::frequency, 20, 20000 }, { "outputKnob", KnobText::gainDb },
         { "flangerRateKnob", KnobText::rateHz }, { "phaserRateKnob", KnobText::rateHz },

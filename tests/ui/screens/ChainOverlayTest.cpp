@@ -274,7 +274,7 @@ TEST_F (ChainOverlayTest, PictureWithACardLiftedAndOneMoving)
     const auto backdrop = blurredBackground (width, height);
     ChainOverlay shown { processor.apvts, [backdrop] { return backdrop; }, {}, random };
     controltest::Gallery gallery;
-    for (const auto [w, h] : { std::pair { 1280, 960 }, std::pair { 640, 480 } })
+    for (const auto& [w, h] : { std::pair { 1280, 960 }, std::pair { 640, 480 } })
     {
         controltest::ScopedLayoutSize size (w, h);
         shown.setBounds (0, 0, w, h);

@@ -107,7 +107,7 @@ TEST (SplashOverlay, WelcomeTextFitsItsBoxAboveTheButtons)
     FakeOpener fake;
     DesktopOpener opener (fake.script.getFullPathName(), FakeOpener::patientWaitMs);
     SplashOverlay splash ({}, opener);
-    for (const auto [w, h] : { std::pair { 640, 480 }, std::pair { 1280, 960 }, std::pair { 2560, 1920 } })
+    for (const auto& [w, h] : { std::pair { 640, 480 }, std::pair { 1280, 960 }, std::pair { 2560, 1920 } })
     {
         controltest::ScopedLayoutSize size (w, h);
         splash.setBounds (0, 0, w, h);
@@ -181,7 +181,7 @@ TEST (InfoScreens, PicturesOverTheBlurredBackdrop)
     FakeOpener fake;
     DesktopOpener opener (fake.script.getFullPathName(), FakeOpener::patientWaitMs);
     controltest::Gallery gallery;
-    for (const auto [w, h] : { std::pair { 640, 480 }, std::pair { 1280, 960 } })
+    for (const auto& [w, h] : { std::pair { 640, 480 }, std::pair { 1280, 960 } })
     {
         controltest::ScopedLayoutSize size (w, h);
         const auto backdrop = blurredBackground (w, h);

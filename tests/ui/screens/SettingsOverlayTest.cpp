@@ -246,7 +246,7 @@ TEST_F (SettingsOverlayTest, FoldersAndLinksOpenOnlyWhatExists)
 TEST_F (SettingsOverlayTest, PicturesOverTheBlurredBackdrop)
 {
     controltest::Gallery gallery;
-    for (const auto [w, h] : { std::pair { 1280, 960 }, std::pair { 640, 480 } })
+    for (const auto& [w, h] : { std::pair { 1280, 960 }, std::pair { 640, 480 } })
     {
         controltest::ScopedLayoutSize size (w, h);
         host.picture = blurredBackground (w, h);

@@ -1,4 +1,5 @@
 #include "PanelMouseEvent.h"
+#include "support/ScopedLayoutSize.h"
 #include "ui/controls/Units.h"
 #include "ui/visualizers/CombFilterVisualizer.h"
 #include "ui/visualizers/ReverbVisualizer.h"
@@ -92,7 +93,7 @@ std::unique_ptr<LfoPanel> makePanel (Kind kind)
 class LfoPanelGesture : public ::testing::TestWithParam<GestureCase>
 {
 protected:
-    void SetUp() override { setLayoutSize (1280, 960); }
+    const controltest::ScopedLayoutSize layout { 1280, 960 };
 };
 
 TEST_P (LfoPanelGesture, SetsValuesAndFiresCallbacks)
@@ -136,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P (Table, LfoPanelGesture, ::testing::ValuesIn (gestureCa
 
 TEST (LfoPanelGestureExtras, EmptyCallbacksAreSkippedAndATinyPanelStaysFinite)
 {
-    setLayoutSize (1280, 960);
+    const controltest::ScopedLayoutSize layout (1280, 960);
     CombFilterVisualizer panel;
     panel.setSize (1, 1);
     panel.pointerPressed ({ 0.5f, 0.5f }, none);
@@ -146,7 +147,7 @@ TEST (LfoPanelGestureExtras, EmptyCallbacksAreSkippedAndATinyPanelStaysFinite)
 
 TEST (LfoPanelGestureExtras, MouseHandlersReadTheModifiersAndTrackHovering)
 {
-    setLayoutSize (1280, 960);
+    const controltest::ScopedLayoutSize layout (1280, 960);
     ReverbVisualizer panel;
     panel.setSize (panelWidth, panelHeight);
     std::string fired;

@@ -1,5 +1,6 @@
 #include "PanelMouseEvent.h"
 #include "resources/EmbeddedAssets.h"
+#include "support/ScopedLayoutSize.h"
 #include "ui/controls/Palette.h"
 #include "ui/controls/Typefaces.h"
 #include "ui/controls/Units.h"
@@ -206,7 +207,7 @@ std::unique_ptr<juce::Component> inMode (std::unique_ptr<LfoPanel> panel, int co
 // (a fifth of the window wide, half that high).
 void writePanelGallery (int windowWidth, int windowHeight)
 {
-    setLayoutSize (windowWidth, windowHeight);
+    const controltest::ScopedLayoutSize layout (windowWidth, windowHeight);
     const int cellWidth = windowWidth / 5, cellHeight = cellWidth / 2;
 
     const std::vector<Row> rows {
@@ -272,14 +273,13 @@ TEST (PanelGallery, EveryPanelInEveryModeInTheDefaultAndTheSmallestWindow)
 {
     writePanelGallery (1280, 960);
     writePanelGallery (640, 480);
-    setLayoutSize (1280, 960);
 }
 
 // The grid's horizontal lines are spaced by the height: on a tall panel they reach its
 // lower half, where lines spaced by the width would never be.
 TEST (PanelGallery, GridLinesFollowTheHeight)
 {
-    setLayoutSize (1280, 960);
+    const controltest::ScopedLayoutSize layout (1280, 960);
     const std::vector<std::function<std::unique_ptr<LfoPanel>()>> makers {
         [] { return std::make_unique<CombFilterVisualizer>(); },
         [] { return std::make_unique<FlangerVisualizer>(); },

@@ -2,6 +2,8 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+// Reproducible test signals, shared by the tests and the benchmarks.
+
 // Pink noise (a -3 dB per octave filter over white noise), reproducible, peaking near 0.5.
 inline juce::AudioBuffer<float> pinkNoise (int frames)
 {
@@ -23,5 +25,16 @@ inline juce::AudioBuffer<float> pinkNoise (int frames)
             b6 = white * 0.115926f;
         }
     }
+    return b;
+}
+
+// Reproducible noise in -0.5..0.5, different on each channel.
+inline juce::AudioBuffer<float> noiseSignal (int samples, int channels = 2, juce::int64 seed = 7)
+{
+    juce::AudioBuffer<float> b (channels, samples);
+    juce::Random random (seed);
+    for (int ch = 0; ch < channels; ++ch)
+        for (int i = 0; i < samples; ++i)
+            b.setSample (ch, i, random.nextFloat() - 0.5f);
     return b;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/processor/BCAP.h"
 #include "support/ScenarioPatches.h"
+#include "support/Signals.h"
 
 // A processor prepared for stereo blocks, driven the way a host drives it.
 struct ProcessorFixture
@@ -53,17 +54,6 @@ struct ProcessorFixture
     int maxBlockSize;
     double sampleRate;
 };
-
-// Reproducible noise in -0.5..0.5, different on each channel.
-inline juce::AudioBuffer<float> noiseSignal (int samples, int channels = 2, juce::int64 seed = 7)
-{
-    juce::AudioBuffer<float> b (channels, samples);
-    juce::Random random (seed);
-    for (int ch = 0; ch < channels; ++ch)
-        for (int i = 0; i < samples; ++i)
-            b.setSample (ch, i, random.nextFloat() - 0.5f);
-    return b;
-}
 
 // A play head that reports a fixed tempo and transport state.
 struct FixedPlayHead : juce::AudioPlayHead
