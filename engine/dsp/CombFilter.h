@@ -120,6 +120,12 @@ public:
         return comb::process (rings[channel].data(), ringLength, writePos[channel], tap, gain, x);
     }
 
+    // A block of a channel at one tap and loop gain.
+    void processBlock (size_t channel, comb::Tap tap, float gain, float* x, int n) noexcept
+    {
+        comb::processBlock (rings[channel].data(), ringLength, writePos[channel], tap, gain, x, n);
+    }
+
     int capacity() const noexcept { return static_cast<int> (rings[0].size()); }
 
 private:

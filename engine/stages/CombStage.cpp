@@ -25,7 +25,7 @@ void BCAP::applyComb (juce::AudioBuffer<float>& buffer, const BlockValues& v)
         const auto gain = comb::loopGainFor (feedbackSmoother.getCurrentValue());
         const auto tap = comb::tapFor (frequencySmoother.getCurrentValue(), v.runningRate, maxDelay);
         for (size_t ch = 0; ch < (size_t) numChannels; ++ch)
-            comb::processBlock (rings[ch], ringLength, combWritePos[ch], tap, gain, samples[ch], n);
+            combFilter.processBlock (ch, tap, gain, samples[ch], n);
         return;
     }
 

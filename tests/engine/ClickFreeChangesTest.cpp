@@ -1,4 +1,4 @@
-#include "engine/ProcessorFixture.h"
+#include "support/ProcessorFixture.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ProcessorFixture.h"
+#include "support/ProcessorFixture.h"
 
 namespace
 {
