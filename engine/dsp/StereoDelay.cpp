@@ -33,9 +33,9 @@ public:
     {
     }
 
-    // The echo: the line `distance` samples back from the write index, interpolated, then
-    // low-passed. Slots not written since the line was cleared read as silence.
-    float tapAndDamp (double distance, float dampingCoefficient) noexcept
+    // The line `distance` samples back from the write index, interpolated. Slots not written
+    // since the line was cleared read as silence.
+    float tap (double distance) const noexcept
     {
         const double d = clampedDistance (distance, length);
         const int whole = static_cast<int> (d);
@@ -43,7 +43,13 @@ public:
         const int r = wrapBelow (writePos - whole, length);
         const float a = whole <= recorded ? samples[r] : 0.0f;
         const float b = whole < recorded ? samples[wrapBelow (r - 1, length)] : 0.0f;
-        echo = (a + (b - a) * frac) * (1.0f - dampingCoefficient) + dampingCoefficient * echo;
+        return a + (b - a) * frac;
+    }
+
+    // The echo: a tap through the low-pass.
+    float damp (float tapped, float dampingCoefficient) noexcept
+    {
+        echo = tapped * (1.0f - dampingCoefficient) + dampingCoefficient * echo;
         return echo;
     }
 
@@ -70,6 +76,35 @@ private:
     float echo;
 };
 
+// The echo of one side at the distance its time value asks for. In synced mode a new distance is a
+// step to another division: the tap crossfades to it, and a step that comes while a crossfade
+// runs waits for its end. Free mode glides the distance itself.
+template <typename Side>
+float echoOf (Cursor& line, Side& side, double wanted, bool synced, int fadeLength, float damping) noexcept
+{
+    if (wanted != side.distance)
+    {
+        if (! synced || side.distance <= 0.0)
+        {
+            side.distance = wanted;
+        }
+        else if (side.fadeRemaining == 0)
+        {
+            side.fadingFrom = side.distance;
+            side.distance = wanted;
+            side.fadeRemaining = fadeLength;
+        }
+    }
+
+    float tapped = line.tap (side.distance);
+    if (side.fadeRemaining > 0)
+    {
+        const float leaving = static_cast<float> (side.fadeRemaining--) / static_cast<float> (fadeLength);
+        tapped += (line.tap (side.fadingFrom) - tapped) * leaving;
+    }
+    return line.damp (tapped, damping);
+}
+
 float loopValue (float feedback, float chainOut, float stageIn) noexcept
 {
     return std::clamp (feedback * chainOut + stageIn, -StereoDelay::loopClamp, StereoDelay::loopClamp);
@@ -85,6 +120,8 @@ void StereoDelay::prepare (int lineLength, int maxRunningBlock, double deviceRat
         side.time.reset (static_cast<int> (std::floor (timeRampSeconds * deviceRate)));
         side.time.setCurrentAndTargetValue (initialTime);
         side.damping = 0.0f;
+        side.distance = side.fadingFrom = 0.0;
+        side.fadeRemaining = 0;
     }
 }
 
@@ -94,6 +131,8 @@ void StereoDelay::reset() noexcept
     {
         side.line.clear();
         side.damping = 0.0f;
+        side.distance = side.fadingFrom = 0.0;
+        side.fadeRemaining = 0;
     }
 }
 
@@ -131,6 +170,8 @@ bool StereoDelay::process (juce::AudioBuffer<float>& buffer, const Settings& s) 
     const double samplesPerBeat = delaySamplesPerBeat (s.bpm, s.runningRate, s.slowMode);
     const float cross = (1.0f - s.width) * 0.5f;
     const float direct = cross + s.width;
+    const int fadeLength = std::max (1, static_cast<int> (tapCrossfadeSeconds * s.runningRate));
+    const bool synced = ! s.freeMode;
     float* inOutLeft = buffer.getWritePointer (0);
     float* inOutRight = stereo ? buffer.getWritePointer (1) : nullptr;
 
@@ -153,8 +194,8 @@ bool StereoDelay::process (juce::AudioBuffer<float>& buffer, const Settings& s) 
         const double distanceRight = glideRight ? distanceOf (right.time) : steadyRight;
         const float inLeft = inOutLeft[i];
         const float inRight = stereo ? inOutRight[i] : 0.0f;
-        const float echoLeft = runLeft ? lineLeft.tapAndDamp (distanceLeft, damping) : 0.0f;
-        const float echoRight = runRight ? lineRight.tapAndDamp (distanceRight, damping) : 0.0f;
+        const float echoLeft = runLeft ? echoOf (lineLeft, left, distanceLeft, synced, fadeLength, damping) : 0.0f;
+        const float echoRight = runRight ? echoOf (lineRight, right, distanceRight, synced, fadeLength, damping) : 0.0f;
         const float outLeft = (direct * echoLeft + cross * echoRight) * s.mixLeft + inLeft;
         const float outRight = (direct * echoRight + cross * echoLeft) * s.mixRight + inRight;
 
@@ -206,4 +247,30 @@ void StereoDelay::writeBack (const juce::AudioBuffer<float>& chainOutput, const 
         feedBack (sides[0], chainOutput.getReadPointer (0), s.feedbackLeft);
     if (sideRuns (s.mixRight, stereo))
         feedBack (sides[1], chainOutput.getReadPointer (1), s.feedbackRight);
+}
+
+double StereoDelay::shortestDistance (const Settings& s, int numChannels, float targetLeft, float targetRight) const noexcept
+{
+    const double samplesPerBeat = delaySamplesPerBeat (s.bpm, s.runningRate, s.slowMode);
+    const std::array<bool, 2> runs { sideRuns (s.mixLeft, numChannels >= 1), sideRuns (s.mixRight, numChannels >= 2) };
+    const std::array<float, 2> targets { targetLeft, targetRight };
+    double shortest = 0.0;
+    for (size_t c = 0; c < sides.size(); ++c)
+    {
+        if (! runs[c])
+            continue;
+        // The beats fall as the time value rises, so a glide reads no closer than its two ends;
+        // a running crossfade still reads its old tap, and a waiting step the tap in use.
+        const auto& side = sides[c];
+        const auto distanceOf = [&] (float t) { return delayTimeToBeats (t, s.freeMode) * samplesPerBeat; };
+        for (const double d : { distanceOf (side.time.getCurrentValue()), distanceOf (targets[c]), side.distance,
+                                side.fadeRemaining > 0 ? side.fadingFrom : 0.0 })
+        {
+            if (d <= 0.0)
+                continue;
+            const double clamped = clampedDistance (d, side.line.size());
+            shortest = shortest > 0.0 ? std::min (shortest, clamped) : clamped;
+        }
+    }
+    return shortest;
 }

@@ -31,6 +31,9 @@ public:
     // The time value both sides start from after preparation, and how long a new value glides.
     static constexpr float initialTime = 4.0f;
     static constexpr float timeRampSeconds = 0.05f;
+    // A synced time steps from one division to the next; the echo crossfades from the old tap to
+    // the new one over this time instead of jumping.
+    static constexpr double tapCrossfadeSeconds = 0.005;
 
     // Lines of lineLength samples, room for running blocks of up to maxRunningBlock samples, and
     // time ramps counted at deviceRate.
@@ -53,6 +56,11 @@ public:
     // into the lines, over the values process wrote in its place.
     void writeBack (const juce::AudioBuffer<float>& chainOutput, const Settings& settings) noexcept;
 
+    // The shortest distance in samples at which a running side may read while its time value
+    // glides from where it stands to the given targets (0 when no side runs): a stretch of that
+    // many samples reads only samples written before it.
+    double shortestDistance (const Settings& settings, int numChannels, float targetLeft, float targetRight) const noexcept;
+
     const RecordedLine& line (size_t side) const noexcept { return sides[side].line; }
 
 private:
@@ -61,6 +69,9 @@ private:
         RecordedLine line;
         float damping = 0.0f;       // the low-pass state: the previous echo
         Smoother time;              // the delay time value, advanced one step per sample
+        double distance = 0.0;      // the distance read at, 0 before the first block
+        double fadingFrom = 0.0;    // the distance a crossfade leaves
+        int fadeRemaining = 0;      // samples the crossfade still runs
         std::vector<float> scratch; // loop mode: the stage's input, kept for the write-back
     };
 

@@ -233,8 +233,10 @@ private:
     void prepareOtherRateSet (const juce::dsp::ProcessSpec& doubled);
     void useRateSet (bool doubled) noexcept;
 
-    template <typename PieceFn>
-    void forEachPiece (juce::AudioBuffer<float>&, PieceFn&&);
+    template <typename LimitFn, typename PieceFn>
+    void forEachPiece (juce::AudioBuffer<float>&, LimitFn&& longestPiece, PieceFn&&);
+    // The longest piece of host samples the chain may run on at once.
+    int longestChainPiece() noexcept;
     void processPiece (juce::AudioBuffer<float>&);
     void processBypassedPiece (juce::AudioBuffer<float>&);
     int dryLatency (bool oversampled) const noexcept;

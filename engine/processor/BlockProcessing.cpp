@@ -4,6 +4,7 @@
 #include "engine/dsp/LevelMeasure.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace
@@ -15,19 +16,21 @@ constexpr double meterDecaySeconds = 0.1;
 
 void BCAP::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
-    forEachPiece (buffer, [this] (juce::AudioBuffer<float>& piece) { processPiece (piece); });
+    forEachPiece (buffer, [this] { return longestChainPiece(); },
+                  [this] (juce::AudioBuffer<float>& piece) { processPiece (piece); });
 }
 
 void BCAP::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
-    forEachPiece (buffer, [this] (juce::AudioBuffer<float>& piece) { processBypassedPiece (piece); });
+    forEachPiece (buffer, [] { return std::numeric_limits<int>::max(); },
+                  [this] (juce::AudioBuffer<float>& piece) { processBypassedPiece (piece); });
 }
 
 // Carries out a pending reset, guards the input and reads the chain order, then runs fn on
-// views of at most the prepared block size over the first two channels; a block before any
-// prepareToPlay, or of no samples, is left alone.
-template <typename PieceFn>
-void BCAP::forEachPiece (juce::AudioBuffer<float>& buffer, PieceFn&& fn)
+// views of at most the prepared block size (and at most longestPiece()) over the first two
+// channels; a block before any prepareToPlay, or of no samples, is left alone.
+template <typename LimitFn, typename PieceFn>
+void BCAP::forEachPiece (juce::AudioBuffer<float>& buffer, LimitFn&& longestPiece, PieceFn&& fn)
 {
     juce::ScopedNoDenormals noDenormals;
     if (dspResetPending.exchange (false))
@@ -43,11 +46,12 @@ void BCAP::forEachPiece (juce::AudioBuffer<float>& buffer, PieceFn&& fn)
         return;
     readChainOrder();
 
-    for (int start = 0; start < total; start += hostBlockCapacity)
+    for (int start = 0; start < total;)
     {
-        juce::AudioBuffer<float> piece (buffer.getArrayOfWritePointers(), channels, start,
-                                        juce::jmin (hostBlockCapacity, total - start));
+        const int n = juce::jmin (hostBlockCapacity, total - start, longestPiece());
+        juce::AudioBuffer<float> piece (buffer.getArrayOfWritePointers(), channels, start, n);
         fn (piece);
+        start += n;
     }
 }
 

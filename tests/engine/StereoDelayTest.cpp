@@ -251,3 +251,35 @@ TEST (StereoDelay, aResetSilencesAWrappedLineAndEchoesComeOnlyFromLaterInput)
         EXPECT_FLOAT_EQ (out[c][750], dampingFirstSample()) << c;
     }
 }
+
+TEST (StereoDelay, aSyncedTimeChangeCrossfadesTheTapsInsteadOfJumping)
+{
+    // A 200 Hz sine at 0.5 steps by at most 0.013 a sample; with its echoes (mix 0.5, feedback
+    // 0.425) the sum stays below 0.94, so no sample may step by more than 0.025 and a little.
+    constexpr float largestStep = 0.03f;
+    struct Case { float from, to; };
+    for (const auto& c : { Case { 0.0f, 7.0f }, Case { 7.0f, 0.0f }, Case { 3.0f, 4.0f }, Case { 1.0f, 6.0f } })
+    {
+        DelayRig rig (delayLineLengthFor (rate), c.from);
+        auto s = echoOnly();
+        s.mixLeft = s.mixRight = 0.5f;
+        s.feedbackLeft = s.feedbackRight = 0.85f * 0.5f;
+        const auto sine = [] (int from, int length)
+        {
+            std::array<std::vector<float>, 2> v { std::vector<float> (static_cast<size_t> (length)), {} };
+            for (int i = 0; i < length; ++i)
+                v[0][static_cast<size_t> (i)] = 0.5f * std::sin (6.283185307f * 200.0f * static_cast<float> (from + i) / 48000.0f);
+            v[1] = v[0];
+            return v;
+        };
+        const int settle = static_cast<int> (rate);
+        const auto before = rig.run (sine (0, settle), s, 512);
+        rig.delay.setTimeTargets (c.to, c.to);
+        const auto after = rig.run (sine (settle, settle / 2), s, 512);
+
+        float step = std::abs (after[0][0] - before[0].back());
+        for (size_t i = 1; i < after[0].size(); ++i)
+            step = std::max (step, std::abs (after[0][i] - after[0][i - 1]));
+        EXPECT_LT (step, largestStep) << c.from << " -> " << c.to;
+    }
+}
