@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ProcessorFixture.h"
+#include "support/ProcessorFixture.h"
 
 // In the default order the low-pass follows the delay, so in loop mode every repeat passes the
 // low-pass before it is fed back; 750-sample echoes must come out the same whether the host
