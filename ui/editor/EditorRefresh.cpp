@@ -224,19 +224,29 @@ void DisplayRefresh::refreshStereoPanel()
     feedLfoFields (panel, l.rateStep, l.depth, *l.record);
 }
 
+namespace
+{
+// The flanger and phaser panels: depth and rate moved by their LFO, its fields and caption.
+template <typename Panel, typename Reading>
+void feedSweptPanel (Panel& panel, const Reading& l, const juce::Slider& depthKnob,
+                     const juce::Slider& rateKnob, const juce::String& first, const juce::String& second)
+{
+    SweptEffect base { (float) depthKnob.getValue(), (float) rateKnob.getValue() };
+    const auto moved = l.active ? modulateSweptEffect (base, l.w, l.depth, l.mode) : base;
+    panel.setDepth (moved.depth);
+    panel.setRate (moved.rateHz);
+    feedLfoFields (panel, l.rateStep, l.depth, *l.record);
+    panel.setLfoMode (l.mode);
+    panel.setLabel (lfoModeCaption (l.mode, first, second));
+}
+} // namespace
+
 void DisplayRefresh::refreshReverbOrFlanger()
 {
     if (isOn (flangerMode))
     {
-        auto& panel = editor.flangerPanel;
-        const auto l = read (LfoId::flanger);
-        SweptEffect base { (float) editor.flangerDepthKnob.getValue(), (float) editor.flangerRateKnob.getValue() };
-        const auto moved = l.active ? modulateSweptEffect (base, l.w, l.depth, l.mode) : base;
-        panel.setDepth (moved.depth);
-        panel.setRate (moved.rateHz);
-        feedLfoFields (panel, l.rateStep, l.depth, *l.record);
-        panel.setLfoMode (l.mode);
-        panel.setLabel (lfoModeCaption (l.mode, "flange", "rate"));
+        feedSweptPanel (editor.flangerPanel, read (LfoId::flanger), editor.flangerDepthKnob, editor.flangerRateKnob,
+                        "flange", "rate");
         return;
     }
     auto& panel = editor.reverbPanel;
@@ -273,15 +283,7 @@ void DisplayRefresh::refreshWowPanel()
 
 void DisplayRefresh::refreshPhaserPanel()
 {
-    auto& panel = editor.phaserPanel;
-    const auto l = read (LfoId::phaser);
-    SweptEffect base { (float) editor.phaserDepthKnob.getValue(), (float) editor.phaserRateKnob.getValue() };
-    const auto moved = l.active ? modulateSweptEffect (base, l.w, l.depth, l.mode) : base;
-    panel.setDepth (moved.depth);
-    panel.setRate (moved.rateHz);
-    feedLfoFields (panel, l.rateStep, l.depth, *l.record);
-    panel.setLfoMode (l.mode);
-    panel.setLabel (lfoModeCaption (l.mode, "depth", "rate"));
+    feedSweptPanel (editor.phaserPanel, read (LfoId::phaser), editor.phaserDepthKnob, editor.phaserRateKnob, "depth", "rate");
 }
 
 void DisplayRefresh::refreshBottomSliders()
