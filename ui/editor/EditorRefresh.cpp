@@ -211,14 +211,31 @@ void DisplayRefresh::refreshIcons()
         panel->setPulsePhase (editor.panelPulsePhase);
 }
 
+namespace
+{
+// A panel whose LFO moves its two knobs' values: its mode and caption, and the knobs' pair before
+// and after the LFO.
+struct MovedPair
+{
+    TargetPair base, moved;
+};
+
+template <typename Panel, typename Reading>
+MovedPair showTargetLfo (Panel& panel, const Reading& l, const juce::Slider& firstKnob, const juce::Slider& secondKnob,
+                         const juce::String& first, const juce::String& second)
+{
+    panel.setLfoMode (std::clamp (l.mode, 0, lastMode));
+    panel.setLabel (lfoModeCaption (l.mode, first, second));
+    const TargetPair base { (float) firstKnob.getValue(), (float) secondKnob.getValue() };
+    return { base, l.active ? modulateTargets (base, l.wAtZeroOffset, l.depth, l.mode) : base };
+}
+} // namespace
+
 void DisplayRefresh::refreshStereoPanel()
 {
     auto& panel = editor.stereoPanel;
     const auto l = read (LfoId::noise);
-    panel.setLfoMode (std::clamp (l.mode, 0, lastMode));
-    panel.setLabel (lfoModeCaption (l.mode, "noise", "width"));
-    TargetPair base { (float) editor.noiseKnob.getValue(), (float) editor.widthKnob.getValue() };
-    const auto moved = l.active ? modulateTargets (base, l.wAtZeroOffset, l.depth, l.mode) : base;
+    const auto [base, moved] = showTargetLfo (panel, l, editor.noiseKnob, editor.widthKnob, "noise", "width");
     panel.setBaseWidthAndNoise (base.second, base.first);
     panel.setWidthAndNoise (moved.second, moved.first);
     feedLfoFields (panel, l.rateStep, l.depth, *l.record);
@@ -251,10 +268,7 @@ void DisplayRefresh::refreshReverbOrFlanger()
     }
     auto& panel = editor.reverbPanel;
     const auto l = read (LfoId::reverb);
-    panel.setLfoMode (std::clamp (l.mode, 0, lastMode));
-    panel.setLabel (lfoModeCaption (l.mode, "room", "verb"));
-    TargetPair base { (float) editor.reverbSizeKnob.getValue(), (float) editor.reverbMixKnob.getValue() };
-    const auto moved = l.active ? modulateTargets (base, l.wAtZeroOffset, l.depth, l.mode) : base;
+    const auto moved = showTargetLfo (panel, l, editor.reverbSizeKnob, editor.reverbMixKnob, "room", "verb").moved;
     panel.setMix (moved.second);
     panel.setSize (moved.first);
     feedLfoFields (panel, l.rateStep, l.depth, *l.record);
@@ -265,10 +279,7 @@ void DisplayRefresh::refreshWowPanel()
     auto& panel = editor.wowPanel;
     const auto l = read (LfoId::wow);
     feedLfoFields (panel, l.rateStep, l.depth, *l.record);
-    panel.setLfoMode (std::clamp (l.mode, 0, lastMode));
-    panel.setLabel (lfoModeCaption (l.mode, "wow", "chorus"));
-    TargetPair base { (float) editor.wowFlutterKnob.getValue(), (float) editor.chorusKnob.getValue() };
-    const auto moved = l.active ? modulateTargets (base, l.wAtZeroOffset, l.depth, l.mode) : base;
+    const auto moved = showTargetLfo (panel, l, editor.wowFlutterKnob, editor.chorusKnob, "wow", "chorus").moved;
 
     editor.wowCurvePhase = advanceWowCurvePhase (editor.wowCurvePhase, (float) editor.speedSlider.getValue(),
                                                  isOn (graskLfoEnable));
