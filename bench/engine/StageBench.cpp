@@ -54,7 +54,7 @@ StageCase delayCase (const char* name, bool loopMode)
                  p.stereoDelay.setTimeTargets (3.0f, 5.0f);
                  p.applyDelay (buffer, v);
                  if (p.delayLoopPending)
-                     p.writeBackDelayLoop (buffer, v);
+                     p.writeBackDelayLoop (buffer);
              } };
 }
 

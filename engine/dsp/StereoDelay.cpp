@@ -13,8 +13,6 @@ constexpr double twoPi = 6.283185307179586;
 // An index of -length .. length - 1 brought into the line.
 int wrapBelow (int index, int length) noexcept { return index < 0 ? index + length : index; }
 
-bool sideRuns (float mix, bool channelExists) noexcept { return mix > 0.0f && channelExists; }
-
 // The read distance kept within 1 .. length - 1, so that it never reads the slot about to be
 // written and never past the oldest sample (a non-number distance reads the newest sample).
 double clampedDistance (double distance, int length) noexcept
@@ -109,7 +107,20 @@ float loopValue (float feedback, float chainOut, float stageIn) noexcept
 {
     return std::clamp (feedback * chainOut + stageIn, -StereoDelay::loopClamp, StereoDelay::loopClamp);
 }
+
+// A steady ramp gives its value without the per-sample arithmetic.
+float valueAt (const BlockRamp& ramp, int i, int n) noexcept { return ramp.isSteady() ? ramp.to : ramp.at (i, n); }
 } // namespace
+
+bool StereoDelay::sideRuns (const Side& side, float mix, bool channelExists) noexcept
+{
+    return channelExists && (mix > 0.0f || side.mix.lastValue() > 0.0f);
+}
+
+bool StereoDelay::runs (const Settings& s, int numChannels) const noexcept
+{
+    return sideRuns (sides[0], s.mixLeft, numChannels >= 1) || sideRuns (sides[1], s.mixRight, numChannels >= 2);
+}
 
 void StereoDelay::prepare (int lineLength, int maxRunningBlock, double deviceRate)
 {
@@ -122,6 +133,8 @@ void StereoDelay::prepare (int lineLength, int maxRunningBlock, double deviceRat
         side.damping = 0.0f;
         side.distance = side.fadingFrom = 0.0;
         side.fadeRemaining = 0;
+        side.mix.forget();
+        side.feedback.forget();
     }
 }
 
@@ -154,8 +167,12 @@ bool StereoDelay::process (juce::AudioBuffer<float>& buffer, const Settings& s) 
     auto& right = sides[1];
     const int n = buffer.getNumSamples();
     const bool stereo = buffer.getNumChannels() >= 2;
-    const bool runLeft = sideRuns (s.mixLeft, buffer.getNumChannels() >= 1);
-    const bool runRight = sideRuns (s.mixRight, stereo);
+    const bool runLeft = sideRuns (left, s.mixLeft, buffer.getNumChannels() >= 1);
+    const bool runRight = sideRuns (right, s.mixRight, stereo);
+    left.mixRamp = left.mix.take (s.mixLeft);
+    right.mixRamp = right.mix.take (s.mixRight);
+    left.feedbackRamp = left.feedback.take (s.feedbackLeft);
+    right.feedbackRamp = right.feedback.take (s.feedbackRight);
 
     if (! runLeft && ! runRight)
     {
@@ -196,8 +213,8 @@ bool StereoDelay::process (juce::AudioBuffer<float>& buffer, const Settings& s) 
         const float inRight = stereo ? inOutRight[i] : 0.0f;
         const float echoLeft = runLeft ? echoOf (lineLeft, left, distanceLeft, synced, fadeLength, damping) : 0.0f;
         const float echoRight = runRight ? echoOf (lineRight, right, distanceRight, synced, fadeLength, damping) : 0.0f;
-        const float outLeft = (direct * echoLeft + cross * echoRight) * s.mixLeft + inLeft;
-        const float outRight = (direct * echoRight + cross * echoLeft) * s.mixRight + inRight;
+        const float outLeft = (direct * echoLeft + cross * echoRight) * valueAt (left.mixRamp, i, n) + inLeft;
+        const float outRight = (direct * echoRight + cross * echoLeft) * valueAt (right.mixRamp, i, n) + inRight;
 
         inOutLeft[i] = outLeft;
         if (stereo)
@@ -210,15 +227,15 @@ bool StereoDelay::process (juce::AudioBuffer<float>& buffer, const Settings& s) 
         {
             if (s.loopMode)
                 scratchLeft[i] = inLeft;
-            lineLeft.writeAndAdvance (s.loopMode ? loopValue (s.feedbackLeft, outLeft, inLeft)
-                                                 : echoLeft * s.feedbackLeft + inLeft);
+            const float feedback = valueAt (left.feedbackRamp, i, n);
+            lineLeft.writeAndAdvance (s.loopMode ? loopValue (feedback, outLeft, inLeft) : echoLeft * feedback + inLeft);
         }
         if (runRight)
         {
             if (s.loopMode)
                 scratchRight[i] = inRight;
-            lineRight.writeAndAdvance (s.loopMode ? loopValue (s.feedbackRight, outRight, inRight)
-                                                  : echoRight * s.feedbackRight + inRight);
+            const float feedback = valueAt (right.feedbackRamp, i, n);
+            lineRight.writeAndAdvance (s.loopMode ? loopValue (feedback, outRight, inRight) : echoRight * feedback + inRight);
         }
     }
     lineLeft.store();
@@ -226,33 +243,36 @@ bool StereoDelay::process (juce::AudioBuffer<float>& buffer, const Settings& s) 
     return s.loopMode;
 }
 
-void StereoDelay::writeBack (const juce::AudioBuffer<float>& chainOutput, const Settings& s) noexcept
+void StereoDelay::writeBack (const juce::AudioBuffer<float>& chainOutput) noexcept
 {
     const int n = chainOutput.getNumSamples();
     const bool stereo = chainOutput.getNumChannels() >= 2;
 
-    const auto feedBack = [n] (Side& side, const float* out, float feedback)
+    const auto feedBack = [n] (Side& side, const float* out)
     {
         const int length = side.line.size();
         float* samples = side.line.data();
         int pos = wrapBelow (side.line.writePosition() - n % length, length);
         for (int k = 0; k < n; ++k)
         {
-            samples[pos] = loopValue (feedback, out[k], side.scratch[static_cast<size_t> (k)]);
+            samples[pos] = loopValue (valueAt (side.feedbackRamp, k, n), out[k], side.scratch[static_cast<size_t> (k)]);
             pos = pos + 1 == length ? 0 : pos + 1;
         }
     };
 
-    if (sideRuns (s.mixLeft, chainOutput.getNumChannels() >= 1))
-        feedBack (sides[0], chainOutput.getReadPointer (0), s.feedbackLeft);
-    if (sideRuns (s.mixRight, stereo))
-        feedBack (sides[1], chainOutput.getReadPointer (1), s.feedbackRight);
+    // The sides process ran, which took this block's mixes as their last values.
+    const auto ran = [] (const Side& side) { return side.mixRamp.from > 0.0f || side.mixRamp.to > 0.0f; };
+    if (ran (sides[0]) && chainOutput.getNumChannels() >= 1)
+        feedBack (sides[0], chainOutput.getReadPointer (0));
+    if (ran (sides[1]) && stereo)
+        feedBack (sides[1], chainOutput.getReadPointer (1));
 }
 
 double StereoDelay::shortestDistance (const Settings& s, int numChannels, float targetLeft, float targetRight) const noexcept
 {
     const double samplesPerBeat = delaySamplesPerBeat (s.bpm, s.runningRate, s.slowMode);
-    const std::array<bool, 2> runs { sideRuns (s.mixLeft, numChannels >= 1), sideRuns (s.mixRight, numChannels >= 2) };
+    const std::array<bool, 2> runs { sideRuns (sides[0], s.mixLeft, numChannels >= 1),
+                                     sideRuns (sides[1], s.mixRight, numChannels >= 2) };
     const std::array<float, 2> targets { targetLeft, targetRight };
     double shortest = 0.0;
     for (size_t c = 0; c < sides.size(); ++c)

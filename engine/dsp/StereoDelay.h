@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/dsp/GainRamp.h"
 #include "engine/dsp/RecordedLine.h"
 
 // The tempo delay: one circular line per side, read with linear interpolation, echoes through a
@@ -48,13 +49,18 @@ public:
     void setTimes (float left, float right) noexcept;
     float currentTime (size_t side) const noexcept { return sides[side].time.getCurrentValue(); }
 
-    // Processes the first two channels in place. Returns true when loop mode ran, so that the
-    // chain's output must be handed to writeBack.
+    // Whether process has work on the first numChannels channels: a side runs while its mix, or
+    // the mix its last block ended on, is above 0.
+    bool runs (const Settings& settings, int numChannels) const noexcept;
+
+    // Processes the first two channels in place; the mixes and feedbacks move sample by sample
+    // from the last block's values to the settings'. Returns true when loop mode ran, so that
+    // the chain's output must be handed to writeBack.
     bool process (juce::AudioBuffer<float>& buffer, const Settings& settings) noexcept;
 
     // Loop mode, after the chain: feeds the chain's output of the block process just ran on back
     // into the lines, over the values process wrote in its place.
-    void writeBack (const juce::AudioBuffer<float>& chainOutput, const Settings& settings) noexcept;
+    void writeBack (const juce::AudioBuffer<float>& chainOutput) noexcept;
 
     // The shortest distance in samples at which a running side may read while its time value
     // glides from where it stands to the given targets (0 when no side runs): a stretch of that
@@ -73,7 +79,11 @@ private:
         double fadingFrom = 0.0;    // the distance a crossfade leaves
         int fadeRemaining = 0;      // samples the crossfade still runs
         std::vector<float> scratch; // loop mode: the stage's input, kept for the write-back
+        BlockRampedValue mix, feedback;
+        BlockRamp mixRamp, feedbackRamp; // this block's, which the write-back follows too
     };
+
+    static bool sideRuns (const Side& side, float mix, bool channelExists) noexcept;
 
     std::array<Side, 2> sides;
 };

@@ -151,6 +151,7 @@ void BCAP::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
     }
 
     reverb.prepare (spec);
+    reverbWet.forget();
     phaser.prepare (spec);
     prepareOtherRateSet ({ 2.0 * sampleRate, static_cast<juce::uint32> (twoN), channels });
     doubledRateSetActive = false;

@@ -18,6 +18,7 @@
 #include "engine/dsp/CrackleGenerator.h"
 #include "engine/dsp/DryDelay.h"
 #include "engine/dsp/FreezeLooper.h"
+#include "engine/dsp/GainRamp.h"
 #include "engine/dsp/StereoDelay.h"
 #include "engine/dsp/IdleCountdown.h"
 #include "engine/dsp/SwitchFade.h"
@@ -122,6 +123,7 @@ public:
     SwappableReverb reverb;
     juce::Reverb::Parameters reverbParameters;
     std::array<float, 2> lastReverbSettings;
+    BlockRampedValue reverbWet; // the wet proportion, moved per sample from block to block
     juce::AudioBuffer<float> reverbBuffer;
     juce::dsp::Chorus<float> flangerChorus;
     std::array<float, 2> lastFlangerSettings;
@@ -203,7 +205,7 @@ public:
     // Sets delayLoopPending when it ran in feedback-loop mode; the chain output is then
     // written back by writeBackDelayLoop after the last stage.
     void applyDelay (juce::AudioBuffer<float>&, const BlockValues&);
-    void writeBackDelayLoop (const juce::AudioBuffer<float>&, const BlockValues&);
+    void writeBackDelayLoop (const juce::AudioBuffer<float>&);
     bool delayLoopPending = false;
 
     // Keeps smoothers, tempo and the beat clock in step for a block of n samples while no chain runs.

@@ -8,7 +8,7 @@ void BCAP::runChain (juce::AudioBuffer<float>& running, const BlockValues& v, co
 
     if (delayLoopPending)
     {
-        writeBackDelayLoop (running, v);
+        writeBackDelayLoop (running);
         delayLoopPending = false;
     }
 }
@@ -106,11 +106,6 @@ void BCAP::runStageWork (ChainStage stage, juce::AudioBuffer<float>& running, co
         case ChainStage::phaser:   applyPhaser (running, v); break;
         case ChainStage::gate:     applyGate (running, v); break;
         case ChainStage::freeze:   applyFreeze (running, v); break;
-        case ChainStage::delay:
-            // In feedback-loop mode a delay with nothing to mix does not run at all.
-            if (! v.delayFeedbackLoop || v.delayMixLeft > 0.0f
-                || (v.delayMixRight > 0.0f && running.getNumChannels() >= 2))
-                applyDelay (running, v);
-            break;
+        case ChainStage::delay:    applyDelay (running, v); break;
     }
 }

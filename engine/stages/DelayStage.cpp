@@ -24,13 +24,17 @@ StereoDelay::Settings delaySettings (const BlockValues& v) noexcept
 
 void BCAP::applyDelay (juce::AudioBuffer<float>& buffer, const BlockValues& v)
 {
-    if (stereoDelay.process (buffer, delaySettings (v)))
+    const auto settings = delaySettings (v);
+    // In feedback-loop mode a delay with nothing to mix does not run at all.
+    if (settings.loopMode && ! stereoDelay.runs (settings, buffer.getNumChannels()))
+        return;
+    if (stereoDelay.process (buffer, settings))
         delayLoopPending = true;
 }
 
-void BCAP::writeBackDelayLoop (const juce::AudioBuffer<float>& chainOutput, const BlockValues& v)
+void BCAP::writeBackDelayLoop (const juce::AudioBuffer<float>& chainOutput)
 {
-    stereoDelay.writeBack (chainOutput, delaySettings (v));
+    stereoDelay.writeBack (chainOutput);
     delayLoopPending = false;
 }
 

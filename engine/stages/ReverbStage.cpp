@@ -20,14 +20,15 @@ void BCAP::applyReverb (juce::AudioBuffer<float>& buffer, const BlockValues& v)
         lastReverbSettings[0] = v.reverbSize;
     }
 
-    // At mix 0 the output is the dry copy alone.
-    const auto step = reverbIdle.next (v.reverbMix <= 0.0f, 0, buffer.getNumSamples());
+    // At mix 0, once the wet proportion has ramped down, the output is the dry copy alone.
+    const int total = buffer.getNumSamples();
+    const auto wet = reverbWet.take (v.reverbMix * v.reverbMix);
+    const auto step = reverbIdle.next (wet.from <= 0.0f && wet.to <= 0.0f, 0, total);
     if (step == IdleCountdown::Step::skip)
         return;
     if (step == IdleCountdown::Step::resume)
         reverb.reset();
 
-    const float wet = v.reverbMix * v.reverbMix;
     const auto numChannels = static_cast<size_t> (juce::jmin (2, buffer.getNumChannels()));
     const int chunkLength = reverbBuffer.getNumSamples();
     juce::dsp::AudioBlock<float> whole (buffer.getArrayOfWritePointers(), numChannels,
@@ -46,9 +47,18 @@ void BCAP::applyReverb (juce::AudioBuffer<float>& buffer, const BlockValues& v)
         for (size_t c = 0; c < numChannels; ++c)
         {
             auto* out = block.getChannelPointer (c);
-            juce::FloatVectorOperations::multiply (out, wet, n);
-            juce::FloatVectorOperations::addWithMultiply (out, reverbBuffer.getReadPointer (static_cast<int> (c)),
-                                                          1.0f - wet, n);
+            const auto* dry = reverbBuffer.getReadPointer (static_cast<int> (c));
+            if (wet.isSteady())
+            {
+                juce::FloatVectorOperations::multiply (out, wet.to, n);
+                juce::FloatVectorOperations::addWithMultiply (out, dry, 1.0f - wet.to, n);
+                continue;
+            }
+            for (int i = 0; i < n; ++i)
+            {
+                const float w = wet.at (start + i, total);
+                out[i] = out[i] * w + dry[i] * (1.0f - w);
+            }
         }
     }
 }

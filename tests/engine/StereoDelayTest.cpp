@@ -34,7 +34,7 @@ struct DelayRig
             if (delay.process (block, s))
             {
                 block.applyGain (chainGain);
-                delay.writeBack (block, s);
+                delay.writeBack (block);
             }
         }
         return signal;
@@ -212,11 +212,12 @@ TEST (StereoDelay, withBothMixesAtZeroTheLinesKeepTheirRepeatsForLater)
     DelayRig rig (4096, 7.0f);
     auto s = echoOnly();
     s.feedbackLeft = s.feedbackRight = 0.5f;
-    rig.run (impulse (700), s, 700);
+    rig.run (impulse (650), s, 650);
+    s.mixLeft = s.mixRight = 0.0f;
+    rig.run (impulse (50, false, false), s, 50); // the block whose mixes ramp down to 0 still runs
     const auto lineBefore = rig.contents (0);
     const int writeBefore = rig.delay.line (0).writePosition();
 
-    s.mixLeft = s.mixRight = 0.0f;
     rig.delay.setTimeTargets (0.0f, 7.0f);
     std::array<std::vector<float>, 2> live { std::vector<float> (512, 0.25f), std::vector<float> (512, 0.25f) };
     const auto passed = rig.run (live, s, 512);
@@ -227,7 +228,8 @@ TEST (StereoDelay, withBothMixesAtZeroTheLinesKeepTheirRepeatsForLater)
     s.mixLeft = s.mixRight = 1.0f;
     rig.delay.setTimes (7.0f, 7.0f);
     const auto back = rig.run (impulse (100, false, false), s, 100);
-    EXPECT_FLOAT_EQ (back[0][50], dampingFirstSample()); // the impulse of 750 samples ago
+    // The impulse of 750 samples ago, at the mix that ramps up from 0 over the block.
+    EXPECT_FLOAT_EQ (back[0][50], dampingFirstSample() * 51.0f / 100.0f);
 }
 
 TEST (StereoDelay, aResetSilencesAWrappedLineAndEchoesComeOnlyFromLaterInput)

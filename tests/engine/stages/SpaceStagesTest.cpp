@@ -84,11 +84,14 @@ TEST (SpaceStages, loopModeAsksForTheWriteBackAndTheWriteBackClearsIt)
     v.delayFeedbackLoop = true;
     p.applyDelay (b, v);
     EXPECT_TRUE (p.delayLoopPending);
-    p.writeBackDelayLoop (b, v);
+    p.writeBackDelayLoop (b);
     EXPECT_FALSE (p.delayLoopPending);
 
-    v.delayMixLeft = 0.0f; // nothing runs, nothing to write back
-    p.applyDelay (b, v);
+    v.delayMixLeft = 0.0f;
+    p.applyDelay (b, v); // the mix ramps down to 0 over this block
+    EXPECT_TRUE (p.delayLoopPending);
+    p.writeBackDelayLoop (b);
+    p.applyDelay (b, v); // nothing runs, nothing to write back
     EXPECT_FALSE (p.delayLoopPending);
 }
 
