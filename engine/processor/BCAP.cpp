@@ -126,6 +126,8 @@ void BCAP::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
         fade.forget();
     chainSwitchFade.forget();
     bypassFade.forget();
+    chainInputFade.forget();
+    reverbInputFade.forget();
     chainSwitchPrimed = false;
     transportResetWaiting = false;
 
@@ -237,6 +239,9 @@ void BCAP::clearDspState() noexcept
     gateLevelDb.store (-60.0f, std::memory_order_relaxed);
 
     forgetAppliedSettings();
+
+    chainInputFade.forget();
+    chainInputFade.settle (0.0f);
 
     // The next processed block prepares for its running rate again, which empties the reverb,
     // the choruses and the phaser; no block runs them before that.

@@ -124,6 +124,7 @@ public:
     juce::Reverb::Parameters reverbParameters;
     std::array<float, 2> lastReverbSettings;
     BlockRampedValue reverbWet; // the wet proportion, moved per sample from block to block
+    SwitchFade reverbInputFade; // a reverb resuming from idle takes its input in from silence
     juce::AudioBuffer<float> reverbBuffer;
     juce::dsp::Chorus<float> flangerChorus;
     std::array<float, 2> lastFlangerSettings;
@@ -138,6 +139,8 @@ public:
     std::array<int, numChainSlots> runningSlots = defaultChainOrder;
     bool runningOversampled = false, chainSwitchPrimed = false;
     SwitchFade chainSwitchFade, bypassFade;
+    // After a reset the chain's input fades in, so that no emptied line starts on a step.
+    SwitchFade chainInputFade;
     // Effects skipped while their settings leave the signal unchanged.
     IdleCountdown reverbIdle, flangerIdle, wowIdle, chorusIdle;
 

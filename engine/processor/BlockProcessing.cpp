@@ -136,6 +136,8 @@ void BCAP::processPiece (juce::AudioBuffer<float>& io)
         prepareForRunningRate (oversampled, n, latency);
 
     fadeStageAutoGains (chain, n);
+    if (! chainInputFade.settle (1.0f))
+        chainInputFade.fade (io.getArrayOfWritePointers(), io.getNumChannels(), n, 1.0f, sr);
 
     juce::dsp::AudioBlock<float> hostBlock (io);
     if (oversampled)

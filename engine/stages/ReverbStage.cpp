@@ -27,7 +27,11 @@ void BCAP::applyReverb (juce::AudioBuffer<float>& buffer, const BlockValues& v)
     if (step == IdleCountdown::Step::skip)
         return;
     if (step == IdleCountdown::Step::resume)
+    {
         reverb.reset();
+        reverbInputFade.forget();
+        reverbInputFade.settle (0.0f);
+    }
 
     const auto numChannels = static_cast<size_t> (juce::jmin (2, buffer.getNumChannels()));
     const int chunkLength = reverbBuffer.getNumSamples();
@@ -41,6 +45,11 @@ void BCAP::applyReverb (juce::AudioBuffer<float>& buffer, const BlockValues& v)
         auto block = whole.getSubBlock (static_cast<size_t> (start), static_cast<size_t> (n));
         for (size_t c = 0; c < numChannels; ++c)
             reverbBuffer.copyFrom (static_cast<int> (c), 0, block.getChannelPointer (c), n);
+        if (! reverbInputFade.settle (1.0f))
+        {
+            float* channels[2] { block.getChannelPointer (0), numChannels > 1 ? block.getChannelPointer (1) : nullptr };
+            reverbInputFade.fade (channels, static_cast<int> (numChannels), n, 1.0f, v.runningRate);
+        }
 
         reverb.process (juce::dsp::ProcessContextReplacing<float> (block));
 

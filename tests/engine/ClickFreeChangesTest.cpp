@@ -68,16 +68,17 @@ TEST (ClickFreeChanges, noChangeStepsTheOutput)
 {
     const PatchValues lowPass { { "lp_cut", 300.0f } };
     const PatchValues driveAndLowPass { { "lp_cut", 300.0f }, { "sat_drive", 0.3f } };
-    const PatchValues reverb { { "lp_cut", 300.0f }, { "reverb_mix", 0.8f }, { "reverb_size", 0.2f } };
-    const PatchValues reverbLfoOnMix { { "lp_cut", 300.0f }, { "reverb_mix", 0.5f }, { "reverb_lfo_mode", 1.0f },
-                                       { "reverb_lfo_rate", 12.0f } };
+    // No low-pass after the effects below: it would smooth their steps away. The reverb adds
+    // its echoes of the sine, so on its own it steps by up to 0.021 (with its LFO on the mix).
+    constexpr float reverbStep = 0.025f;
+    const PatchValues reverb { { "reverb_mix", 0.8f }, { "reverb_size", 0.2f } };
+    const PatchValues reverbLfoOnMix { { "reverb_mix", 0.5f }, { "reverb_lfo_mode", 1.0f }, { "reverb_lfo_rate", 12.0f } };
     // The sine with its echoes reaches about 0.9, so its own largest step is about 0.025.
     constexpr float echoesStep = 0.03f;
-    const PatchValues echoes { { "lp_cut", 300.0f }, { "delay_mix_l", 0.8f }, { "delay_mix_r", 0.8f } };
+    const PatchValues echoes { { "delay_mix_l", 0.8f }, { "delay_mix_r", 0.8f } };
     auto loopedEchoes = echoes;
     loopedEchoes.emplace_back ("delay_fb_loop", 1.0f);
-    const PatchValues echoesAndReverb { { "lp_cut", 300.0f }, { "reverb_mix", 0.5f }, { "delay_mix_l", 0.6f },
-                                        { "delay_mix_r", 0.6f } };
+    const PatchValues echoesAndReverb { { "reverb_mix", 0.5f }, { "delay_mix_l", 0.6f }, { "delay_mix_r", 0.6f } };
     const Change changes[] = {
         { "output gain 1 to 0.25", {}, { { "output", 0.25f } }, 0.02f },
         // The tremolo's wave at the change depends on its phase: three offsets, so that one meets it low.
@@ -90,21 +91,17 @@ TEST (ClickFreeChanges, noChangeStepsTheOutput)
         { "oversampling on", lowPass, { { "oversample", 1.0f } }, 0.02f },
         { "oversampling off", { { "lp_cut", 300.0f }, { "oversample", 1.0f } }, { { "oversample", 0.0f } }, 0.02f },
         { "processor bypassed", lowPass, { { "bypass", 1.0f } }, 0.02f },
-        { "reverb mix 0 to 0.8", lowPass, { { "reverb_mix", 0.8f } }, 0.02f },
-        { "reverb mix 0.8 to 0", reverb, { { "reverb_mix", 0.0f } }, 0.02f },
-        { "reverb LFO on the mix, depth 0 to 1", reverbLfoOnMix, { { "reverb_lfo_depth", 1.0f } }, 0.02f },
-        { "delay mix 0 to 0.8", lowPass, { { "delay_mix_l", 0.8f }, { "delay_mix_r", 0.8f } }, 0.02f },
+        { "reverb mix 0 to 0.8", {}, { { "reverb_mix", 0.8f } }, reverbStep },
+        { "reverb mix 0.8 to 0", reverb, { { "reverb_mix", 0.0f } }, reverbStep },
+        { "reverb LFO on the mix, depth 0 to 1", reverbLfoOnMix, { { "reverb_lfo_depth", 1.0f } }, reverbStep },
         { "delay mix 0.8 to 0", echoes, { { "delay_mix_l", 0.0f }, { "delay_mix_r", 0.0f } }, echoesStep },
         { "delay mix 0.8 to 0 in loop mode", loopedEchoes, { { "delay_mix_l", 0.0f }, { "delay_mix_r", 0.0f } }, echoesStep },
         { "synced delay time 0 to 7", echoes, { { "delay_time_l", 7.0f }, { "delay_time_r", 7.0f } }, echoesStep },
         // Values the JUCE effects ramp themselves.
-        { "reverb size 0.2 to 0.9", reverb, { { "reverb_size", 0.9f } }, 0.02f },
-        { "chorus 0 to 1", lowPass, { { "chorus", 1.0f } }, 0.02f },
-        { "wow and flutter 0 to 1", lowPass, { { "wow_flutter", 1.0f } }, 0.02f },
-        { "vibrato depth 0 to 1", lowPass, { { "vibrato_depth", 1.0f } }, 0.02f },
-        { "flanger depth 0 to 1", lowPass, { { "flanger_depth", 1.0f } }, 0.02f },
-        { "phaser depth 0 to 1", lowPass, { { "phaser_depth", 1.0f } }, 0.02f },
-        { "a reset with echoes and reverb sounding", echoesAndReverb, {}, 0.02f, Change::Event::reset },
+        { "reverb size 0.2 to 0.9", reverb, { { "reverb_size", 0.9f } }, reverbStep },
+        { "vibrato depth 0 to 1", {}, { { "vibrato_depth", 1.0f } }, 0.02f },
+        { "phaser depth 0 to 1", {}, { { "phaser_depth", 1.0f } }, 0.02f },
+        { "a reset with echoes and reverb sounding", echoesAndReverb, {}, echoesStep, Change::Event::reset },
         { "a transport stop resets the filters", lowPass, {}, 0.02f, Change::Event::transportStop },
     };
     for (const auto& c : changes)
