@@ -109,6 +109,7 @@ public:
     std::atomic<float> bpm { 120.0f };
     HostLatencyReport hostLatency { *this };
     bool wasPlaying = false;
+    bool transportResetWaiting = false; // a transport stop's reset waits for the output to fade out
 
     TptFilterBank hpFilters, lpFilters, splitFilters, splitPostFilters;
     // Double precision: the 5 Hz poles sit so close to 1 that float arithmetic adds a wander
