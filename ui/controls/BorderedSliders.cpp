@@ -34,6 +34,30 @@ void BorderedSlider::paintMarker (juce::Graphics& g, float p, juce::Colour colou
     g.fillRect (juce::Rectangle<float> (bounds.getX() + (bounds.getWidth() - m) * p, bounds.getY(), m, bounds.getHeight()));
 }
 
+juce::Rectangle<int> BorderedSlider::markerArea (float p) const
+{
+    if (! std::isfinite (p))
+        return getLocalBounds();
+    const auto bounds = getLocalBounds().toFloat();
+    const float m = vw (markerWidthVw);
+    return juce::Rectangle<float> (bounds.getX() + (bounds.getWidth() - m) * p, bounds.getY(), m, bounds.getHeight())
+        .getSmallestIntegerContainer()
+        .expanded (1, 0);
+}
+
+void BorderedSlider::moveMarker (float& field, float value, bool shown, float (*position) (float))
+{
+    if (field == value)
+        return;
+    const float before = position (field);
+    field = value;
+    if (shown)
+    {
+        repaint (markerArea (before));
+        repaint (markerArea (position (field)));
+    }
+}
+
 void BorderedSlider::paintCaption (juce::Graphics& g, const juce::String& caption)
 {
     g.setColour (textBright);
@@ -54,6 +78,8 @@ juce::Colour GateSlider::markerColour() const
     return threshold > levelPosition (level) ? textBright : accentDark;
 }
 
+void GateSlider::setLevel (float levelDb) { moveMarker (level, levelDb, showLevel, levelPosition); }
+
 void GateSlider::paint (juce::Graphics& g)
 {
     BorderedSlider::paint (g);
@@ -68,6 +94,8 @@ float SpeedSlider::swingPosition (float phase)
 {
     return std::sin (phase * juce::MathConstants<float>::twoPi) * 0.5f + 0.5f;
 }
+
+void SpeedSlider::setPhase (float newPhase) { moveMarker (phase, newPhase, showMarker, swingPosition); }
 
 void SpeedSlider::paint (juce::Graphics& g)
 {

@@ -40,6 +40,10 @@ constexpr float modulatedDiscScale = 0.85f;
 constexpr float modulatedLineScale = 0.35f;
 // The modulated triangle's corner offset is a fixed length, not scaled by the pointer.
 constexpr float modulatedCornerPixels = 1.7f;
+// Room around a drawn shape for its antialiased edge.
+constexpr float antialiasMargin = 2.0f;
+// JUCE lets a mitred corner of a stroke reach up to three line widths out.
+constexpr float mitreReach = 3.0f;
 
 constexpr const char* plainNumberCharacters = "0123456789.-";
 
@@ -148,24 +152,13 @@ void QmSlider::drawKnob (juce::Graphics& g, int x, int y, int width, int height,
     constexpr float halfPi = juce::MathConstants<float>::halfPi;
     constexpr float sixthPi = juce::MathConstants<float>::pi / 6.0f;
 
-    const float u = vw (1.0f) / unitsPerReferencePixel;
-    const float ix = (float) x + insetUnits * u, iy = (float) y + insetUnits * u;
-    const float iw = std::max (0.0f, (float) width - 2.0f * insetUnits * u);
-    const float ih = std::max (0.0f, (float) height - 2.0f * insetUnits * u);
-    const float cx = ix + iw / 2.0f, cy = iy + ih / 2.0f;
-
-    const float outerRadius = std::min (iw, ih) / 2.0f;
-    const float pointerRadius = std::min (outerRadius / 2.0f, maxPointerUnits * u);
-    const float ringRadius = outerRadius - pointerRadius / 2.0f;
+    const auto shape = geometry (x, y, width, height);
+    const float u = shape.unit, ringRadius = shape.ringRadius, pointerRadius = shape.pointerRadius;
     const float dotRadius = std::min (dotToPointer * pointerRadius, maxDotUnits * u) * dotSize;
     const float range = end - start;
     p = finiteProportion (p);
 
-    // Angles run clockwise from 12 o'clock.
-    const auto pointAt = [cx, cy] (float angle, float radius)
-    {
-        return juce::Point<float> (cx + radius * std::cos (angle - halfPi), cy + radius * std::sin (angle - halfPi));
-    };
+    const auto pointAt = [&shape] (float angle, float radius) { return shape.pointAt (angle, radius); };
     const auto circleAt = [] (juce::Point<float> centre, float radius)
     {
         return juce::Rectangle<float> (2.0f * radius, 2.0f * radius).withCentre (centre);
@@ -223,12 +216,7 @@ void QmSlider::drawKnob (juce::Graphics& g, int x, int y, int width, int height,
 
     if (showModulatedValue)
     {
-        // JUCE clamps proportions to the range; beyond it the arc is extended linearly so
-        // modulation past the ends shows past the ends.
-        const auto sliderRange = getRange();
-        const double inRange = sliderRange.clipValue (modulatedValue);
-        const double beyond = sliderRange.getLength() > 0.0 ? (modulatedValue - inRange) / sliderRange.getLength() : 0.0;
-        const float modAngle = start + range * (float) (valueToProportionOfLength (inRange) + beyond);
+        const float modAngle = modulationAngle (start, end);
         if (! std::isfinite (modAngle))
             return;
 
@@ -239,6 +227,61 @@ void QmSlider::drawKnob (juce::Graphics& g, int x, int y, int width, int height,
         g.fillPath (ring);
         g.strokePath (triangleAt (modAngle, modulatedCornerPixels * pointerSize), juce::PathStrokeType (lineThickness));
     }
+}
+
+QmSlider::KnobGeometry QmSlider::geometry (int x, int y, int width, int height) const
+{
+    const float u = vw (1.0f) / unitsPerReferencePixel;
+    const float ix = (float) x + insetUnits * u, iy = (float) y + insetUnits * u;
+    const float iw = std::max (0.0f, (float) width - 2.0f * insetUnits * u);
+    const float ih = std::max (0.0f, (float) height - 2.0f * insetUnits * u);
+    const float outerRadius = std::min (iw, ih) / 2.0f;
+    const float pointerRadius = std::min (outerRadius / 2.0f, maxPointerUnits * u);
+    return { ix + iw / 2.0f, iy + ih / 2.0f, outerRadius - pointerRadius / 2.0f, pointerRadius, u };
+}
+
+juce::Point<float> QmSlider::KnobGeometry::pointAt (float angle, float radius) const noexcept
+{
+    // Angles run clockwise from 12 o'clock.
+    constexpr float halfPi = juce::MathConstants<float>::halfPi;
+    return { centreX + radius * std::cos (angle - halfPi), centreY + radius * std::sin (angle - halfPi) };
+}
+
+float QmSlider::modulationAngle (float start, float end)
+{
+    // JUCE clamps proportions to the range; beyond it the arc is extended linearly so
+    // modulation past the ends shows past the ends.
+    const auto sliderRange = getRange();
+    const double inRange = sliderRange.clipValue (modulatedValue);
+    const double beyond = sliderRange.getLength() > 0.0 ? (modulatedValue - inRange) / sliderRange.getLength() : 0.0;
+    return start + (end - start) * (float) (valueToProportionOfLength (inRange) + beyond);
+}
+
+juce::Rectangle<int> QmSlider::modulationMarkerArea()
+{
+    const float angle = modulationAngle (rotaryStartAngle, rotaryEndAngle);
+    if (! showModulatedValue || ! std::isfinite (angle))
+        return {};
+    const auto shape = geometry (0, 0, getWidth(), getHeight());
+    // The disc with its line, and the triangle reaching in from the ring towards the centre.
+    const float discReach = shape.pointerRadius * (modulatedDiscScale + modulatedLineScale);
+    const float triangleReach = (1.0f - apexRadius) * shape.ringRadius + modulatedCornerPixels * pointerSize
+                                + mitreReach * modulatedLineScale * shape.pointerRadius;
+    const float reach = std::max (discReach, triangleReach) + antialiasMargin;
+    return juce::Rectangle<float> (2.0f * reach, 2.0f * reach)
+        .withCentre (shape.pointAt (angle, shape.ringRadius))
+        .getSmallestIntegerContainer();
+}
+
+void QmSlider::setModulation (bool show, double value)
+{
+    if (showModulatedValue == show && (! show || modulatedValue == value))
+        return;
+    const auto before = modulationMarkerArea();
+    showModulatedValue = show;
+    modulatedValue = value;
+    repaint (before);
+    repaint (modulationMarkerArea());
 }
 
 void QmSlider::mouseDown (const juce::MouseEvent& e)

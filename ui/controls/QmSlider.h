@@ -91,5 +91,23 @@ public:
     double modulatedValue = 0.0;
     bool showModulatedValue = false;
 
+    // Shows or hides the translucent pointer at a modulated value, repainting only where it
+    // was and where it goes, and nothing when neither changes.
+    void setModulation (bool show, double value);
+    // Where the translucent pointer is drawn; empty while it is hidden.
+    juce::Rectangle<int> modulationMarkerArea();
+
+private:
+    // The ring's centre and radii for a knob drawn in the given area.
+    struct KnobGeometry
+    {
+        float centreX, centreY, ringRadius, pointerRadius, unit;
+        juce::Point<float> pointAt (float angle, float radius) const noexcept;
+    };
+    KnobGeometry geometry (int x, int y, int width, int height) const;
+    float modulationAngle (float start, float end);
+
+public:
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QmSlider)
 };

@@ -175,7 +175,7 @@ void DisplayRefresh::refreshScope()
 void DisplayRefresh::refreshMeters()
 {
     const auto engine = editor.audioProcessor.getEngineView();
-    show (editor.gateSlider, editor.gateSlider.level, engine.gateLevelDb());
+    editor.gateSlider.setLevel (engine.gateLevelDb());
     show (editor.gateSlider, editor.gateSlider.threshold, value (gate));
     show (editor.vuMeter, editor.vuMeter.levelLeft, engine.outputPeakLeft());
     show (editor.vuMeter, editor.vuMeter.levelRight, engine.outputPeakRight());
@@ -309,7 +309,7 @@ void DisplayRefresh::refreshBottomSliders()
         return;
     }
     show (speed, speed.speed, (float) speed.getValue());
-    show (speed, speed.phase, advanceSpeedMarkerPhase (speed.phase, speed.speed));
+    speed.setPhase (advanceSpeedMarkerPhase (speed.phase, speed.speed));
 }
 
 void DisplayRefresh::refreshTremoloPanel()

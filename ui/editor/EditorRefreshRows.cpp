@@ -146,12 +146,8 @@ void DisplayRefresh::refreshKnobRings()
     auto findSlider = [this] (const juce::String& name) { return dynamic_cast<juce::Slider*> (editor.findControl (name)); };
     for (const auto& ring : KnobRings::rings (in, findSlider))
     {
-        auto* knob = dynamic_cast<QmSlider*> (editor.findControl (ring.knob));
-        if (knob == nullptr || (knob->showModulatedValue == ring.show && (! ring.show || knob->modulatedValue == ring.value)))
-            continue;
-        knob->showModulatedValue = ring.show;
-        knob->modulatedValue = ring.value;
-        knob->repaint();
+        if (auto* knob = dynamic_cast<QmSlider*> (editor.findControl (ring.knob)))
+            knob->setModulation (ring.show, ring.value);
     }
 }
 

@@ -98,7 +98,16 @@ void LfoPanel::setShapeEditMode (bool shouldEdit)
     store (shapeEditMode, editing);
 }
 
-void LfoPanel::setPulsePhase (float phase) { storeFinite (pulsePhase, phase); }
+void LfoPanel::setPulsePhase (float phase)
+{
+    // Only the edit overlays pulse: outside the edit modes the phase changes nothing seen.
+    if (! std::isfinite (phase))
+        return;
+    if (phaseEditMode || shapeEditMode)
+        store (pulsePhase, phase);
+    else
+        pulsePhase = phase;
+}
 void LfoPanel::setLabel (const juce::String& text) { store (caption, text); }
 void LfoPanel::setBorderColour (juce::Colour colour) { store (borderColour, colour); }
 void LfoPanel::setGridColour (juce::Colour colour) { store (gridColour, colour); }

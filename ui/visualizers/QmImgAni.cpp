@@ -2,10 +2,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace
 {
 constexpr float minimumExponent = 0.01f;
+
+// One line of the stretch, `Stride` bytes a pixel: a fixed size, so each pixel is one move.
+template <size_t Stride>
+void copyColumns (juce::uint8* line, const juce::uint8* sourceLine, const std::vector<size_t>& columns)
+{
+    for (const auto column : columns)
+    {
+        std::memcpy (line, sourceLine + column, Stride);
+        line += Stride;
+    }
+}
 } // namespace
 
 int QmImgAni::frameIndexFor (float position, float exponent, int frameCount)
@@ -49,7 +62,6 @@ void QmImgAni::adoptedNewFrames()
     setOpaque (! frames.empty() && std::all_of (frames.begin(), frames.end(), [] (const juce::Image& frame) {
                    return frame.isValid() && ! frame.hasAlphaChannel();
                }));
-    dropScaledFrames();
     frameIndex = 0;
     repaint();
 }
@@ -72,11 +84,46 @@ void QmImgAni::setExponent (float e) { exponent = e > minimumExponent ? e : mini
 
 void QmImgAni::setCached (bool shouldBeCached) { setBufferedToImage (shouldBeCached); }
 
-void QmImgAni::resized() { dropScaledFrames(); }
-
-void QmImgAni::dropScaledFrames()
+juce::Image QmImgAni::stretchedNearest (const juce::Image& source, int width, int height, juce::Image reuse)
 {
-    scaledFrames.assign (frames.size(), juce::Image());
+    if (! source.isValid() || width <= 0 || height <= 0)
+        return {};
+    auto out = reuse.isValid() && reuse.getWidth() == width && reuse.getHeight() == height
+                       && reuse.getFormat() == source.getFormat()
+                   ? reuse
+                   : juce::Image (source.getFormat(), width, height, false);
+
+    const juce::Image::BitmapData from (source, juce::Image::BitmapData::readOnly);
+    const juce::Image::BitmapData to (out, juce::Image::BitmapData::writeOnly);
+    const auto stride = static_cast<size_t> (from.pixelStride);
+    const auto centreOf = [] (int i, int outCount, int inCount) {
+        return static_cast<int> ((2 * static_cast<juce::int64> (i) + 1) * inCount / (2 * static_cast<juce::int64> (outCount)));
+    };
+    std::vector<size_t> columns (static_cast<size_t> (width));
+    for (int x = 0; x < width; ++x)
+        columns[static_cast<size_t> (x)] = static_cast<size_t> (centreOf (x, width, from.width)) * stride;
+
+    int lastRow = -1;
+    for (int y = 0; y < height; ++y)
+    {
+        auto* line = to.getLinePointer (y);
+        const int row = centreOf (y, height, from.height);
+        // Rows taken from the same source row are the same: copied whole.
+        if (row == lastRow)
+        {
+            std::memcpy (line, to.getLinePointer (y - 1), static_cast<size_t> (width) * stride);
+            continue;
+        }
+        lastRow = row;
+        const auto* sourceLine = from.getLinePointer (row);
+        if (stride == 4)
+            copyColumns<4> (line, sourceLine, columns);
+        else if (stride == 3)
+            copyColumns<3> (line, sourceLine, columns);
+        else
+            copyColumns<1> (line, sourceLine, columns);
+    }
+    return out;
 }
 
 void QmImgAni::paint (juce::Graphics& g)
@@ -88,16 +135,13 @@ void QmImgAni::paint (juce::Graphics& g)
     if (! frame.isValid())
         return;
 
-    // Stretching a full-window frame costs tens of milliseconds at most sizes: each frame is
-    // stretched once for the current size and blitted from then on.
     const auto size = getLocalBounds();
     if (frame.getBounds() == size)
     {
         g.drawImageAt (frame, 0, 0);
         return;
     }
-    auto& scaled = scaledFrames[static_cast<size_t> (frameIndex)];
-    if (scaled.getBounds() != size)
-        scaled = frame.rescaled (size.getWidth(), size.getHeight(), juce::Graphics::highResamplingQuality);
-    g.drawImageAt (scaled, 0, 0);
+    // A smooth stretch of a full-window frame costs tens of milliseconds at most sizes.
+    stretched = stretchedNearest (frame, size.getWidth(), size.getHeight(), stretched);
+    g.drawImageAt (stretched, 0, 0);
 }

@@ -5,8 +5,10 @@
 #include <vector>
 
 // Shows one frame of an image sequence, stretched over its bounds, chosen by a position
-// between 0 and 1 that the owner moves. It repaints only when the chosen frame changes, and
-// stretches each frame once per size, so that a frame change costs a plain blit.
+// between 0 and 1 that the owner moves. It repaints only when the chosen frame changes. A frame
+// of another size than the component is stretched when it is painted, nearest pixel to
+// nearest pixel (the artwork is blocky): no scaled copy of every frame is kept, so the memory
+// stays that of the frames whatever the window size.
 class QmImgAni : public juce::Component
 {
 public:
@@ -34,17 +36,19 @@ public:
     static int frameIndexFor (float position, float exponent, int frameCount);
 
     void paint (juce::Graphics& g) override;
-    void resized() override;
+
+    // `source` stretched to width x height in its own format, each pixel taken from the source
+    // pixel under its centre; `reuse` is filled instead of a new image when it has that size
+    // and format.
+    static juce::Image stretchedNearest (const juce::Image& source, int width, int height, juce::Image reuse = {});
 
 private:
     void adoptedNewFrames();
-    void dropScaledFrames();
 
     int frameIndex = 0;
     std::vector<juce::Image> frames;
     bool hasFrames = false;
     float exponent = 1.0f;
-    // Each frame stretched to the current size, made when first shown; empty where it is not
-    // made yet, or where the frame has the component's size and is drawn as it is.
-    std::vector<juce::Image> scaledFrames;
+    // The last frame stretched to the component's size, its pixels reused by the next.
+    juce::Image stretched;
 };

@@ -164,7 +164,10 @@ void VisualizerComponent::paint (juce::Graphics& g)
     {
         const auto& values = curves.curve (i);
         g.setColour (curves.colour (i));
-        g.fillRectList (traceSpans (values, w, h, swapAxes, strokeWidth (h, 1.0f)));
+        // One fill per span: the renderer fills a lone rectangle straight through the clip,
+        // where a list of them would first become an edge table as wide as the list is long.
+        for (const auto& span : traceSpans (values, w, h, swapAxes, strokeWidth (h, 1.0f)))
+            g.fillRect (span);
     }
 
     if (showBorder)

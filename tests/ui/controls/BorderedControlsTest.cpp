@@ -11,6 +11,8 @@
 #include "ui/controls/QmButtonStyles.h"
 #include "ui/controls/VUMeterLookAndFeel.h"
 
+#include <functional>
+
 using controltest::ScopedLayoutSize;
 using controltest::colourDistance;
 
@@ -108,6 +110,34 @@ TEST (BorderedSliders, speedMarkerSwingsOncePerPhaseCycle)
     }
     speed.slider.showMarker = false;
     EXPECT_EQ (controltest::paint (speed.slider, background).getPixelAt (100, 10), bgRaised);
+}
+
+// The refresh moves both markers every frame: only their old and new places are repainted,
+// and those alone bring the picture up to date; a hidden marker moves without a repaint.
+TEST (BorderedSliders, movingAMarkerRepaintsOnlyWhereItWasAndGoes)
+{
+    StyledSlider<GateSlider> gate;
+    StyledSlider<SpeedSlider> speed;
+    gate.slider.threshold = 0.5f;
+    struct Move { juce::Slider& slider; std::function<void (float)> move; std::function<void (bool)> show; };
+    for (const auto& m : { Move { gate.slider, [&] (float v) { gate.slider.setLevel (-40.0f + 40.0f * v); },
+                                  [&] (bool on) { gate.slider.showLevel = on; } },
+                           Move { speed.slider, [&] (float v) { speed.slider.setPhase (v); },
+                                  [&] (bool on) { speed.slider.showMarker = on; } } })
+    {
+        auto picture = controltest::paint (m.slider, background);
+        for (const float v : { 0.1f, 0.15f, 0.8f })
+        {
+            int repainted = 0;
+            picture = controltest::repaintedAfter (m.slider, background, picture, [&] { m.move (v); }, repainted);
+            EXPECT_LE (repainted, m.slider.getWidth() * m.slider.getHeight() / 4) << v;
+            EXPECT_LE (controltest::largestDifference (picture, controltest::paint (m.slider, background)), controltest::clipRounding) << v;
+        }
+        m.show (false);
+        int repainted = -1;
+        controltest::repaintedAfter (m.slider, background, picture, [&] { m.move (0.5f); }, repainted);
+        EXPECT_EQ (repainted, 0);
+    }
 }
 
 TEST (BorderedSliders, slewBarHasTheThinnerFrame)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace
 {
@@ -23,6 +24,53 @@ juce::Image paint (juce::Component& component, juce::Colour background)
     g.fillAll (background);
     component.paintEntireComponent (g, false);
     return image;
+}
+
+juce::Image repaintedAfter (juce::Component& component, juce::Colour background, juce::Image before,
+                            const std::function<void()>& change, int& repaintedArea)
+{
+    struct AreaRecorder : juce::CachedComponentImage
+    {
+        explicit AreaRecorder (juce::Component& c) : owner (c) {}
+        void paint (juce::Graphics&) override {}
+        bool invalidateAll() override { areas.add (owner.getLocalBounds()); return true; }
+        bool invalidate (const juce::Rectangle<int>& area) override { areas.add (area); return true; }
+        void releaseResources() override {}
+        juce::Component& owner;
+        juce::RectangleList<int> areas;
+    };
+    auto* recorder = new AreaRecorder (component);
+    const bool wasVisible = component.isVisible();
+    component.setVisible (true);
+    component.setCachedComponentImage (recorder);
+    recorder->areas.clear(); // installing it repaints
+    change();
+    const auto areas = recorder->areas;
+    component.setCachedComponentImage (nullptr);
+    component.setVisible (wasVisible);
+
+    repaintedArea = 0;
+    for (const auto& area : areas)
+        repaintedArea += area.getWidth() * area.getHeight();
+    auto after = before.createCopy();
+    juce::Graphics g (after);
+    if (g.reduceClipRegion (areas))
+    {
+        g.fillAll (background);
+        component.paintEntireComponent (g, false);
+    }
+    return after;
+}
+
+int largestDifference (const juce::Image& a, const juce::Image& b)
+{
+    if (a.getBounds() != b.getBounds())
+        return std::numeric_limits<int>::max();
+    int largest = 0;
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+            largest = std::max (largest, colourDistance (a.getPixelAt (x, y), b.getPixelAt (x, y)));
+    return largest;
 }
 
 int colourDistance (juce::Colour a, juce::Colour b)

@@ -4,6 +4,7 @@
 
 #include "support/ScopedLayoutSize.h"
 
+#include <functional>
 #include <vector>
 
 // Headless painting of controls for pixel probes and for the galleries a person looks at.
@@ -11,6 +12,18 @@ namespace controltest
 {
 // The component and its children painted over an opaque background.
 juce::Image paint (juce::Component& component, juce::Colour background);
+
+// What a window shows after `change`: `before` with only the areas the change asked to repaint
+// painted again over the background, as a window's peer paints them. `repaintedArea` gets the
+// pixel count of those areas. Leaves the component without a cached image.
+juce::Image repaintedAfter (juce::Component& component, juce::Colour background, juce::Image before,
+                            const std::function<void()>& change, int& repaintedArea);
+
+// The largest colour distance between two pictures' pixels; the largest int when their sizes differ.
+int largestDifference (const juce::Image& a, const juce::Image& b);
+// A picture brought up to date by repainting parts of it may differ from one painted whole by
+// the rounding of a blend through a clip, never by more.
+inline constexpr int clipRounding = 3;
 
 // Channel-wise distance between two colours, ignoring alpha.
 int colourDistance (juce::Colour a, juce::Colour b);

@@ -326,6 +326,31 @@ TEST_F (QmSliderPaint, modulatedPointerShowsTranslucentAndBeyondTheArc)
     }
 }
 
+// The refresh moves the translucent pointer every frame: only where it was and where it goes
+// are repainted, and painting just those over the old picture gives the new one exactly.
+TEST_F (QmSliderPaint, aMovedModulatedPointerRepaintsOnlyItsOldAndNewPlaces)
+{
+    knob.setValue (0.5);
+    struct Step { bool show; double value; };
+    auto picture = controltest::paint (knob, background);
+    for (const auto& step : { Step { true, 0.25 }, Step { true, 0.3 }, Step { true, 1.2 }, Step { false, 0.0 } })
+    {
+        int repainted = 0;
+        picture = controltest::repaintedAfter (knob, background, picture, [&] { knob.setModulation (step.show, step.value); },
+                                               repainted);
+        EXPECT_LE (repainted, knob.getWidth() * knob.getHeight() / 2) << step.value;
+        EXPECT_LE (controltest::largestDifference (picture, controltest::paint (knob, background)), controltest::clipRounding) << step.value;
+    }
+    for (const auto& step : { Step { false, 0.7 }, Step { true, 0.4 } })
+    {
+        int repainted = -1;
+        if (step.show)
+            knob.setModulation (true, step.value);
+        controltest::repaintedAfter (knob, background, picture, [&] { knob.setModulation (step.show, step.value); }, repainted);
+        EXPECT_EQ (repainted, 0) << "nothing moved, nothing repainted: " << step.value;
+    }
+}
+
 TEST (QmSliderGallery, paintsItsStatesAtBothWindowSizes)
 {
     controltest::Gallery gallery;

@@ -4,6 +4,8 @@
 #include "ui/visualizers/QmImgAni.h"
 
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -107,7 +109,7 @@ TEST (QmImgAni, drawsTheChosenFrameStretchedOverItsBounds)
     animation.setBounds (0, 0, 40, 10);
     EXPECT_EQ (centreColour (animation), juce::Colour ((juce::uint8) 0, 100, 200));
 
-    // The 4 x 3 frame covers the whole 40 x 10 component (only its outermost pixels blend).
+    // The 4 x 3 frame covers the whole 40 x 10 component, to its corners.
     animation.setPosition (1.0f);
     const auto snapshot = animation.createComponentSnapshot (animation.getLocalBounds(), false);
     for (const auto& p : { juce::Point<int> (3, 2), juce::Point<int> (36, 7), juce::Point<int> (20, 5) })
@@ -116,8 +118,8 @@ TEST (QmImgAni, drawsTheChosenFrameStretchedOverItsBounds)
         EXPECT_GT (snapshot.getPixelAt (corner.x, corner.y).getAlpha(), 128);
 }
 
-// Frames are stretched once per size and kept: after a resize, or a new sequence, the
-// picture is the new one, never a stale copy; at the frames' own size they are drawn as they are.
+// After a resize, or a new sequence, the picture is the new one, never a stale stretch; at the
+// frames' own size they are drawn as they are.
 TEST (QmImgAni, aStretchedFrameFollowsResizesAndNewSequences)
 {
     const auto left = juce::Colour (200, 0, 0), right = juce::Colour (0, 0, 200);
@@ -141,6 +143,31 @@ TEST (QmImgAni, aStretchedFrameFollowsResizesAndNewSequences)
     (void) centreColour (animation);
     animation.setFrames (std::vector<juce::Image> { solidFrame (juce::Colours::green) });
     EXPECT_EQ (centreColour (animation), juce::Colours::green);
+}
+
+// Each pixel comes from the source pixel under its centre, in the source's format; a reused
+// image of the right size is filled in place instead of a new one being made.
+TEST (QmImgAni, theNearestStretchTakesThePixelUnderEachCentre)
+{
+    const juce::Colour r (200, 0, 0), g (0, 200, 0), b (0, 0, 200);
+    juce::Image row (juce::Image::RGB, 3, 1, false);
+    for (const auto& [x, colour] : { std::pair { 0, r }, std::pair { 1, g }, std::pair { 2, b } })
+        row.setPixelAt (x, 0, colour);
+
+    struct Case { int w, h; std::vector<juce::Colour> expected; };
+    for (const auto& c : { Case { 6, 2, { r, r, g, g, b, b } }, Case { 2, 1, { r, b } }, Case { 3, 1, { r, g, b } } })
+    {
+        const auto out = QmImgAni::stretchedNearest (row, c.w, c.h);
+        EXPECT_EQ (out.getFormat(), juce::Image::RGB);
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x)
+                EXPECT_EQ (out.getPixelAt (x, y), c.expected[static_cast<size_t> (x)]) << c.w << "x" << c.h << " at " << x;
+    }
+
+    const auto first = QmImgAni::stretchedNearest (row, 6, 2);
+    EXPECT_EQ (QmImgAni::stretchedNearest (row, 6, 2, first).getPixelData(), first.getPixelData());
+    EXPECT_NE (QmImgAni::stretchedNearest (row, 5, 2, first).getPixelData(), first.getPixelData());
+    EXPECT_FALSE (QmImgAni::stretchedNearest (juce::Image(), 6, 2).isValid());
 }
 
 TEST (QmImgAni, anInvalidFirstFrameDrawsNothingEvenWhenLaterFramesAreValid)

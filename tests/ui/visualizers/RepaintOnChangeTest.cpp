@@ -68,6 +68,24 @@ TEST (RepaintOnChange, SettersRepaintOnlyWhenTheValueChanges)
     }
 }
 
+// Only the edit overlays pulse: the refresh moves the pulse on every tick, which repaints a
+// panel only while one of them shows.
+TEST (RepaintOnChange, ThePulseRepaintsOnlyWhileEditing)
+{
+    CombFilterVisualizer panel;
+    panel.setSize (100, 60);
+    panel.setVisible (true);
+    int repaints = 0;
+    panel.setCachedComponentImage (new RepaintCounter (repaints));
+    repaints = 0;
+    panel.setPulsePhase (0.3f);
+    EXPECT_EQ (repaints, 0);
+    panel.setShapeEditMode (true);
+    repaints = 0;
+    panel.setPulsePhase (0.6f);
+    EXPECT_GT (repaints, 0);
+}
+
 // Spikes that show shimmer with time, so the stereo panel repaints at every refresh while
 // its noise is up; the tremolo history repaints only when points arrive.
 TEST (RepaintOnChange, MovingPicturesStillRepaint)
