@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
-#include <vector>
+#include <cstdlib>
+#include <memory>
+#include <new>
 
 // A circular line of samples that knows how much of it was written since it was last cleared.
 // A slot not written since then reads as silence, so clearing costs nothing however long the
@@ -9,10 +11,26 @@
 class RecordedLine
 {
 public:
+    // When the memory of a line is first touched. It comes zeroed from the system, so a line
+    // only ever written where it is used need not touch it before: a page then costs nothing
+    // until the line first writes to it. A line written from the first block on (the freeze's
+    // recording) is better touched while preparing, off the audio thread.
+    enum class Pages { onFirstWrite, touchedNow };
+
     // Allocates `length` samples of silence (at least one).
-    void prepare (int length)
+    void prepare (int length, Pages pages = Pages::onFirstWrite)
     {
-        samples.assign (static_cast<size_t> (std::max (1, length)), 0.0f);
+        const auto count = static_cast<size_t> (std::max (1, length));
+        samples.reset (static_cast<float*> (std::calloc (count, sizeof (float))));
+        if (samples == nullptr)
+            throw std::bad_alloc();
+        capacity = static_cast<int> (count);
+        if (pages == Pages::touchedNow)
+        {
+            volatile float* touched = samples.get();
+            for (size_t i = 0; i < count; i += floatsPerPage)
+                touched[i] = 0.0f;
+        }
         clear();
     }
 
@@ -22,7 +40,7 @@ public:
         recorded = 0;
     }
 
-    int size() const noexcept { return static_cast<int> (samples.size()); }
+    int size() const noexcept { return capacity; }
     int writePosition() const noexcept { return writeIndex; }
     // Samples written since the last clear, at most the length.
     int recordedLength() const noexcept { return recorded; }
@@ -35,7 +53,7 @@ public:
     }
 
     // Writers write from writePosition on through data() and then say how far they got.
-    float* data() noexcept { return samples.data(); }
+    float* data() noexcept { return samples.get(); }
     void advance (int count) noexcept
     {
         const int length = size();
@@ -44,7 +62,15 @@ public:
     }
 
 private:
-    std::vector<float> samples;
+    static constexpr size_t floatsPerPage = 4096 / sizeof (float); // the smallest common page
+
+    struct Free
+    {
+        void operator() (float* p) const noexcept { std::free (p); }
+    };
+
+    std::unique_ptr<float[], Free> samples;
+    int capacity = 0;
     int writeIndex = 0;
     int recorded = 0;
 };

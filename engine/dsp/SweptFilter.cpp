@@ -28,8 +28,9 @@ void processSweptFilters (juce::AudioBuffer<float>& buffer,
         const auto setting = sweptFilterSetting (cutoff.getCurrentValue(), resonance.getCurrentValue(), 0.0f,
                                                  lfoMode, range, runningRate);
         filters.tune (setting.cutoffHz, setting.resonance);
-        for (int ch = 0; ch < channels; ++ch)
-            for (int i = 0; i < buffer.getNumSamples(); ++i)
+        // The channels side by side: two independent recurrences keep the core busy.
+        for (int i = 0; i < buffer.getNumSamples(); ++i)
+            for (int ch = 0; ch < channels; ++ch)
                 data[ch][i] = filters.processPair (ch, data[ch][i]);
         return;
     }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/dsp/AllPassPhaser.h"
 #include "engine/dsp/AutoGainState.h"
 #include "engine/processor/BlockValues.h"
 #include "engine/processor/ChainOrderReader.h"
@@ -128,7 +129,7 @@ public:
     juce::AudioBuffer<float> reverbBuffer;
     juce::dsp::Chorus<float> flangerChorus;
     std::array<float, 2> lastFlangerSettings;
-    juce::dsp::Phaser<float> phaser;
+    AllPassPhaser phaser;
     std::array<float, 2> lastPhaserSettings;
     // Each stage's fade in and out of the chain, and the input it fades against.
     std::array<SwitchFade, numChainStages> stageFades;
@@ -158,7 +159,7 @@ public:
     {
         juce::dsp::Chorus<float> chorus, wowChorus, flutterChorus, vibratoChorus, flangerChorus;
         SwappableReverb reverb;
-        juce::dsp::Phaser<float> phaser;
+        AllPassPhaser phaser;
     };
     OtherRateSet otherRate;
     bool doubledRateSetActive = false;

@@ -19,7 +19,6 @@ void BCAP::applyPhaser (juce::AudioBuffer<float>& buffer, const BlockValues& v)
         phaser.setDepth (v.phaserDepth);
         phaser.setCentreFrequency (phaserCentreHz);
         phaser.setFeedback (0.0f);
-        phaser.setMix (1.0f);
         if (fresh)
             phaser.reset();
     }

@@ -1,5 +1,8 @@
 #include "render/FloatWavWriter.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace
 {
 constexpr int channels = 2, bytesPerSample = 4, bytesPerFrame = channels * bytesPerSample;
@@ -8,6 +11,13 @@ constexpr juce::int64 headerBytesAfterRiffSize = 4 + (8 + formatSize) + (8 + fac
 constexpr short floatTag = 3, noExtension = 0;
 
 void writeId (juce::OutputStream& out, const char* id) { out.write (id, 4); }
+
+juce::uint32 littleEndianBits (float value) noexcept
+{
+    juce::uint32 bits;
+    std::memcpy (&bits, &value, sizeof (bits));
+    return juce::ByteOrder::swapIfBigEndian (bits);
+}
 } // namespace
 
 juce::int64 FloatWavWriter::maxFrames() noexcept
@@ -46,8 +56,19 @@ FloatWavWriter::FloatWavWriter (juce::OutputStream& stream, double sampleRate, j
 
 bool FloatWavWriter::write (const float* left, const float* right, int frames)
 {
-    for (int i = 0; i < frames && ok; ++i)
-        ok = out.writeFloat (left[i]) && out.writeFloat (right[i]);
+    for (int done = 0; done < frames && ok;)
+    {
+        const int count = std::min (frames - done, framesPerWrite);
+        const float* l = left + done;
+        const float* r = right + done;
+        for (size_t i = 0; i < static_cast<size_t> (count); ++i)
+        {
+            interleaved[2 * i] = littleEndianBits (l[i]);
+            interleaved[2 * i + 1] = littleEndianBits (r[i]);
+        }
+        ok = out.write (interleaved.data(), static_cast<size_t> (count) * bytesPerFrame);
+        done += count;
+    }
     written += frames;
     return ok;
 }

@@ -24,6 +24,66 @@ constexpr unsigned char subformatTail[14] { 0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 
 constexpr float fixedToFloat = 1.0f / static_cast<float> (0x7fffffff);
 
 juce::Result notWav() { return juce::Result::fail ("not a WAV file"); }
+
+float unsigned8 (const char* b) noexcept
+{
+    return static_cast<float> ((static_cast<int> (static_cast<juce::uint8> (b[0])) - 128) * (1 << 24)) * fixedToFloat;
+}
+
+float signed16 (const char* b) noexcept
+{
+    return static_cast<float> (static_cast<juce::int32> (static_cast<juce::uint32> (juce::ByteOrder::littleEndianShort (b)) << 16)) * fixedToFloat;
+}
+
+float signed24 (const char* b) noexcept
+{
+    return static_cast<float> (static_cast<juce::int32> (static_cast<juce::uint32> (juce::ByteOrder::littleEndian24Bit (b)) << 8)) * fixedToFloat;
+}
+
+float signed32 (const char* b) noexcept
+{
+    return static_cast<float> (static_cast<juce::int32> (juce::ByteOrder::littleEndianInt (b))) * fixedToFloat;
+}
+
+float float32 (const char* b) noexcept
+{
+    const auto word = juce::ByteOrder::littleEndianInt (b);
+    float value;
+    std::memcpy (&value, &word, sizeof (value));
+    return value;
+}
+
+float float64 (const char* b) noexcept
+{
+    const auto word = juce::ByteOrder::littleEndianInt64 (b);
+    double value;
+    std::memcpy (&value, &word, sizeof (value));
+    return static_cast<float> (value);
+}
+
+// The format is chosen once per file, so the loop over the frames holds no branch on it.
+template <float (*sample) (const char*) noexcept>
+void decodeFrames (const char* b, int count, int bytesPerFrame, int secondOffset, float* left, float* right) noexcept
+{
+    for (int i = 0; i < count; ++i, b += bytesPerFrame)
+    {
+        left[i] = sample (b);
+        right[i] = sample (b + secondOffset);
+    }
+}
+
+WavFileReader::Decoder decoderFor (bool isFloat, int bytesPerSample) noexcept
+{
+    if (isFloat)
+        return bytesPerSample == 4 ? decodeFrames<float32> : decodeFrames<float64>;
+    switch (bytesPerSample)
+    {
+        case 1: return decodeFrames<unsigned8>;
+        case 2: return decodeFrames<signed16>;
+        case 3: return decodeFrames<signed24>;
+        default: return decodeFrames<signed32>;
+    }
+}
 } // namespace
 
 juce::Result WavFileReader::open (const juce::File& file)
@@ -103,7 +163,7 @@ juce::Result WavFileReader::readFormat (juce::uint32 chunkSize)
     if (channels == 0 || blockAlign % channels != 0)
         return juce::Result::fail ("the format chunk's channel count and frame size do not fit");
 
-    isFloat = tag == floatTag;
+    const bool isFloat = tag == floatTag;
     bytesPerSample = blockAlign / channels;
     bytesPerFrame = blockAlign;
     const bool containerFits = isFloat ? (bytesPerSample == 4 || bytesPerSample == 8) && bits == 8 * bytesPerSample
@@ -111,33 +171,8 @@ juce::Result WavFileReader::readFormat (juce::uint32 chunkSize)
     if (! containerFits)
         return juce::Result::fail ("unsupported sample size: " + juce::String (bits) + " bits in "
                                    + juce::String (bytesPerSample) + " bytes");
+    decode = decoderFor (isFloat, bytesPerSample);
     return juce::Result::ok();
-}
-
-float WavFileReader::sampleAt (const char* b) const noexcept
-{
-    switch (bytesPerSample)
-    {
-        case 1: return static_cast<float> ((static_cast<int> (static_cast<juce::uint8> (b[0])) - 128) * (1 << 24)) * fixedToFloat;
-        case 2: return static_cast<float> (static_cast<juce::int32> (static_cast<juce::uint32> (juce::ByteOrder::littleEndianShort (b)) << 16)) * fixedToFloat;
-        case 3: return static_cast<float> (static_cast<juce::int32> (static_cast<juce::uint32> (juce::ByteOrder::littleEndian24Bit (b)) << 8)) * fixedToFloat;
-        case 4:
-        {
-            const auto word = juce::ByteOrder::littleEndianInt (b);
-            if (! isFloat)
-                return static_cast<float> (static_cast<juce::int32> (word)) * fixedToFloat;
-            float value;
-            std::memcpy (&value, &word, sizeof (value));
-            return value;
-        }
-        default:
-        {
-            const auto word = juce::ByteOrder::littleEndianInt64 (b);
-            double value;
-            std::memcpy (&value, &word, sizeof (value));
-            return static_cast<float> (value);
-        }
-    }
 }
 
 bool WavFileReader::readStereo (float* left, float* right, int frames)
@@ -149,12 +184,7 @@ bool WavFileReader::readStereo (float* left, float* right, int frames)
         if (stream->read (bytes.get(), wanted) != wanted)
             return false;
 
-        for (int i = 0; i < count; ++i)
-        {
-            const char* frame = bytes.get() + i * bytesPerFrame;
-            left[i] = sampleAt (frame);
-            right[i] = channels > 1 ? sampleAt (frame + bytesPerSample) : left[i];
-        }
+        decode (bytes.get(), count, bytesPerFrame, channels > 1 ? bytesPerSample : 0, left, right);
         left += count;
         right += count;
         frames -= count;

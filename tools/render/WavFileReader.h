@@ -19,15 +19,18 @@ public:
     // The next frames: a mono file is duplicated, channels past the second are skipped.
     bool readStereo (float* left, float* right, int frames);
 
+    // Turns `count` frames of the file's bytes into the two channels; a mono file reads its one
+    // sample for both (the second sample's offset is then 0).
+    using Decoder = void (*) (const char* bytes, int count, int bytesPerFrame, int secondOffset, float* left, float* right) noexcept;
+
 private:
     juce::Result readFormat (juce::uint32 chunkSize);
-    float sampleAt (const char* bytes) const noexcept;
 
     std::unique_ptr<juce::FileInputStream> stream;
     juce::HeapBlock<char> bytes;
     int bytesCapacity = 0;
     double rate = 0.0;
     int channels = 0, bytesPerSample = 0, bytesPerFrame = 0;
-    bool isFloat = false;
+    Decoder decode = nullptr;
     juce::int64 present = 0, claimed = 0;
 };
