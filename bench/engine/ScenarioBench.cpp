@@ -127,7 +127,8 @@ void timeBlocks (benchmark::State& state, const Scenario& s, double (ScenarioRun
 // Steady blocks of pink noise.
 void steadyNoise (benchmark::State& state, const Scenario& s) { timeBlocks (state, s, &ScenarioRun::noiseBlock); }
 
-// The block right after an effect-memory reset (a panic, a patch load), then steady blocks.
+// The block that carries out an effect-memory reset (a panic, a patch load) once the output
+// has faded out, then steady blocks.
 void afterReset (benchmark::State& state, const Scenario& s)
 {
     ScenarioRun run (s);
@@ -135,7 +136,9 @@ void afterReset (benchmark::State& state, const Scenario& s)
     for (auto _ : state)
     {
         run.processor.resetDspState();
-        const auto ns = run.noiseBlock();
+        double ns = 0.0;
+        while (run.processor.dspResetPending.load())
+            ns = run.noiseBlock();
         state.SetIterationTime (ns * s.block * 1e-9);
         reset.add (ns);
         for (int i = 0; i < blocksAfterReset; ++i)

@@ -127,6 +127,7 @@ void BCAP::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
     chainSwitchFade.forget();
     bypassFade.forget();
     chainSwitchPrimed = false;
+    transportResetWaiting = false;
 
     resetNoiseAndCrusher();
 
@@ -211,13 +212,6 @@ void BCAP::clearDspState() noexcept
 {
     stereoDelay.reset();
     freezeLooper.reset();
-
-    reverb.reset();
-    flangerChorus.reset();
-    phaser.reset();
-    for (auto* c : { &chorus, &wowChorus, &flutterChorus, &vibratoChorus })
-        c->reset();
-
     combFilter.reset();
 
     for (auto* bank : { &hpFilters, &lpFilters, &splitFilters, &splitPostFilters })
@@ -243,6 +237,8 @@ void BCAP::clearDspState() noexcept
 
     forgetAppliedSettings();
 
+    // The next processed block prepares for its running rate again, which empties the reverb,
+    // the choruses and the phaser; no block runs them before that.
     oversamplingWasOn = false;
     preparedBlockSize = 0;
 }

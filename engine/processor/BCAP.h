@@ -160,6 +160,7 @@ private:
     std::atomic<bool> lfoResyncPending { false };
     std::atomic<float> bpm { 120.0f };
     bool wasPlaying = false;
+    bool transportResetWaiting = false; // a transport stop's reset waits for the output to fade out
 
     TptFilterBank hpFilters, lpFilters, splitFilters, splitPostFilters;
     // Double precision: the 5 Hz poles sit so close to 1 that float arithmetic adds a wander

@@ -26,15 +26,13 @@ void BCAP::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuf
                   [this] (juce::AudioBuffer<float>& piece) { processBypassedPiece (piece); });
 }
 
-// Carries out a pending reset, guards the input and reads the chain order, then runs fn on
-// views of at most the prepared block size (and at most longestPiece()) over the first two
-// channels; a block before any prepareToPlay, or of no samples, is left alone.
+// Guards the input and reads the chain order, then runs fn on views of at most the prepared
+// block size (and at most longestPiece()) over the first two channels; a block before any
+// prepareToPlay, or of no samples, is left alone.
 template <typename LimitFn, typename PieceFn>
 void BCAP::forEachPiece (juce::AudioBuffer<float>& buffer, LimitFn&& longestPiece, PieceFn&& fn)
 {
     juce::ScopedNoDenormals noDenormals;
-    if (dspResetPending.exchange (false))
-        clearDspState();
     guardInputSamples (buffer);
 
     for (int ch = getTotalNumInputChannels(); ch < buffer.getNumChannels(); ++ch)
@@ -67,18 +65,23 @@ void BCAP::processBypassedPiece (juce::AudioBuffer<float>& io)
     outputDry (io);
 }
 
-// A new chain order or running rate waits until the output has faded out, then fades in; one
-// the output does not carry (the first block, a dry output) is taken at once. Returns the
-// fade's target.
+// A reset, a new chain order or running rate waits until the output has faded out, then
+// fades in; one the output does not carry (the first block, a dry output) is taken at once.
+// The reset request stays set until it is carried out. Returns the fade's target.
 float BCAP::followChainSwitch (bool heard) noexcept
 {
     const bool oversample = isOn (RawParam::oversample);
     const auto& order = chainOrder.order();
     const bool primed = std::exchange (chainSwitchPrimed, true);
-    if (oversample == runningOversampled && order == runningSlots)
+    const bool resetWaits = dspResetPending.load (std::memory_order_relaxed) || transportResetWaiting;
+    if (! resetWaits && oversample == runningOversampled && order == runningSlots)
         return 1.0f;
     if (heard && primed && ! chainSwitchFade.isAt (0.0f))
         return 0.0f;
+    if (dspResetPending.exchange (false))
+        clearDspState();
+    if (std::exchange (transportResetWaiting, false))
+        resetOnTransportStop();
     runningOversampled = oversample;
     runningSlots = order;
     return 1.0f;
@@ -93,6 +96,10 @@ void BCAP::processPiece (juce::AudioBuffer<float>& io)
     // The processor's bypass crossfades from the processed output to the dry copy, and back.
     const float bypassTarget = isOn (RawParam::bypass) ? 0.0f : 1.0f;
     const bool dryOnly = raw (RawParam::mix) <= 0.0f || (bypassFade.settle (bypassTarget) && bypassTarget == 0.0f);
+    const auto transport = readTransport();
+    // The stop's reset of the filters and the grask state waits for the output's fade, as a reset does.
+    if (! dryOnly && wasPlaying && ! transport.playing)
+        transportResetWaiting = true;
     const float switchTarget = followChainSwitch (! dryOnly);
     const bool oversampled = runningOversampled;
     const int latency = dryLatency (oversampled);
@@ -116,10 +123,7 @@ void BCAP::processPiece (juce::AudioBuffer<float>& io)
     const auto graskAmount = modulatedGraskAmount();
     v.graskAmount = graskAmount;
 
-    const auto transport = readTransport();
     v.bpm = transport.bpm;
-    if (wasPlaying && ! transport.playing)
-        resetOnTransportStop();
 
     ChainSettings chain;
     fillBlockValues (v, chain);

@@ -19,6 +19,7 @@ struct Change
     const char* name;
     PatchValues before, after;
     float maxStep;
+    enum class Event { none, reset, transportStop } event = Event::none; // what comes with the change
 };
 
 float largestStep (const juce::AudioBuffer<float>& b, int start)
@@ -33,6 +34,9 @@ float largestStep (const juce::AudioBuffer<float>& b, int start)
 float largestStepAround (const Change& c)
 {
     ProcessorFixture f (blockSize);
+    FixedPlayHead head;
+    head.playing = true;
+    f.processor.setPlayHead (&head);
     f.apply (c.before);
     f.prepare();
 
@@ -46,10 +50,16 @@ float largestStepAround (const Change& c)
     for (int block = 0; block < settleBlocks + blocksAfter; ++block)
     {
         if (block == settleBlocks)
+        {
             f.apply (c.after);
+            if (c.event == Change::Event::reset)
+                f.processor.resetDspState();
+            head.playing = c.event != Change::Event::transportStop;
+        }
         juce::AudioBuffer<float> view (io.getArrayOfWritePointers(), 2, block * blockSize, blockSize);
         f.processor.processBlock (view, midi);
     }
+    f.processor.setPlayHead (nullptr);
     return largestStep (io, (settleBlocks - 1) * blockSize);
 }
 } // namespace
@@ -58,6 +68,8 @@ TEST (ClickFreeChanges, noChangeStepsTheOutput)
 {
     const PatchValues lowPass { { "lp_cut", 300.0f } };
     const PatchValues driveAndLowPass { { "lp_cut", 300.0f }, { "sat_drive", 0.3f } };
+    const PatchValues echoesAndReverb { { "lp_cut", 300.0f }, { "reverb_mix", 0.5f }, { "delay_mix_l", 0.6f },
+                                        { "delay_mix_r", 0.6f } };
     const Change changes[] = {
         { "output gain 1 to 0.25", {}, { { "output", 0.25f } }, 0.02f },
         // The tremolo's wave at the change depends on its phase: three offsets, so that one meets it low.
@@ -70,6 +82,8 @@ TEST (ClickFreeChanges, noChangeStepsTheOutput)
         { "oversampling on", lowPass, { { "oversample", 1.0f } }, 0.02f },
         { "oversampling off", { { "lp_cut", 300.0f }, { "oversample", 1.0f } }, { { "oversample", 0.0f } }, 0.02f },
         { "processor bypassed", lowPass, { { "bypass", 1.0f } }, 0.02f },
+        { "a reset with echoes and reverb sounding", echoesAndReverb, {}, 0.02f, Change::Event::reset },
+        { "a transport stop resets the filters", lowPass, {}, 0.02f, Change::Event::transportStop },
     };
     for (const auto& c : changes)
         EXPECT_LE (largestStepAround (c), c.maxStep) << c.name;

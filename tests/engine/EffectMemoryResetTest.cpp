@@ -6,6 +6,8 @@ namespace
 {
 constexpr int block = 512;
 constexpr int second = static_cast<int> (ProcessorFixture::rate);
+// The output fades out before the reset empties the memories; one sample more for rounding.
+constexpr int fadeOutSamples = static_cast<int> (SwitchFade::fadeSeconds * ProcessorFixture::rate) + 1;
 
 juce::AudioBuffer<float> silence (int samples)
 {
@@ -14,14 +16,16 @@ juce::AudioBuffer<float> silence (int samples)
     return b;
 }
 
-float peakOf (const juce::AudioBuffer<float>& b)
+float peakOf (const juce::AudioBuffer<float>& b, int from = 0)
 {
-    return juce::jmax (b.getMagnitude (0, 0, b.getNumSamples()), b.getMagnitude (1, 0, b.getNumSamples()));
+    const int n = b.getNumSamples() - from;
+    return juce::jmax (b.getMagnitude (0, from, n), b.getMagnitude (1, from, n));
 }
 } // namespace
 
 // Long echoes, a ringing comb, the reverb and a freeze loop all sound from memory; after a
-// reset silence in gives exactly silence out, however much of each line was written before.
+// reset (after the output's fade-out) silence in gives exactly silence out, however much of
+// each line was written before.
 TEST (EffectMemoryReset, silencesEveryMemoryAtOnce)
 {
     struct Case { const char* name; PatchValues patch; int secondsBefore; bool freezeBeforeReset; };
@@ -49,6 +53,6 @@ TEST (EffectMemoryReset, silencesEveryMemoryAtOnce)
         ASSERT_GT (peakOf (f.process (silence (second / 2), block)), 0.01f) << c.name; // the memories sound
 
         f.processor.resetDspState();
-        EXPECT_EQ (peakOf (f.process (silence (3 * second), block)), 0.0f) << c.name;
+        EXPECT_EQ (peakOf (f.process (silence (3 * second), block), fadeOutSamples), 0.0f) << c.name;
     }
 }

@@ -140,7 +140,10 @@ TEST (Lfo, aResyncPendingWhenTheBeatClockIsZeroedWaitsOnlyForTheNewClocksNextBea
             head.playing = true;
         }
         else
+        {
             f.processor.resetDspState();
+            f.process (in, 6000); // the output fades out before the reset is carried out
+        }
 
         // The zeroed clock reaches beat 1 in four blocks; the old aim was 120 blocks away.
         for (int block = 0; block < 4; ++block)
