@@ -45,11 +45,12 @@ void watchSignals()
 
 void StartupGuards::requireDisplay()
 {
-    if (auto* display = XOpenDisplay (nullptr))
-    {
-        XCloseDisplay (display);
+    // The connection stays open while the program runs: on a display with no other client
+    // (a virtual one) closing it makes the X server reset itself, and JUCE's own connection
+    // a moment later would wait for that.
+    static Display* const display = XOpenDisplay (nullptr);
+    if (display != nullptr)
         return;
-    }
     const char* name = std::getenv ("DISPLAY");
     std::fprintf (stderr,
                   "Vorlash needs a graphical display for its window, and none could be opened (DISPLAY is %s).\n"

@@ -22,33 +22,42 @@ attributes="checkUpdatesOnStartup=\"0\""
 for pair in "$@"; do attributes="$attributes ${pair%%=*}=\"${pair#*=}\""; done
 echo "<QuenmoorSettings $attributes/>" > "$HOME/.config/Quenmoor/Vorlash.qmset"
 
-start_virtual_display "$work/xvfb.log"
+# The probes below connect to the display and leave; a server left with no client resets
+# itself, which a desktop never does, and would hold up the application's own connection.
+start_virtual_display "$work/xvfb.log" -noreset
 start_jack_dummy "$JACK_DEFAULT_SERVER" "$work/jackd.log"
 trap stop_run EXIT
 sleep 2
+
+# CPU time (user and system) in ms from a /proc stat file, of the process or of one thread.
+cpu_ms() { awk -v hz="$(getconf CLK_TCK)" '{ print int (($14 + $15) * 1000 / hz) }' "$1"; }
 
 start_ns=$(date +%s%N)
 "$app" >"$work/app.log" 2>&1 &
 app_pid=$!
 
-# The first painted window: the application's window shows something other than one flat colour.
+# The first painted window: the application's window shows something other than one flat
+# colour. A window of one colour compresses to almost nothing; the painted one to a megabyte.
+# xwd and gzip answer in tens of milliseconds where ImageMagick takes half a second a look.
+painted_bytes=100000
 painted_ms=""
 shown_ms=""
-for _ in $(seq 400); do
+for _ in $(seq 1000); do
     window="$(xwininfo -root -tree 2>/dev/null | awk '/"Vorlash"/ { print $1; exit }')"
     if [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q IsViewable; then
         [ -n "$shown_ms" ] || shown_ms=$(( ($(date +%s%N) - start_ns) / 1000000 ))
-        spread="$(import -window "$window" -colorspace gray -format '%[fx:standard_deviation]' info: 2>/dev/null || echo 0)"
-        if awk -v s="$spread" 'BEGIN { exit !(s > 0.02) }'; then
+        if [ "$(xwd -silent -id "$window" 2>/dev/null | gzip -1 | wc -c)" -gt "$painted_bytes" ]; then
             painted_ms=$(( ($(date +%s%N) - start_ns) / 1000000 ))
-            painted_cpu_ms=$(awk -v hz="$(getconf CLK_TCK)" '{ print int (($14 + $15) * 1000 / hz) }' "/proc/$app_pid/stat")
+            painted_cpu_ms=$(cpu_ms "/proc/$app_pid/stat")
+            painted_main_cpu_ms=$(cpu_ms "/proc/$app_pid/task/$app_pid/stat")
             break
         fi
     fi
-    sleep 0.02
+    sleep 0.01
 done
 echo "window shown: ${shown_ms:-not seen} ms after launch"
-echo "first painted window: ${painted_ms:-not seen} ms after launch (${painted_cpu_ms:-?} ms of CPU time by then)"
+echo "first painted window: ${painted_ms:-not seen} ms after launch (${painted_cpu_ms:-?} ms of CPU time by then," \
+    "${painted_main_cpu_ms:-?} ms of it on the message thread)"
 
 sleep "$settle"
 echo "resident memory after ${settle} s: $(awk '/VmRSS/ { printf "%.1f MB", $2 / 1024 }' "/proc/$app_pid/status")" \
@@ -57,11 +66,10 @@ echo "resident memory after ${settle} s: $(awk '/VmRSS/ { printf "%.1f MB", $2 /
     "shared with JACK and the display: $(awk '/RssShmem/ { printf "%.1f", $2 / 1024 }' "/proc/$app_pid/status") MB)"
 echo "peak resident memory: $(awk '/VmHWM/ { printf "%.1f MB", $2 / 1024 }' "/proc/$app_pid/status")"
 if [ -n "${CPU_SECONDS:-}" ]; then
-    cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$app_pid/stat"; }
-    before=$(cpu_ticks)
+    before=$(cpu_ms "/proc/$app_pid/stat")
     sleep "$CPU_SECONDS"
-    echo "CPU time over ${CPU_SECONDS} s: $(awk -v t=$(( $(cpu_ticks) - before )) -v hz="$(getconf CLK_TCK)" -v s="$CPU_SECONDS" \
-        'BEGIN { printf "%.2f s, %.1f %% of one core", t / hz, 100 * t / hz / s }')"
+    echo "CPU time over ${CPU_SECONDS} s: $(awk -v t=$(( $(cpu_ms "/proc/$app_pid/stat") - before )) -v s="$CPU_SECONDS" \
+        'BEGIN { printf "%.2f s, %.1f %% of one core", t / 1000, t / 10 / s }')"
 fi
 if [ -n "${SCREENSHOT:-}" ]; then
     import -window root "$SCREENSHOT"

@@ -25,15 +25,16 @@ start_jack_dummy()
     jack_pid=$!
 }
 
-# start_virtual_display LOG: starts Xvfb on a display number it picks free itself, waits
-# until it serves, exports DISPLAY and sets xvfb_pid.
+# start_virtual_display LOG [XVFB_OPTION ...]: starts Xvfb on a display number it picks free
+# itself, waits until it serves, exports DISPLAY and sets xvfb_pid.
 start_virtual_display()
 {
-    local number="$1.display"
-    Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$number" >"$1" 2>&1 &
+    local number="$1.display" log="$1"
+    shift
+    Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp "$@" 3>"$number" >"$log" 2>&1 &
     xvfb_pid=$!
     while [ ! -s "$number" ]; do
-        kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb did not start: $(cat "$1")" >&2; return 1; }
+        kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb did not start: $(cat "$log")" >&2; return 1; }
         sleep 0.1
     done
     DISPLAY=":$(head -n 1 "$number")"

@@ -60,14 +60,19 @@ void FreezeButtonLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::But
     if (! icon.isValid())
         return;
 
+    // The icon turns every frame: turning a copy already at the button's size resamples a few
+    // thousand pixels instead of the whole artwork.
     const auto fitted = fitKeepingAspect (icon, button.getLocalBounds().toFloat());
-    const auto transform = juce::AffineTransform::scale (fitted.getWidth() / (float) icon.getWidth(),
-                                                         fitted.getHeight() / (float) icon.getHeight())
+    const auto& sized = (on ? onScaled : offScaled)
+                            .at (icon, std::max (1, juce::roundToInt (fitted.getWidth())),
+                                 std::max (1, juce::roundToInt (fitted.getHeight())));
+    const auto transform = juce::AffineTransform::scale (fitted.getWidth() / (float) sized.getWidth(),
+                                                         fitted.getHeight() / (float) sized.getHeight())
                                .translated (fitted.getX(), fitted.getY())
                                .rotated (rotation, fitted.getCentreX(), fitted.getCentreY());
     if (on)
         g.setOpacity (pulseOpacity (pulsePhase));
-    g.drawImageTransformed (icon, transform);
+    g.drawImageTransformed (sized, transform);
     g.setOpacity (1.0f);
 }
 

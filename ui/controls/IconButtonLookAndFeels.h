@@ -23,6 +23,9 @@ public:
     juce::Image offIcon, onIcon;
     float rotation = 0.0f;
     float pulsePhase = 0.0f;
+
+private:
+    ScaledIcon offScaled, onScaled;
 };
 
 // The LFO edit buttons: a pill, pulsing accent while on; the edit icon when the button has no text.

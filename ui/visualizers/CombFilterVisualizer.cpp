@@ -39,7 +39,7 @@ void CombFilterVisualizer::paint (juce::Graphics& g)
     if (getWidth() <= 0 || getHeight() <= 0)
         return;
 
-    drawGrid (g);
+    drawBackdrop (g);
     const auto area = plot();
     const bool lfoActive = lfoDepth > activeDepth;
 

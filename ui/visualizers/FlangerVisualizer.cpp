@@ -29,7 +29,7 @@ void FlangerVisualizer::paint (juce::Graphics& g)
     if (getWidth() <= 0 || getHeight() <= 0)
         return;
 
-    drawGrid (g);
+    drawBackdrop (g);
     const auto area = plot();
     const float midY = area.top + area.height / 2.0f;
     const float cycles = minWaves + extraWaves * rateFraction();

@@ -129,27 +129,32 @@ void LfoFilterVisualizer::drawFreeCurve (juce::Graphics& g, const std::vector<fl
         strokeCurve (g, freeCurvePath (values, static_cast<float> (getWidth()), static_cast<float> (getHeight())), colour, weight);
 }
 
-void LfoFilterVisualizer::drawFilterResponse (juce::Graphics& g) const
+void LfoFilterVisualizer::strokeResponse (juce::Graphics& g, float cutoff, float q, juce::Colour colour, float weight) const
 {
     FilterCurve values;
     FilterCurve fractions;
-    const auto strokeResponse = [&] (juce::Graphics& target, float cutoff, float q, juce::Colour colour, float weight) {
-        filterResponseCurve (cutoff, q, highPass, values);
-        std::transform (values.begin(), values.end(), fractions.begin(), [] (float v) { return 1.0f - v; });
-        strokeCurve (target, plotPath (fractions.data(), filterResponsePoints), colour, weight);
-    };
+    filterResponseCurve (cutoff, q, highPass, values);
+    std::transform (values.begin(), values.end(), fractions.begin(), [] (float v) { return 1.0f - v; });
+    strokeCurve (g, plotPath (fractions.data(), filterResponsePoints), colour, weight);
+}
 
+juce::String LfoFilterVisualizer::stillResponseKey() const
+{
+    if (! showFilterResponse)
+        return {};
+    return juce::StringArray { juce::String (vh (1.0f)), juce::String (cutoffHz), juce::String (resonance),
+                               juce::String ((int) highPass), juce::String (lfoDepth), juce::String (lfoMode),
+                               responseColour.toString() }
+        .joinIntoString (" ");
+}
+
+void LfoFilterVisualizer::drawStillResponse (juce::Graphics& g) const
+{
     // The range lines and the unmodulated response move only with the knobs and the LFO depth.
-    const auto key = juce::StringArray { juce::String (getWidth()), juce::String (getHeight()), juce::String (vh (1.0f)),
-                                         juce::String (cutoffHz), juce::String (resonance), juce::String ((int) highPass),
-                                         juce::String (lfoDepth), juce::String (lfoMode), responseColour.toString() }.joinIntoString (" ");
-    staticResponse.draw (g, getLocalBounds(), key, [&] (juce::Graphics& layer) {
-        drawRangeLines (layer);
-        strokeResponse (layer, cutoffHz, resonance, responseColour.withAlpha (0.2f), 4.0f);
-    });
-
-    const auto moved = modulatedResponse();
-    strokeResponse (g, moved.cutoffHz, moved.resonance, responseColour, 6.0f);
+    if (! showFilterResponse)
+        return;
+    drawRangeLines (g);
+    strokeResponse (g, cutoffHz, resonance, responseColour.withAlpha (0.2f), 4.0f);
 }
 
 void LfoFilterVisualizer::drawRangeLines (juce::Graphics& g) const
@@ -200,7 +205,7 @@ void LfoFilterVisualizer::paint (juce::Graphics& g)
     if (getWidth() <= 0 || getHeight() <= 0)
         return;
 
-    drawGrid (g);
+    drawBackdrop (g, stillResponseKey(), [this] (juce::Graphics& layer) { drawStillResponse (layer); });
     for (int i = 0; i < curves.size(); ++i)
         drawFreeCurve (g, curves.curve (i), curves.colour (i), 6.0f);
 
@@ -213,7 +218,10 @@ void LfoFilterVisualizer::paint (juce::Graphics& g)
     if (! phaseEditMode && ! shapeEditMode)
         drawMarkers (g, insetMarkers());
     if (showFilterResponse)
-        drawFilterResponse (g);
+    {
+        const auto moved = modulatedResponse();
+        strokeResponse (g, moved.cutoffHz, moved.resonance, responseColour, 6.0f);
+    }
     drawEditOverlays (g);
     drawModeIcons (g);
     drawBorder (g);

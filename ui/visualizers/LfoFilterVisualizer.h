@@ -47,7 +47,9 @@ public:
 
 private:
     void drawFreeCurve (juce::Graphics& g, const std::vector<float>& values, juce::Colour colour, float weight) const;
-    void drawFilterResponse (juce::Graphics& g) const;
+    void strokeResponse (juce::Graphics& g, float cutoff, float q, juce::Colour colour, float weight) const;
+    juce::String stillResponseKey() const;
+    void drawStillResponse (juce::Graphics& g) const;
     void drawRangeLines (juce::Graphics& g) const;
     void drawModeIcons (juce::Graphics& g) const;
 
@@ -61,7 +63,6 @@ private:
     juce::Image sunIcon, moonIcon;
     float modeIconBlend = 0.0f;
     bool modeIconsVisible = false;
-    mutable CachedLayer staticResponse;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LfoFilterVisualizer)
 };

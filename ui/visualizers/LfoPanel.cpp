@@ -49,7 +49,11 @@ constinit const LfoPointerRules plotPanelRules { lfoSteps, margin, false, true, 
 constinit const LfoPointerRules ringPanelRules { lfoSteps, margin, false, false, ringDepthShare, true, nearestLfoStepLabel };
 constinit const LfoPointerRules tremoloPanelRules { tremoloSteps, margin, true, true, plotHeightShare, false, nearestTremoloStepLabel };
 
-LfoPanel::LfoPanel (const LfoPointerRules& rulesToUse) : rules (rulesToUse) {}
+LfoPanel::LfoPanel (const LfoPointerRules& rulesToUse) : rules (rulesToUse)
+{
+    // The plate covers the whole panel, so nothing behind it is painted.
+    setOpaque (true);
+}
 
 void LfoPanel::storeClamped (float& field, float value, float lo, float hi)
 {
@@ -301,13 +305,17 @@ void LfoPanel::drawMarkers (juce::Graphics& g, const MarkerLayout& m) const
     }
 }
 
-void LfoPanel::drawGrid (juce::Graphics& g) const
+void LfoPanel::drawBackdrop (juce::Graphics& g, const juce::String& stillKey,
+                             const std::function<void (juce::Graphics&)>& paintStill) const
 {
-    // An opaque plate under everything keeps the panel readable over any background frame,
-    // and JUCE fills an opaque colour without blending: a third of the panels' paint cost.
-    g.setColour (panelPlate);
-    g.fillRect (getLocalBounds());
-    drawTenByTenGrid (g, static_cast<float> (getWidth()), static_cast<float> (getHeight()), gridColour);
+    // An opaque plate under everything keeps the panel readable over any background frame.
+    backdrop.draw (g, getLocalBounds(), gridColour.toString() + " " + stillKey, [&] (juce::Graphics& layer) {
+        layer.setColour (panelPlate);
+        layer.fillRect (getLocalBounds());
+        drawTenByTenGrid (layer, static_cast<float> (getWidth()), static_cast<float> (getHeight()), gridColour);
+        if (paintStill)
+            paintStill (layer);
+    });
 }
 
 void LfoPanel::drawBorder (juce::Graphics& g) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/controls/CachedLayer.h"
+#include "ui/visualizers/BackdropLayer.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -133,8 +134,10 @@ protected:
     // A path through n values across the plot width; fractions run from the plot's top.
     juce::Path plotPath (const float* fractionsFromTop, int n) const;
 
-    // The backing plate and the grid.
-    void drawGrid (juce::Graphics& g) const;
+    // The backing plate and the grid, with whatever of the panel's picture stands still
+    // (`paintStill`, everything it depends on named by `stillKey`), copied from an image.
+    void drawBackdrop (juce::Graphics& g, const juce::String& stillKey = {},
+                       const std::function<void (juce::Graphics&)>& paintStill = {}) const;
     void drawBorder (juce::Graphics& g) const;
     void drawPhaseBar (juce::Graphics& g, float sideInset) const;
     void drawPhaseDial (juce::Graphics& g) const;
@@ -167,6 +170,7 @@ private:
 
     const LfoPointerRules rules;
     mutable CachedLayer textLayer;
+    mutable BackdropLayer backdrop;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LfoPanel)
 };

@@ -46,7 +46,7 @@ void PhaserVisualizer::paint (juce::Graphics& g)
     if (getWidth() <= 0 || getHeight() <= 0)
         return;
 
-    drawGrid (g);
+    drawBackdrop (g);
     const auto area = plot();
     const juce::Point<float> centre (area.left + area.width / 2.0f, area.top + area.height / 2.0f);
     const float radius = 0.44f * std::min (area.width, area.height);

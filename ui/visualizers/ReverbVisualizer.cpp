@@ -66,7 +66,7 @@ void ReverbVisualizer::paint (juce::Graphics& g)
     if (getWidth() <= 0 || getHeight() <= 0)
         return;
 
-    drawGrid (g);
+    drawBackdrop (g);
     const auto centre = getLocalBounds().toFloat().getCentre();
     const float side = static_cast<float> (std::min (getWidth(), getHeight()));
     const float radius = outerRadius (size, side);

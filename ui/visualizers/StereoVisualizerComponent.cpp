@@ -90,7 +90,7 @@ void StereoVisualizerComponent::paint (juce::Graphics& g)
     if (getWidth() <= 0 || getHeight() <= 0)
         return;
 
-    drawGrid (g);
+    drawBackdrop (g);
     const auto w = static_cast<float> (getWidth());
     const auto centre = getLocalBounds().toFloat().getCentre();
     const float radius = radiusShare * static_cast<float> (std::min (getWidth(), getHeight()));

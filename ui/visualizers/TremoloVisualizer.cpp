@@ -102,7 +102,7 @@ void TremoloVisualizer::paint (juce::Graphics& g)
     if (getWidth() <= 0 || getHeight() <= 0)
         return;
 
-    drawGrid (g);
+    drawBackdrop (g);
     const auto area = plot();
     auto markers = insetMarkers();
     markers.rateX = phaseEditMode ? area.xAt (lfoPhaseOffset) : markers.rateX;

@@ -2,10 +2,10 @@
 
 #include "ui/controls/Units.h"
 #include "ui/visualizers/Grid.h"
-#include "ui/visualizers/Polyline.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -93,6 +93,62 @@ juce::Point<float> VisualizerComponent::curvePoint (float v, int j, int n, float
     return { b, a };
 }
 
+juce::RectangleList<float> VisualizerComponent::traceSpans (const std::vector<float>& values, float width, float height,
+                                                           bool swapped, float thickness)
+{
+    juce::RectangleList<float> spans;
+    const int n = static_cast<int> (values.size());
+    const int steps = static_cast<int> (std::ceil (swapped ? height : width));
+    if (n < 2 || steps <= 0)
+        return spans;
+
+    // Along: the samples' axis; across: the values' axis.
+    struct Range
+    {
+        float lo = std::numeric_limits<float>::max(), hi = std::numeric_limits<float>::lowest();
+    };
+    std::vector<Range> ranges (static_cast<size_t> (steps));
+    const auto at = [&] (int j) {
+        const auto p = curvePoint (values[static_cast<size_t> (j)], j, n, width, height, swapped);
+        return swapped ? juce::Point<float> (p.y, p.x) : p;
+    };
+    auto from = at (0);
+    for (int j = 1; j < n; ++j)
+    {
+        const auto to = at (j);
+        const float length = to.x - from.x;
+        const int last = std::min (static_cast<int> (to.x), steps - 1);
+        for (int step = std::max (static_cast<int> (from.x), 0); step <= last; ++step)
+        {
+            const auto acrossAt = [&] (float along) {
+                const float t = length > 0.0f ? std::clamp ((along - from.x) / length, 0.0f, 1.0f) : 0.0f;
+                return from.y + (to.y - from.y) * t;
+            };
+            const float a = acrossAt (static_cast<float> (step));
+            const float b = acrossAt (static_cast<float> (step + 1));
+            auto& range = ranges[static_cast<size_t> (step)];
+            range.lo = std::min ({ range.lo, a, b });
+            range.hi = std::max ({ range.hi, a, b });
+        }
+        from = to;
+    }
+
+    spans.ensureStorageAllocated (steps);
+    const float half = 0.5f * thickness;
+    for (int step = 0; step < steps; ++step)
+    {
+        const auto& range = ranges[static_cast<size_t> (step)];
+        if (range.lo > range.hi)
+            continue;
+        const auto along = static_cast<float> (step);
+        const float across = range.lo - half;
+        const float extent = range.hi - range.lo + thickness;
+        spans.addWithoutMerging (swapped ? juce::Rectangle<float> (across, along, extent, 1.0f)
+                                         : juce::Rectangle<float> (along, across, 1.0f, extent));
+    }
+    return spans;
+}
+
 void VisualizerComponent::paint (juce::Graphics& g)
 {
     const auto w = static_cast<float> (getWidth());
@@ -107,14 +163,8 @@ void VisualizerComponent::paint (juce::Graphics& g)
     for (int i = 0; i < curves.size(); ++i)
     {
         const auto& values = curves.curve (i);
-        const int n = static_cast<int> (values.size());
-        if (n < 2)
-            continue;
-
-        const auto path = polyline (n, [&] (int j) { return curvePoint (values[static_cast<size_t> (j)], j, n, w, h, swapAxes); });
         g.setColour (curves.colour (i));
-        g.strokePath (path, juce::PathStrokeType (strokeWidth (h, 1.0f), juce::PathStrokeType::curved,
-                                                  juce::PathStrokeType::square));
+        g.fillRectList (traceSpans (values, w, h, swapAxes, strokeWidth (h, 1.0f)));
     }
 
     if (showBorder)

@@ -29,6 +29,12 @@ public:
     // Where point j of an n-point curve with value v lands in a W x H display.
     static juce::Point<float> curvePoint (float v, int j, int n, float width, float height, bool swapped) noexcept;
 
+    // The line through a curve's points, `thickness` across, as one span per pixel step along
+    // the samples: each step covers the values the line passes through in it. However many
+    // samples a curve holds, its line costs one rectangle per pixel of the display.
+    static juce::RectangleList<float> traceSpans (const std::vector<float>& values, float width, float height,
+                                                  bool swapped, float thickness);
+
     void paint (juce::Graphics& g) override;
 
     juce::Colour gridColour = juce::Colour (22, 22, 22).brighter (0.3f);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -63,6 +64,37 @@ TEST (VisualizerComponent, PointPlacement)
         EXPECT_NEAR (p.y, c.y, 1.0e-3f);
     }
 }
+// The trace is one span per pixel step along the samples, however many samples there are: a
+// level line sits at its value, thickness across; a jump between two samples stays joined.
+TEST (VisualizerComponent, TraceSpansCoverTheLineOncePerPixelStep)
+{
+    constexpr float w = 40.0f, h = 400.0f, thickness = 4.0f;
+    const std::vector<float> level (2048, 0.5f);
+    const auto flat = VisualizerComponent::traceSpans (level, w, h, true, thickness);
+    // Samples run down to (w - 1) / w of the height, as the points do: rows 0 to 390.
+    EXPECT_EQ (flat.getNumRectangles(), 391);
+    for (const auto& span : flat)
+    {
+        EXPECT_FLOAT_EQ (span.getCentreX(), 20.0f);
+        EXPECT_FLOAT_EQ (span.getWidth(), thickness);
+        EXPECT_FLOAT_EQ (span.getHeight(), 1.0f);
+    }
+
+    // A jump from 0 (90 % down) to 1 (10 % down) between two neighbouring samples, within one
+    // pixel step: that step's span runs the whole way.
+    std::vector<float> jump (2048, 0.0f);
+    std::fill (jump.begin() + 1024, jump.end(), 1.0f);
+    const auto joined = VisualizerComponent::traceSpans (jump, 300.0f, 100.0f, false, thickness);
+    EXPECT_EQ (joined.getNumRectangles(), 300);
+    int fullHeight = 0;
+    for (const auto& span : joined)
+        if (span.getY() == 10.0f - thickness / 2.0f && span.getBottom() == 90.0f + thickness / 2.0f)
+            ++fullHeight;
+    EXPECT_EQ (fullHeight, 1);
+
+    EXPECT_TRUE (VisualizerComponent::traceSpans ({ 0.5f }, w, h, true, thickness).isEmpty());
+}
+
 // A scope squeezed to nothing draws nothing (both axis mappings divide by the size), and a
 // NaN among the samples leaves the rest of the trace where it belongs.
 TEST (VisualizerComponent, EmptySizesAndNanSamplesAreHarmless)
