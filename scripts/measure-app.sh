@@ -2,17 +2,20 @@
 # Starts the application on JACK's dummy driver under a virtual display with a scratch HOME
 # and reports the time from launch to the first painted window (wall clock, and the CPU time
 # the application had used by then) and its resident memory after start, split into its
-# own memory and the shared memory of the JACK server and the display. Optional settings attributes of the application's settings file follow as
-# name=value words (the update check is always off), e.g. bgAnimEnabled=1.
+# own memory and the shared memory of the JACK server and the display, with the share of the
+# shared memory that is the application's own (its proportional set). Optional settings
+# attributes of the application's settings file follow as name=value words (the update check
+# is always off), e.g. bgAnimEnabled=1.
 # Usage: scripts/measure-app.sh [attribute=value ...]   (after scripts/build.sh Vorlash_Standalone)
 # Environment: SETTLE_SECONDS (default 5) before memory is read; CPU_SECONDS=N to report the
 # CPU time the application uses over N seconds after that; SCREENSHOT=file.png to keep a
-# picture of the screen.
+# picture of the screen; JACK=0 to start without a JACK server (no audio device opens);
+# VORLASH_BUILD_DIR as for scripts/build.sh.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/scripts/lib/jack-dummy.sh"
 "$root/scripts/install-deps.sh" jack
-app="$root/build/Vorlash_artefacts/Release/Standalone/Vorlash"
+app="$root/${VORLASH_BUILD_DIR:-build}/Vorlash_artefacts/Release/Standalone/Vorlash"
 settle="${SETTLE_SECONDS:-5}"
 work="$(mktemp -d)"
 export HOME="$work" JACK_DEFAULT_SERVER="vorlash-measure-$$"
@@ -25,7 +28,7 @@ echo "<QuenmoorSettings $attributes/>" > "$HOME/.config/Quenmoor/Vorlash.qmset"
 # The probes below connect to the display and leave; a server left with no client resets
 # itself, which a desktop never does, and would hold up the application's own connection.
 start_virtual_display "$work/xvfb.log" -noreset
-start_jack_dummy "$JACK_DEFAULT_SERVER" "$work/jackd.log"
+[ "${JACK:-1}" = 0 ] || start_jack_dummy "$JACK_DEFAULT_SERVER" "$work/jackd.log"
 trap stop_run EXIT
 sleep 2
 
@@ -64,6 +67,7 @@ echo "resident memory after ${settle} s: $(awk '/VmRSS/ { printf "%.1f MB", $2 /
     "(own: anonymous $(awk '/RssAnon/ { printf "%.1f", $2 / 1024 }' "/proc/$app_pid/status") MB" \
     "+ file $(awk '/RssFile/ { printf "%.1f", $2 / 1024 }' "/proc/$app_pid/status") MB;" \
     "shared with JACK and the display: $(awk '/RssShmem/ { printf "%.1f", $2 / 1024 }' "/proc/$app_pid/status") MB)"
+echo "proportional set: $(awk '/^Pss:/ { printf "%.1f MB", $2 / 1024 } /^Pss_Shmem/ { printf " (of it shared memory %.1f MB)", $2 / 1024 }' "/proc/$app_pid/smaps_rollup")"
 echo "peak resident memory: $(awk '/VmHWM/ { printf "%.1f MB", $2 / 1024 }' "/proc/$app_pid/status")"
 if [ -n "${CPU_SECONDS:-}" ]; then
     before=$(cpu_ms "/proc/$app_pid/stat")

@@ -1,19 +1,20 @@
 #include "ui/controls/Typefaces.h"
 
 #include "resources/EmbeddedAssets.h"
+#include "ui/controls/EmbeddedTypeface.h"
 
 #include <algorithm>
 
 juce::Typeface::Ptr getDisplayTypeface()
 {
-    static const juce::Typeface::Ptr face = juce::Typeface::createSystemTypefaceFor (
+    static const juce::Typeface::Ptr face = EmbeddedTypeface::create (
         EmbeddedAssets::font_ttf, static_cast<size_t> (EmbeddedAssets::font_ttfSize));
     return face;
 }
 
 juce::Typeface::Ptr getMonoTypeface()
 {
-    static const juce::Typeface::Ptr face = juce::Typeface::createSystemTypefaceFor (
+    static const juce::Typeface::Ptr face = EmbeddedTypeface::create (
         EmbeddedAssets::font2_ttf, static_cast<size_t> (EmbeddedAssets::font2_ttfSize));
     return face;
 }
