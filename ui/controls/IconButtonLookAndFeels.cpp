@@ -2,6 +2,7 @@
 
 #include "resources/EmbeddedAssets.h"
 #include "ui/controls/ButtonPainting.h"
+#include "ui/controls/EmbeddedImages.h"
 #include "ui/controls/ImageTint.h"
 #include "ui/controls/Palette.h"
 #include "ui/controls/Typefaces.h"
@@ -25,11 +26,6 @@ float pulse (float phase, float depth, float floor)
     return (std::sin (phase) + 1.0f) * 0.5f * depth + floor;
 }
 
-juce::Image decodeEmbedded (const char* data, int size)
-{
-    return juce::ImageFileFormat::loadFrom (data, (size_t) size);
-}
-
 // The largest rectangle of the image's aspect ratio that fits the bounds, centred in them.
 juce::Rectangle<float> fitKeepingAspect (const juce::Image& image, juce::Rectangle<float> bounds)
 {
@@ -46,7 +42,7 @@ namespace QmButton
 {
 FreezeButtonLookAndFeel::FreezeButtonLookAndFeel()
 {
-    const auto image = decodeEmbedded (EmbeddedAssets::freeze_png, EmbeddedAssets::freeze_pngSize);
+    const auto image = EmbeddedImages::decode (EmbeddedAssets::freeze_png, EmbeddedAssets::freeze_pngSize);
     offIcon = tintImage (image, textBright);
     onIcon = tintImage (image, accentBright);
 }
@@ -79,7 +75,7 @@ void FreezeButtonLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::But
 void FreezeButtonLookAndFeel::drawButtonText (juce::Graphics&, juce::TextButton&, bool, bool) {}
 
 PhaseButtonLookAndFeel::PhaseButtonLookAndFeel()
-    : icon (tintImage (decodeEmbedded (EmbeddedAssets::edit_png, EmbeddedAssets::edit_pngSize), textBright))
+    : icon (tintImage (EmbeddedImages::decode (EmbeddedAssets::edit_png, EmbeddedAssets::edit_pngSize), textBright))
 {
 }
 

@@ -13,7 +13,6 @@ namespace
 constexpr int tooltipDelayMs = 500;
 constexpr int refreshHz = 60;
 constexpr float patchNameFont = 16.0f;
-constexpr float canExponent = 0.5f, backgroundExponent = 1.0f;
 constexpr float makerSiteOverlayAlpha = 0.85f, makerSiteOverAlpha = 0.65f;
 
 juce::Image embeddedImage (const char* data, int size)
@@ -25,7 +24,7 @@ juce::Image embeddedImage (const char* data, int size)
 std::vector<juce::Image>& previewFrame (std::vector<juce::Image>& frames, const char* set, int count, float position,
                                         float exponent)
 {
-    frames.assign (1, FrameSets::decode (set, 1 + QmImgAni::frameIndexFor (position, exponent, count)));
+    frames.assign (1, FrameSets::decode (set, FrameSets::shownFrame (position, exponent, count)));
     return frames;
 }
 } // namespace
@@ -215,7 +214,7 @@ void BCAPE::setUpFrameSets()
     if (canEnabled)
     {
         if (canAnimEnabled)
-            canPreview = &previewFrame (canFrames, FrameSets::canSet, FrameSets::canFrames, position, canExponent);
+            canPreview = &previewFrame (canFrames, FrameSets::canSet, FrameSets::canFrames, position, FrameSets::canExponent);
         else
             loadCanFrames();
     }
@@ -223,18 +222,18 @@ void BCAPE::setUpFrameSets()
     {
         canAnimation.setFrames (canFrames);
         canAnimation.setCached (true);
-        canAnimation.setExponent (canExponent);
+        canAnimation.setExponent (FrameSets::canExponent);
     }
     if (bgEnabled)
     {
         if (bgAnimEnabled)
             backgroundPreview = &previewFrame (backgroundFrames (themeMode), FrameSets::backgroundSet (themeMode),
-                                               FrameSets::backgroundFrames, position, backgroundExponent);
+                                               FrameSets::backgroundFrames, position, FrameSets::backgroundExponent);
         else
             loadBackgroundFrames (themeMode);
     }
     bgAnimation.setFrames (backgroundFrames (themeMode));
-    bgAnimation.setExponent (backgroundExponent);
+    bgAnimation.setExponent (FrameSets::backgroundExponent);
     bgAnimation.setCached (true);
 }
 

@@ -1,6 +1,8 @@
 #include "ui/editor/FrameSets.h"
 
 #include "resources/EmbeddedAssets.h"
+#include "ui/controls/EmbeddedImages.h"
+#include "ui/visualizers/QmImgAni.h"
 
 #include <juce_events/juce_events.h>
 
@@ -11,12 +13,22 @@ constexpr int blurKernelSize = 7;
 constexpr float blurRadius = 4.0f;
 } // namespace
 
-juce::Image FrameSets::decode (const char* set, int number)
+const char* FrameSets::frameData (const char* set, int number, int& size)
 {
     const auto symbol = juce::String (set) + "_" + juce::String (number).paddedLeft ('0', 4) + "_png";
+    return EmbeddedAssets::findResource (symbol.toRawUTF8(), size);
+}
+
+juce::Image FrameSets::decode (const char* set, int number)
+{
     int size = 0;
-    const auto* data = EmbeddedAssets::findResource (symbol.toRawUTF8(), size);
-    return data != nullptr ? juce::ImageFileFormat::loadFrom (data, (size_t) size) : juce::Image();
+    const auto* data = frameData (set, number, size);
+    return data != nullptr ? EmbeddedImages::decode (data, size) : juce::Image();
+}
+
+int FrameSets::shownFrame (float position, float exponent, int count)
+{
+    return 1 + QmImgAni::frameIndexFor (position, exponent, count);
 }
 
 const char* FrameSets::backgroundSet (int theme)

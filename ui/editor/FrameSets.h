@@ -14,6 +14,8 @@ namespace FrameSets
 inline constexpr int backgroundFrames = 30;
 inline constexpr int canFrames = 60;
 inline constexpr const char* canSet = "can";
+// How the grask knob's position maps onto each animation's frames.
+inline constexpr float canExponent = 0.5f, backgroundExponent = 1.0f;
 
 // The background set of a theme: 1 light, 2 "pb", anything else dark.
 const char* backgroundSet (int theme);
@@ -25,6 +27,12 @@ bool fill (std::vector<juce::Image>& frames, const char* set, int count);
 
 // Frame `number` (from 1) of the set; invalid when it does not decode.
 juce::Image decode (const char* set, int number);
+
+// The embedded bytes of frame `number` (from 1) of the set, and their count; null when there is no such frame.
+const char* frameData (const char* set, int number, int& size);
+
+// The number (from 1) of the frame a `count`-frame animation shows at a knob position.
+int shownFrame (float position, float exponent, int count);
 
 // Decodes the first `count` frames of a set on a thread of its own and hands them to
 // `onDecoded` on the message thread. Going away stops the decoding between two frames and
