@@ -137,7 +137,7 @@ void afterReset (benchmark::State& state, const Scenario& s)
     {
         run.processor.resetDspState();
         double ns = 0.0;
-        while (run.processor.dspResetPending.load())
+        while (run.processor.isDspResetPending())
             ns = run.noiseBlock();
         state.SetIterationTime (ns * s.block * 1e-9);
         reset.add (ns);

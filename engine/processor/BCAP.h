@@ -9,6 +9,7 @@
 
 #include "engine/dsp/AllPassPhaser.h"
 #include "engine/dsp/AutoGainState.h"
+#include "engine/dsp/OutputKernels.h"
 #include "engine/processor/BlockValues.h"
 #include "engine/processor/ChainOrderReader.h"
 #include "engine/processor/ChainStage.h"
@@ -95,21 +96,73 @@ public:
     void panic() noexcept;
     void requestLfoResync() noexcept;
 
-    StereoSampleFifo scopeFifo { scopeCapacity };
-    std::vector<float> splitCutoffs, splitResonances;
-    juce::AudioBuffer<float> splitBuffer;
+    // Whether a reset was asked for that the audio thread has not yet carried out.
+    bool isDspResetPending() const noexcept { return dspResetPending.load (std::memory_order_relaxed); }
+
     juce::AudioProcessorValueTreeState apvts;
     static constexpr const char* untitledPatchName = "UNTITLED PATCH";
     juce::String patchName { untitledPatchName };
+
+    // The stages and the state they read and write, reached by the stage tests and the
+    // per-stage benchmark, which run one stage alone on a prepared processor.
+    std::vector<float> splitCutoffs;
     std::array<LfoState, numLfos> lfos;
+    std::atomic<double> beatPosition { 0.0 };
+    std::atomic<double> lfoResyncBeat { 0.0 };
+    HostLatencyReport hostLatency { *this };
+    std::array<float, 8> lastChorusSettings;
+    juce::Reverb::Parameters reverbParameters;
+    std::array<float, 2> lastReverbSettings;
+    BlockRampedValue reverbWet; // the wet proportion, moved per sample from block to block
+    SwitchFade reverbInputFade; // a reverb resuming from idle takes its input in from silence
+    juce::AudioBuffer<float> reverbBuffer;
+    StereoDelay stereoDelay;
+    CombFilter combFilter;
+    FreezeLooper freezeLooper;
+    juce::dsp::Oversampling<float> oversampling {
+        2, 1, juce::dsp::Oversampling<float>::filterHalfBandFIREquiripple, true, false
+    };
+    int preparedBlockSize = 0;
+    DryDelay dryPath;
+    float limiterGain = 1.0f;
+    AutoGainState autoGainMain, autoGainSat, autoGainWavefold;
+    std::array<Smoother, numSmoothedParams> smoothers;
+
+    // Effect stages: each works in place on the running buffer (first two channels) at
+    // v.runningRate. Smoothers marked per-sample are advanced inside the stage that uses them.
+    void applyStereoWidth (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyNoise (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyTremolo (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyVibrato (juce::AudioBuffer<float>&, const BlockValues&);
+    void applySaturationDrive (juce::AudioBuffer<float>&, const BlockValues&);
+    void applySaturationTone (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyWaveFolder (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyHighPass (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyGraskSplit (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyLowPass (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyComb (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyReverb (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyFlanger (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyWowFlutter (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyChorus (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyPhaser (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyGate (juce::AudioBuffer<float>&, const BlockValues&);
+    void applyFreeze (juce::AudioBuffer<float>&, const BlockValues&);
+    // Sets delayLoopPending when it ran in feedback-loop mode; the chain output is then
+    // written back by writeBackDelayLoop after the last stage.
+    void applyDelay (juce::AudioBuffer<float>&, const BlockValues&);
+    void writeBackDelayLoop (const juce::AudioBuffer<float>&);
+    bool delayLoopPending = false;
+
+private:
+    StereoSampleFifo scopeFifo { scopeCapacity };
+    std::vector<float> splitResonances;
+    juce::AudioBuffer<float> splitBuffer;
 
     float gateEnvelope = 0.0f;
     float gateGain = 1.0f;
-    std::atomic<double> beatPosition { 0.0 };
     std::atomic<bool> lfoResyncPending { false };
-    std::atomic<double> lfoResyncBeat { 0.0 };
     std::atomic<float> bpm { 120.0f };
-    HostLatencyReport hostLatency { *this };
     bool wasPlaying = false;
     bool transportResetWaiting = false; // a transport stop's reset waits for the output to fade out
 
@@ -119,14 +172,8 @@ public:
     std::array<juce::dsp::IIR::Filter<double>, 2> dcBlockers;
 
     juce::dsp::Chorus<float> chorus, wowChorus, flutterChorus, vibratoChorus;
-    std::array<float, 8> lastChorusSettings;
     int vibratoFadeRemaining = 0; // samples the vibrato still runs while its wet signal fades out
     SwappableReverb reverb;
-    juce::Reverb::Parameters reverbParameters;
-    std::array<float, 2> lastReverbSettings;
-    BlockRampedValue reverbWet; // the wet proportion, moved per sample from block to block
-    SwitchFade reverbInputFade; // a reverb resuming from idle takes its input in from silence
-    juce::AudioBuffer<float> reverbBuffer;
     juce::dsp::Chorus<float> flangerChorus;
     std::array<float, 2> lastFlangerSettings;
     AllPassPhaser phaser;
@@ -145,10 +192,6 @@ public:
     // Effects skipped while their settings leave the signal unchanged.
     IdleCountdown reverbIdle, flangerIdle, wowIdle, chorusIdle;
 
-    StereoDelay stereoDelay;
-    CombFilter combFilter;
-    FreezeLooper freezeLooper;
-
     CrackleGenerator crackle;
     GraskQuantiser graskQuantiser;
     GraskRateReducer graskRateReducer;
@@ -164,70 +207,31 @@ public:
     OtherRateSet otherRate;
     bool doubledRateSetActive = false;
 
-    juce::dsp::Oversampling<float> oversampling {
-        2, 1, juce::dsp::Oversampling<float>::filterHalfBandFIREquiripple, true, false
-    };
     bool oversamplingWasOn = false;
-    int preparedBlockSize = 0;
-
-    DryDelay dryPath;
 
     std::array<float, 2> satToneState {};
     Smoother satLfoDepthAtDrive; // the sat LFO's depth ramp as the drive found it this block
     std::array<float, 2> slewState {};
-    float limiterGain = 1.0f;
-    AutoGainState autoGainMain, autoGainSat, autoGainWavefold;
 
     std::atomic<float> gateLevelDb { -60.0f };
     std::atomic<float> outputPeakLeft { 0.0f }, outputPeakRight { 0.0f };
 
-    std::array<Smoother, numSmoothedParams> smoothers;
     std::atomic<bool> dspResetPending { false };
 
-    // Effect stages: each works in place on the running buffer (first two channels) at
-    // v.runningRate. Smoothers marked per-sample are advanced inside the stage that uses them.
-    void applyStereoWidth (juce::AudioBuffer<float>&, const BlockValues&);
-    void applyNoise (juce::AudioBuffer<float>&, const BlockValues&);
-    void applyTremolo (juce::AudioBuffer<float>&, const BlockValues&);
-    void applyVibrato (juce::AudioBuffer<float>&, const BlockValues&);
-    void applySaturationDrive (juce::AudioBuffer<float>&, const BlockValues&);
-    void applySaturationTone (juce::AudioBuffer<float>&, const BlockValues&);
-    void applyWaveFolder (juce::AudioBuffer<float>&, const BlockValues&);
-    void applyHighPass (juce::AudioBuffer<float>&, const BlockValues&);
     void applyGrask (juce::AudioBuffer<float>&, const BlockValues&);
     void applySlew (juce::AudioBuffer<float>&, const BlockValues&);
-    void applyGraskSplit (juce::AudioBuffer<float>&, const BlockValues&);
-    void applyLowPass (juce::AudioBuffer<float>&, const BlockValues&);
-    void applyComb (juce::AudioBuffer<float>&, const BlockValues&);
-    void applyReverb (juce::AudioBuffer<float>&, const BlockValues&);
-    void applyFlanger (juce::AudioBuffer<float>&, const BlockValues&);
-    void applyWowFlutter (juce::AudioBuffer<float>&, const BlockValues&);
-    void applyChorus (juce::AudioBuffer<float>&, const BlockValues&);
-    void applyPhaser (juce::AudioBuffer<float>&, const BlockValues&);
-    void applyGate (juce::AudioBuffer<float>&, const BlockValues&);
-    void applyFreeze (juce::AudioBuffer<float>&, const BlockValues&);
-    // Sets delayLoopPending when it ran in feedback-loop mode; the chain output is then
-    // written back by writeBackDelayLoop after the last stage.
-    void applyDelay (juce::AudioBuffer<float>&, const BlockValues&);
-    void writeBackDelayLoop (const juce::AudioBuffer<float>&);
-    bool delayLoopPending = false;
-
     // Keeps smoothers, tempo and the beat clock in step for a block of n samples while no chain runs.
     void advanceWhileBypassed (int n);
     // Readies the rate-dependent objects for the running rate of this block.
     void prepareForRunningRate (bool oversampled, int hostSamples, int latency);
 
-    // Output section. The kernels work on every channel of the buffer they are given.
+    // Output section, around the kernels of engine/dsp/OutputKernels.h.
     void applyDcBlocker (juce::AudioBuffer<float>&) noexcept;
-    static void applyAutoGain (juce::AudioBuffer<float>&, AutoGainState&, double rate, float rms, float peak) noexcept;
-    static void applyDryWetMix (juce::AudioBuffer<float>&, const juce::AudioBuffer<float>& dry, Smoother& mix) noexcept;
-    static void applyLimiter (juce::AudioBuffer<float>&, float& gain, double rate) noexcept;
     void pushToScopeFifo (const juce::AudioBuffer<float>&) noexcept;
 
     double preparedRate = 44100.0;  // the device rate of the last prepareToPlay
     int hostBlockCapacity = 0;      // its maximum block; longer blocks are processed in pieces
 
-private:
     // The whole beat a resync requested at this beat waits for.
     static double nextResyncBeat (double beat) noexcept;
 

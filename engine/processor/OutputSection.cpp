@@ -1,22 +1,5 @@
 #include "engine/processor/BCAP.h"
 
-#include <algorithm>
-#include <cmath>
-
-namespace
-{
-constexpr float autoGainMinFade = 0.001f;
-constexpr float autoGainMinLevel = 0.0001f;
-constexpr float autoGainMinPeak = 0.000001f;
-constexpr float autoGainMin = 0.25f, autoGainMax = 4.0f;
-constexpr double autoGainRiseSeconds = 0.1, autoGainFallSeconds = 0.005;
-
-constexpr float limiterCeiling = 0.8f;
-constexpr double limiterAttackSeconds = 0.0005, limiterReleaseSeconds = 0.05;
-
-float onePole (double rate, double seconds) { return static_cast<float> (std::exp (-1.0 / (rate * seconds))); }
-} // namespace
-
 void BCAP::applyDcBlocker (juce::AudioBuffer<float>& buffer) noexcept
 {
     for (int ch = 0; ch < juce::jmin (buffer.getNumChannels(), (int) dcBlockers.size()); ++ch)
@@ -25,80 +8,6 @@ void BCAP::applyDcBlocker (juce::AudioBuffer<float>& buffer) noexcept
         auto* x = buffer.getWritePointer (ch);
         for (int i = 0; i < buffer.getNumSamples(); ++i)
             x[i] = static_cast<float> (filter.processSample (static_cast<double> (x[i])));
-    }
-}
-
-void BCAP::applyAutoGain (juce::AudioBuffer<float>& buffer, AutoGainState& s, double rate, float rms, float peak) noexcept
-{
-    if (s.fadeIn < autoGainMinFade)
-        return;
-
-    const auto o = s.outputRms > autoGainMinLevel ? s.outputRms : rms;
-    const auto in = s.inputRms > autoGainMinLevel ? s.inputRms : rms;
-    if (o < autoGainMinLevel && in < autoGainMinLevel)
-        return;
-
-    const auto limit = peak > autoGainMinPeak ? 1.0f / peak : autoGainMax;
-    const auto ratio = (in / o - 1.0f) * s.fadeIn + 1.0f;
-    const auto target = ratio < autoGainMin ? autoGainMin : std::min ({ ratio, limit, autoGainMax });
-    const auto rise = 1.0f - onePole (rate, autoGainRiseSeconds);
-    const auto fall = 1.0f - onePole (rate, autoGainFallSeconds);
-
-    const int channels = buffer.getNumChannels();
-    auto* const* data = buffer.getArrayOfWritePointers();
-
-    // A gain that has arrived (within float resolution) stays the same for the whole block.
-    if (s.gain + (target - s.gain) * (target > s.gain ? rise : fall) == s.gain)
-    {
-        const auto g = std::min (limit, s.gain);
-        if (g != 1.0f)
-            for (int ch = 0; ch < channels; ++ch)
-                juce::FloatVectorOperations::multiply (data[ch], g, buffer.getNumSamples());
-        return;
-    }
-
-    for (int i = 0; i < buffer.getNumSamples(); ++i)
-    {
-        s.gain += (target - s.gain) * (target > s.gain ? rise : fall);
-        const auto g = std::min (limit, s.gain);
-        for (int ch = 0; ch < channels; ++ch)
-            data[ch][i] *= g;
-    }
-}
-
-void BCAP::applyDryWetMix (juce::AudioBuffer<float>& buffer, const juce::AudioBuffer<float>& dry, Smoother& mix) noexcept
-{
-    const int channels = juce::jmin (buffer.getNumChannels(), dry.getNumChannels());
-    auto* const* wet = buffer.getArrayOfWritePointers();
-    const auto* const* dryData = dry.getArrayOfReadPointers();
-    for (int i = 0; i < buffer.getNumSamples(); ++i)
-    {
-        const auto w = mix.getNextValue();
-        if (w >= 1.0f)
-            continue;
-        for (int ch = 0; ch < channels; ++ch)
-            wet[ch][i] = (1.0f - w) * dryData[ch][i] + w * wet[ch][i];
-    }
-}
-
-void BCAP::applyLimiter (juce::AudioBuffer<float>& buffer, float& gain, double rate) noexcept
-{
-    const auto attack = onePole (rate, limiterAttackSeconds);
-    const auto release = onePole (rate, limiterReleaseSeconds);
-    const int channels = buffer.getNumChannels();
-    auto* const* data = buffer.getArrayOfWritePointers();
-
-    for (int i = 0; i < buffer.getNumSamples(); ++i)
-    {
-        float q = 0.0f;
-        for (int ch = 0; ch < channels; ++ch)
-            q = std::max (q, std::abs (data[ch][i]));
-        const auto t = q > limiterCeiling ? limiterCeiling / q : 1.0f;
-        const auto coefficient = t < gain ? attack : release;
-        gain = gain * coefficient + t * (1.0f - coefficient);
-        // The smoothed gain lets the first samples of a sudden peak through; the ceiling holds anyway.
-        for (int ch = 0; ch < channels; ++ch)
-            data[ch][i] = std::clamp (data[ch][i] * gain, -limiterCeiling, limiterCeiling);
     }
 }
 

@@ -191,7 +191,7 @@ TEST (BlockProcessing, oddBlocksAndHostInputStayFinite)
                     ASSERT_TRUE (std::isfinite (out.getSample (ch, i))) << c.name;
         }
 
-        const auto bpm = f.processor.bpm.load();
+        const auto bpm = f.processor.getEngineView().bpm();
         EXPECT_TRUE (bpm >= 10.0f && bpm <= 999.0f) << c.name << " " << bpm;
         EXPECT_TRUE (std::isfinite (f.processor.beatPosition.load())) << c.name;
         for (const auto& l : f.processor.lfos)
@@ -225,7 +225,7 @@ TEST (BlockProcessing, transportStartRestartsTheBeatClockStopDoesNot)
         head.bpm = 60.0;
         f.process (in, 6000);
         EXPECT_DOUBLE_EQ (f.processor.beatPosition.load(), 0.375) << "kept, then one block at 60 BPM";
-        EXPECT_EQ (f.processor.bpm.load(), 60.0f);
+        EXPECT_EQ (f.processor.getEngineView().bpm(), 60.0f);
     }
 }
 

@@ -109,11 +109,11 @@ TEST (Lfo, resyncHappensInTheFirstBlockThatBeginsAtTheTargetBeat)
     for (int block = 0; block < 4; ++block)
     {
         f.process (in, 6000);
-        EXPECT_TRUE (f.processor.lfoResyncPending.load()) << "block " << block;
+        EXPECT_TRUE (f.processor.getEngineView().lfoResyncPending()) << "block " << block;
     }
     ASSERT_DOUBLE_EQ (f.processor.beatPosition.load(), 6.0);
     f.process (in, 6000);
-    EXPECT_FALSE (f.processor.lfoResyncPending.load());
+    EXPECT_FALSE (f.processor.getEngineView().lfoResyncPending());
     // Re-phased to its offset, then advanced by this block at one cycle per beat (step 8).
     EXPECT_NEAR (reverbLfo.phase.load(), 0.25f + 0.25f, 1e-5f);
 }
@@ -149,10 +149,10 @@ TEST (Lfo, aResyncPendingWhenTheBeatClockIsZeroedWaitsOnlyForTheNewClocksNextBea
         for (int block = 0; block < 4; ++block)
         {
             f.process (in, 6000);
-            EXPECT_TRUE (f.processor.lfoResyncPending.load()) << c.name << " block " << block;
+            EXPECT_TRUE (f.processor.getEngineView().lfoResyncPending()) << c.name << " block " << block;
         }
         f.process (in, 6000);
-        EXPECT_FALSE (f.processor.lfoResyncPending.load()) << c.name;
+        EXPECT_FALSE (f.processor.getEngineView().lfoResyncPending()) << c.name;
         f.processor.setPlayHead (nullptr);
     }
 }

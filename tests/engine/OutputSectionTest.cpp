@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/processor/BCAP.h"
+#include "engine/dsp/OutputKernels.h"
 
 namespace
 {
@@ -26,7 +26,7 @@ TEST (OutputSection, autoGainMovesTowardsTheRatioWithinItsBounds)
     {
         auto state = c.state;
         auto buffer = constant (1.0f, 48000);
-        BCAP::applyAutoGain (buffer, state, 48000.0, c.rms, c.peak);
+        applyAutoGain (buffer, state, 48000.0, c.rms, c.peak);
         EXPECT_NEAR (buffer.getSample (0, 47999), c.settledGain, 1e-3f) << c.name;
         EXPECT_EQ (buffer.getSample (1, 47999), buffer.getSample (0, 47999)) << c.name;
     }
@@ -39,7 +39,7 @@ TEST (OutputSection, autoGainRisesIn100msAndFallsIn5ms)
     {
         AutoGainState state { 1.0f, 0.25f, 0.25f * c.target, 1.0f };
         auto buffer = constant (1.0f, static_cast<int> (c.seconds * 48000.0));
-        BCAP::applyAutoGain (buffer, state, 48000.0, 0.25f, 0.1f);
+        applyAutoGain (buffer, state, 48000.0, 0.25f, 0.1f);
         // One time constant covers 1 - 1/e of the way.
         EXPECT_NEAR (state.gain, 1.0f + (c.target - 1.0f) * (1.0f - std::exp (-1.0f)), 1e-3f) << c.target;
     }
@@ -51,7 +51,7 @@ TEST (OutputSection, autoGainAppliesNothingBeforeItsFadeOrOnSilence)
     {
         auto s = state;
         auto buffer = constant (0.00005f);
-        BCAP::applyAutoGain (buffer, s, 48000.0, 0.00005f, 0.00005f);
+        applyAutoGain (buffer, s, 48000.0, 0.00005f, 0.00005f);
         EXPECT_EQ (buffer.getSample (0, 4799), 0.00005f);
         EXPECT_EQ (s.gain, 1.0f);
     }
@@ -61,11 +61,11 @@ TEST (OutputSection, dryWetMixFollowsTheSmootherPerSample)
 {
     auto wet = constant (1.0f, 100);
     const auto dry = constant (-1.0f, 100);
-    BCAP::Smoother mix;
+    juce::SmoothedValue<float> mix;
     mix.reset (10);
     mix.setCurrentAndTargetValue (1.0f);
     mix.setTargetValue (0.0f);
-    BCAP::applyDryWetMix (wet, dry, mix);
+    applyDryWetMix (wet, dry, mix);
     EXPECT_FLOAT_EQ (wet.getSample (0, 0), 0.8f);  // w = 0.9
     EXPECT_NEAR (wet.getSample (1, 4), 0.0f, 1e-6f); // w = 0.5
     EXPECT_FLOAT_EQ (wet.getSample (0, 50), -1.0f); // all dry
@@ -75,12 +75,12 @@ TEST (OutputSection, limiterAttacksIn0point5msAndReleasesIn50ms)
 {
     float gain = 1.0f;
     auto loud = constant (1.6f, 24); // 0.5 ms at 48 kHz
-    BCAP::applyLimiter (loud, gain, 48000.0);
+    applyLimiter (loud, gain, 48000.0);
     EXPECT_NEAR (gain, 1.0f - 0.5f * (1.0f - std::exp (-1.0f)), 1e-4f);
 
     gain = 0.5f;
     auto quiet = constant (0.1f, 2400); // 50 ms
-    BCAP::applyLimiter (quiet, gain, 48000.0);
+    applyLimiter (quiet, gain, 48000.0);
     EXPECT_NEAR (gain, 0.5f + 0.5f * (1.0f - std::exp (-1.0f)), 1e-4f);
     EXPECT_FLOAT_EQ (quiet.getSample (0, 2399), 0.1f * gain);
 }

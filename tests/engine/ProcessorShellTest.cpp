@@ -82,14 +82,14 @@ TEST (ProcessorShell, aResetAskedForBeforeAudioRunsIsCarriedOutByTheFirstBlock)
     p.prepareToPlay (48000.0, 64);
     p.limiterGain = 0.2f;
     p.lfos[0].phase = 0.4f;
-    EXPECT_TRUE (p.dspResetPending.load());
+    EXPECT_TRUE (p.isDspResetPending());
 
     juce::AudioBuffer<float> buffer (2, 64);
     buffer.clear();
     juce::MidiBuffer midi;
     p.processBlock (buffer, midi);
 
-    EXPECT_FALSE (p.dspResetPending.load());
+    EXPECT_FALSE (p.isDspResetPending());
     EXPECT_EQ (p.limiterGain, 1.0f);
     EXPECT_EQ (p.lfos[0].phase.load(), 0.0f);
 }
@@ -102,12 +102,12 @@ TEST (ProcessorShell, resyncRequestTargetsTheNextWholeBeat)
         BCAP p;
         p.beatPosition = c.beat;
         p.requestLfoResync();
-        EXPECT_TRUE (p.lfoResyncPending.load());
+        EXPECT_TRUE (p.getEngineView().lfoResyncPending());
         EXPECT_DOUBLE_EQ (p.lfoResyncBeat.load(), c.target);
     }
     BCAP p;
     p.panic();
-    EXPECT_TRUE (p.dspResetPending.load());
+    EXPECT_TRUE (p.isDspResetPending());
 }
 
 TEST (ProcessorShell, makesTheInstalledEditorOrElseTheGenericOne)

@@ -61,7 +61,7 @@ TEST (ProcessorState, roundTripRestoresEveryParameterAndThePatchName)
     target.setStateInformation (saved.getData(), (int) saved.getSize());
     EXPECT_EQ (allValues (target), allValues (source));
     EXPECT_EQ (target.patchName, source.patchName);
-    EXPECT_TRUE (target.dspResetPending.load());
+    EXPECT_TRUE (target.isDspResetPending());
     EXPECT_EQ (saveState (target), saved);
 }
 
@@ -101,7 +101,7 @@ TEST (ProcessorState, unusableStatesChangeNothing)
         EXPECT_FALSE (p.restoreState (text, (int) std::strlen (text))) << text;
         EXPECT_EQ (allValues (p), before) << text;
         EXPECT_EQ (p.patchName, "kept") << text;
-        EXPECT_FALSE (p.dspResetPending.load()) << text;
+        EXPECT_FALSE (p.isDspResetPending()) << text;
     }
     BCAP p;
     p.setStateInformation (nullptr, 10);

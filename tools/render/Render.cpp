@@ -148,9 +148,9 @@ RenderResult render (const RenderOptions& o)
             return failed ("cannot write output file: " + o.output.getFullPathName());
     }
 
-    if (frames > 0 && processor.bpm.load() != static_cast<float> (o.tempo))
+    if (frames > 0 && processor.getEngineView().bpm() != static_cast<float> (o.tempo))
         notices.add ("tempo " + number (o.tempo) + " is outside what the processor takes; using "
-                     + number (processor.bpm.load()));
+                     + number (processor.getEngineView().bpm()));
 
     if (stateFile)
     {

@@ -67,7 +67,7 @@ TEST (SpaceStages, gateMeterFollowsHalfWayEachBlock)
     juce::AudioBuffer<float> silence (2, blockSize);
     silence.clear();
     p.applyGate (silence, v);
-    EXPECT_FLOAT_EQ (p.gateLevelDb.load(), -60.0f + (-100.0f + 60.0f) * 0.5f);
+    EXPECT_FLOAT_EQ (p.getEngineView().gateLevelDb(), -60.0f + (-100.0f + 60.0f) * 0.5f);
 }
 
 TEST (SpaceStages, loopModeAsksForTheWriteBackAndTheWriteBackClearsIt)

@@ -121,9 +121,9 @@ TEST (EditorScreens, PanicAsksTheProcessorForAResetAndTheFlashEnds)
     EditorFixture f;
     auto& e = *f.editor;
     click (e.settingsButton);
-    f.processor.dspResetPending = false;
+    ASSERT_FALSE (f.processor.isDspResetPending());
     click (e.settingsOverlay.panicButton);
-    EXPECT_TRUE (f.processor.dspResetPending.load());
+    EXPECT_TRUE (f.processor.isDspResetPending());
     const auto colour = [&] { return e.settingsOverlay.panicButton.findColour (juce::TextButton::buttonColourId); };
     EXPECT_EQ (colour(), accentBright);
     EXPECT_TRUE (pumpMessagesUntil ([&] { return colour() == bgRaised; }, patientDeadlineMs));
