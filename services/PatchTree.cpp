@@ -52,7 +52,8 @@ Parsed fromPatchText (const juce::MemoryBlock& text, juce::AudioProcessorValueTr
     const auto xml = parseStateXml (static_cast<const char*> (text.getData()), text.getSize());
     if (xml == nullptr)
         return { juce::Result::fail ("The file is not readable XML."), {} };
-    if (! xml->hasTagName (rootType.toString()))
+    // Any case of the root's name is a patch; JUCE's hasTagName would assert on another case.
+    if (! xml->getTagName().equalsIgnoreCase (rootType.toString()))
         return { juce::Result::fail ("The file is not a patch: its root element is " + xml->getTagName().quoted() + "."), {} };
 
     auto tree = fromLiveValues (apvts);

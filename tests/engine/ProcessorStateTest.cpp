@@ -46,7 +46,7 @@ TEST (ProcessorState, roundTripRestoresEveryParameterAndThePatchName)
 {
     BCAP source;
     scrambleAll (source, 7);
-    source.patchName = "Rusty Tin \xc3\xa9";
+    source.patchName = juce::String::fromUTF8 ("Rusty Tin \xc3\xa9");
     const auto saved = saveState (source);
 
     const auto text = saved.toString();

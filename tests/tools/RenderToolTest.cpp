@@ -13,6 +13,14 @@ struct Run
     juce::String out, err;
 };
 
+// A Debug build of JUCE prints its version on standard error as it starts; what the tool
+// says comes after it.
+juce::String withoutJuceBanner (const juce::String& err)
+{
+    const auto banner = juce::SystemStats::getJUCEVersion();
+    return err.startsWith (banner) ? err.substring (banner.length()).trim() : err;
+}
+
 Run runTool (const juce::StringArray& args)
 {
     // Standard error goes to a file of its own, so that notices and the summary are told apart.
@@ -25,7 +33,7 @@ Run runTool (const juce::StringArray& args)
         return { -1, {}, "did not start" };
     auto out = process.readAllProcessOutput();
     process.waitForProcessToFinish (60000);
-    return { static_cast<int> (process.getExitCode()), out.trim(), errFile.getFile().loadFileAsString().trim() };
+    return { static_cast<int> (process.getExitCode()), out.trim(), withoutJuceBanner (errFile.getFile().loadFileAsString().trim()) };
 }
 
 struct Scratch

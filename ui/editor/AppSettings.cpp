@@ -40,7 +40,7 @@ void AppSettings::readFrom (const juce::File& file)
         return;
 
     if (const auto root = juce::parseXML (file))
-        if (root->hasTagName (rootTag))
+        if (root->getTagName().equalsIgnoreCase (rootTag)) // hasTagName would assert on another case
             readFrom (*root);
 }
 
