@@ -20,7 +20,7 @@ void FreezeLooper::prepare (int recordingLength, double deviceRate)
 {
     for (size_t c = 0; c < 2; ++c)
     {
-        recording[c].prepare (recordingLength, RecordedLine::Pages::touchedNow);
+        recording[c].prepare (recordingLength);
         capture[c].assign (static_cast<size_t> (fadeLength (2.0 * deviceRate)), 0.0f);
         time[c].reset (static_cast<int> (std::floor (timeRampSeconds * deviceRate)));
         time[c].setCurrentAndTargetValue (0.0f);

@@ -1,0 +1,32 @@
+#include "engine/dsp/ResidentBuffer.h"
+
+#include <algorithm>
+#include <new>
+
+#include <sys/mman.h>
+
+ResidentBuffer::~ResidentBuffer() { release(); }
+
+void ResidentBuffer::allocate (size_t newCount)
+{
+    release();
+    const size_t newBytes = newCount * sizeof (float);
+    void* memory = mmap (nullptr, newBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED)
+        throw std::bad_alloc();
+    samples = static_cast<float*> (memory);
+    count = newCount;
+    bytes = newBytes;
+    // Fresh anonymous pages read as zeros. A kernel that cannot make them resident on request
+    // (before Linux 5.14) gets them by the zeros being written.
+    if (madvise (memory, bytes, MADV_POPULATE_WRITE) != 0)
+        std::fill_n (samples, count, 0.0f);
+}
+
+void ResidentBuffer::release() noexcept
+{
+    if (samples != nullptr)
+        munmap (samples, bytes);
+    samples = nullptr;
+    count = bytes = 0;
+}

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "engine/dsp/ResidentBuffer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace
+{
+// Whether every page under the buffer is in memory now.
+bool everyPageResident (const ResidentBuffer& buffer)
+{
+    const auto page = (size_t) sysconf (_SC_PAGESIZE);
+    const auto bytes = buffer.size() * sizeof (float);
+    std::vector<unsigned char> resident ((bytes + page - 1) / page);
+    if (mincore (const_cast<float*> (buffer.data()), bytes, resident.data()) != 0)
+        return false;
+    return std::all_of (resident.begin(), resident.end(), [] (unsigned char r) { return (r & 1) != 0; });
+}
+
+bool allZero (const ResidentBuffer& buffer)
+{
+    return std::all_of (buffer.data(), buffer.data() + buffer.size(), [] (float x) { return x == 0.0f; });
+}
+} // namespace
+
+// A line of a delay or freeze recording is written by the audio thread: every page must be in
+// memory before that, holding silence, and a new size starts from silence again.
+TEST (ResidentBuffer, holdsZerosWithEveryPageInMemory)
+{
+    ResidentBuffer buffer;
+    for (const size_t count : { (size_t) 1, (size_t) 1000, (size_t) 4608001, (size_t) 1000 })
+    {
+        buffer.allocate (count);
+        ASSERT_EQ (buffer.size(), count);
+        EXPECT_TRUE (everyPageResident (buffer)) << count;
+        EXPECT_TRUE (allZero (buffer)) << count;
+        std::fill_n (buffer.data(), count, 0.5f);
+    }
+}
