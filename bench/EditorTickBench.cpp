@@ -17,7 +17,8 @@
 // and every LFO runs. Arguments: window width (the height follows at 4:3), and the
 // animations: 0 the default settings (the can animated, the background still), 1 both
 // animated, 2 both still. Counters: the median and slowest frame, the tick alone, and the
-// share of the window repainted per frame.
+// share of the window repainted per frame. And the memory the animations take once every
+// frame was shown.
 namespace
 {
 constexpr double sampleRate = 48000.0;
@@ -26,6 +27,8 @@ constexpr int framesPerRun = 600; // ten seconds of display
 constexpr float lfoDepth = 0.6f;
 constexpr double toneHz = 220.0;
 constexpr float toneLevel = 0.7f;
+// Positions swept from 0 to 1, close enough together that the animations show every frame.
+constexpr int positionSteps = 2000;
 
 enum Animations
 {
@@ -189,6 +192,41 @@ void editorFullPaint (benchmark::State& state)
         window.paint (window.editor->getLocalBounds());
     }
 }
+
+// Resident memory of the process after both animations showed every frame of theirs at a
+// window width: the frames themselves plus whatever the window keeps to draw them. Counters:
+// `rss_mb` at the end, `growth_mb` over the sweep.
+double residentMb()
+{
+    const auto status = juce::File ("/proc/self/status").loadFileAsString();
+    const auto line = status.fromFirstOccurrenceOf ("VmRSS:", false, false).upToFirstOccurrenceOf ("\n", false, false);
+    return line.trim().getLargeIntValue() / 1024.0;
+}
+
+void animationMemory (benchmark::State& state)
+{
+    PlayingWindow window (static_cast<int> (state.range (0)), everyAnimation);
+    auto& editor = *window.editor;
+    juce::Image target (juce::Image::ARGB, editor.getWidth(), editor.getHeight(), true);
+    const double before = residentMb();
+    for (auto _ : state)
+    {
+        for (int i = 0; i <= positionSteps; ++i)
+        {
+            for (auto* animation : { &editor.canAnimation, &editor.bgAnimation })
+            {
+                const int shown = animation->getFrameIndex();
+                animation->setPosition (static_cast<float> (i) / positionSteps);
+                if (animation->getFrameIndex() == shown)
+                    continue;
+                juce::Graphics g (target);
+                animation->paintEntireComponent (g, false);
+            }
+        }
+    }
+    state.counters["rss_mb"] = residentMb();
+    state.counters["growth_mb"] = residentMb() - before;
+}
 } // namespace
 
 BENCHMARK (editorTickAndRepaint)
@@ -196,3 +234,4 @@ BENCHMARK (editorTickAndRepaint)
     ->Unit (benchmark::kMillisecond)
     ->Iterations (framesPerRun);
 BENCHMARK (editorFullPaint)->ArgsProduct ({ { 1280, 2560 }, { defaultAnimations } })->Unit (benchmark::kMillisecond);
+BENCHMARK (animationMemory)->Arg (1280)->Arg (2560)->Unit (benchmark::kMillisecond)->Iterations (1);
