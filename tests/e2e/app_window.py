@@ -16,6 +16,10 @@ START_SECONDS = 60
 SAME_VIEW = 6.0
 DIALOG_SECONDS = 20
 STEADY_SECONDS = 0.4
+# A click that reaches a window still starting up can be lost: the splash gets this long to go
+# before its close button is clicked again, at most this many times.
+SPLASH_CLOSE_SECONDS = 8
+SPLASH_CLOSE_ATTEMPTS = 3
 # Standard deviation of the grey levels above which the window shows more than a flat colour.
 PAINTED_SPREAD = 20
 
@@ -107,6 +111,18 @@ class AppWindow:
             now = self.picture()
             return now.size == reference.size and (difference(now, reference) < SAME_VIEW) == same
         wait_for(check, timeout, what)
+
+    def close_splash(self):
+        """Clicks the splash's close button until the splash is gone."""
+        splash = self.picture()
+        for attempt in range(SPLASH_CLOSE_ATTEMPTS):
+            self.click_screen("splashOverlay", "closeButton")
+            try:
+                self.wait_until_view(splash, "the splash to close", same=False, timeout=SPLASH_CLOSE_SECONDS)
+                return
+            except Failure:
+                if attempt == SPLASH_CLOSE_ATTEMPTS - 1:
+                    raise
 
     def wait_until_changed(self, member, before, what, timeout=10):
         wait_for(lambda: difference(self.picture(member), before) > SAME_VIEW / 2, timeout, what)

@@ -59,7 +59,7 @@ def damaged_files(args, desktop, layout):
     app = AppWindow(desktop, args.app, layout, DEFAULT_EDITOR)
     app.wait_painted()
     app.shoot("garbage-settings-start-with-defaults")
-    app.click_screen("splashOverlay", "closeButton")
+    app.close_splash()
     app.wait_steady("the main view")
     knob = app.picture(KNOB)
     app.click("nextPatchButton")

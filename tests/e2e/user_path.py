@@ -197,7 +197,7 @@ def user_path(args, desktop, layout):
     app = AppWindow(desktop, args.app, layout, DEFAULT_EDITOR)
     app.wait_painted()
     app.shoot("splash-at-start")
-    app.click_screen("splashOverlay", "closeButton")
+    app.close_splash()
     main_view = app.wait_steady("the main view after the splash")
     app.shoot("main-view")
     # The README's picture of the window.
@@ -219,7 +219,7 @@ def user_path(args, desktop, layout):
     again = AppWindow(desktop, args.app, layout, size)
     again.wait_painted()
     again.shoot("started-again")
-    again.click_screen("splashOverlay", "closeButton")
+    again.close_splash()
     wait_for(lambda: difference(again.picture(KNOB).resize(knob.size), knob) < SAME_VIEW, 15,
              "the knob as it was left")
     again.shoot("started-again-splash-closed")
