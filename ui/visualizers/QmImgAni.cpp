@@ -63,6 +63,7 @@ void QmImgAni::adoptedNewFrames()
                    return frame.isValid() && ! frame.hasAlphaChannel();
                }));
     frameIndex = 0;
+    stretchedFrame = -1;
     repaint();
 }
 
@@ -142,6 +143,10 @@ void QmImgAni::paint (juce::Graphics& g)
         return;
     }
     // A smooth stretch of a full-window frame costs tens of milliseconds at most sizes.
-    stretched = stretchedNearest (frame, size.getWidth(), size.getHeight(), stretched);
+    if (stretchedFrame != frameIndex || stretched.getBounds() != size)
+    {
+        stretched = stretchedNearest (frame, size.getWidth(), size.getHeight(), stretched);
+        stretchedFrame = frameIndex;
+    }
     g.drawImageAt (stretched, 0, 0);
 }

@@ -49,6 +49,9 @@ private:
     std::vector<juce::Image> frames;
     bool hasFrames = false;
     float exponent = 1.0f;
-    // The last frame stretched to the component's size, its pixels reused by the next.
+    // The last frame stretched to the component's size, its pixels reused by the next, and
+    // which frame it holds (-1 none): a repaint of part of the component over the same frame,
+    // as the controls above it cause at every tick, copies it instead of stretching again.
     juce::Image stretched;
+    int stretchedFrame = -1;
 };
