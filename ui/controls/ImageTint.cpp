@@ -2,15 +2,24 @@
 
 juce::Image tintImage (const juce::Image& image, juce::Colour tint)
 {
-    auto tinted = image.createCopy();
-    if (! tinted.isValid())
-        return tinted;
+    if (! image.isValid())
+        return {};
+    // A copy of its own in every case: converting an image already in the format shares it.
+    auto copy = image.getFormat() == juce::Image::ARGB ? image.createCopy() : image.convertedToFormat (juce::Image::ARGB);
 
-    // One bitmap lock for the whole image: per-pixel Image::getPixelAt locks every call.
-    juce::Image::BitmapData pixels (tinted, juce::Image::BitmapData::readWrite);
+    // Straight on the premultiplied pixels, row by row: going through Colour for every
+    // pixel costs tens of milliseconds for one large icon.
+    const juce::Image::BitmapData pixels (copy, juce::Image::BitmapData::readWrite);
     for (int y = 0; y < pixels.height; ++y)
-        for (int x = 0; x < pixels.width; ++x)
-            pixels.setPixelColour (x, y, tint.withAlpha (pixels.getPixelColour (x, y).getAlpha()));
-
-    return tinted;
+    {
+        auto* pixel = pixels.getLinePointer (y);
+        for (int x = 0; x < pixels.width; ++x, pixel += pixels.pixelStride)
+        {
+            auto& argb = *reinterpret_cast<juce::PixelARGB*> (pixel);
+            juce::PixelARGB tinted (argb.getAlpha(), tint.getRed(), tint.getGreen(), tint.getBlue());
+            tinted.premultiply();
+            argb.set (tinted);
+        }
+    }
+    return copy;
 }

@@ -8,24 +8,34 @@
 #include "ui/editor/AppSettings.h"
 #include "ui/editor/FrameSets.h"
 
+#include <algorithm>
+#include <atomic>
 #include <thread>
 #include <utility>
 #include <vector>
 
 namespace
 {
+// The background's frame alone takes about as long as all the icons together.
+constexpr size_t maxWorkers = 3;
+
 struct Prefetch
 {
-    ~Prefetch()
+    ~Prefetch() { join(); }
+
+    void join()
     {
-        if (worker.joinable())
+        for (auto& worker : workers)
             worker.join();
+        workers.clear();
     }
 
-    std::thread worker;
+    std::vector<std::thread> workers;
     bool started = false;
-    // Written by the worker only, read after it is joined.
-    std::vector<std::pair<const char*, juce::Image>> decoded;
+    std::vector<ArtworkPrefetch::Source> sources;
+    std::atomic<size_t> next { 0 };
+    // Each entry is written by one worker only and read after they are all joined.
+    std::vector<juce::Image> decoded;
 };
 
 Prefetch& prefetch()
@@ -68,21 +78,29 @@ void ArtworkPrefetch::start (const BCAP& processor)
     AppSettings settings;
     settings.readFrom (AppFolders::settingsFile());
     const auto position = processor.apvts.getRawParameterValue (ParameterIds::grask)->load();
-    state.worker = std::thread ([&state, sources = firstPicture (settings, position)]
-    {
-        for (const auto& source : sources)
-            state.decoded.emplace_back (source.data, juce::ImageFileFormat::loadFrom (source.data, (size_t) source.size));
-    });
+    state.sources = firstPicture (settings, position);
+    state.decoded.resize (state.sources.size());
+    const auto workerCount = std::min ({ maxWorkers, state.sources.size(), (size_t) std::max (1u, std::thread::hardware_concurrency()) });
+    for (size_t i = 0; i < workerCount; ++i)
+        state.workers.emplace_back ([&state]
+        {
+            // From the end: the frames, listed last, take longest.
+            for (auto taken = state.next++; taken < state.sources.size(); taken = state.next++)
+            {
+                const auto index = state.sources.size() - 1 - taken;
+                state.decoded[index] = juce::ImageFileFormat::loadFrom (state.sources[index].data, (size_t) state.sources[index].size);
+            }
+        });
 }
 
 void ArtworkPrefetch::handOver()
 {
     auto& state = prefetch();
-    if (! state.worker.joinable())
+    if (state.workers.empty())
         return;
-    state.worker.join();
-    for (const auto& [data, image] : state.decoded)
-        juce::ImageCache::addImageToCache (image, EmbeddedImages::cacheKey (data));
+    state.join();
+    for (size_t i = 0; i < state.sources.size(); ++i)
+        juce::ImageCache::addImageToCache (state.decoded[i], EmbeddedImages::cacheKey (state.sources[i].data));
     state.decoded.clear();
 }
 

@@ -5,9 +5,9 @@
 class BCAP;
 struct AppSettings;
 
-// The pictures of the window's first picture, decoded on a thread of its own while the
-// application opens its audio device and prepares the processor, and handed over to JUCE's
-// image cache on the message thread just before the editor is made, which then finds them there.
+// The pictures of the window's first picture, decoded on a few threads of their own while the
+// application makes its window and restores the saved state, and handed over to JUCE's image
+// cache on the message thread just before the editor is made, which then finds them there.
 namespace ArtworkPrefetch
 {
 struct Source
