@@ -1,6 +1,28 @@
 #include "ui/controls/ImageTint.h"
 
-juce::Image tintImage (const juce::Image& image, juce::Colour tint)
+#include <map>
+#include <utility>
+
+namespace
+{
+// By the image's pixels and the tint's ARGB value; the image is held with its copy so that
+// its pixels' address names nothing else while it is filed.
+using TintKey = std::pair<const juce::ImagePixelData*, juce::uint32>;
+struct FiledCopy
+{
+    juce::Image image, tinted;
+};
+
+std::map<TintKey, FiledCopy>& filedCopies()
+{
+    static std::map<TintKey, FiledCopy> copies;
+    return copies;
+}
+
+TintKey keyOf (const juce::Image& image, juce::Colour tint) { return { image.getPixelData(), tint.getARGB() }; }
+} // namespace
+
+juce::Image makeTintedCopy (const juce::Image& image, juce::Colour tint)
 {
     if (! image.isValid())
         return {};
@@ -23,3 +45,19 @@ juce::Image tintImage (const juce::Image& image, juce::Colour tint)
     }
     return copy;
 }
+
+juce::Image tintImage (const juce::Image& image, juce::Colour tint)
+{
+    if (image.isValid())
+        if (const auto filed = filedCopies().find (keyOf (image, tint)); filed != filedCopies().end())
+            return filed->second.tinted;
+    return makeTintedCopy (image, tint);
+}
+
+void fileTintedCopy (const juce::Image& image, juce::Colour tint, const juce::Image& tinted)
+{
+    if (image.isValid() && tinted.isValid())
+        filedCopies()[keyOf (image, tint)] = { image, tinted };
+}
+
+void forgetTintedCopies() { filedCopies().clear(); }

@@ -5,6 +5,8 @@
 #include "resources/EmbeddedAssets.h"
 #include "services/AppFolders.h"
 #include "ui/controls/EmbeddedImages.h"
+#include "ui/controls/ImageTint.h"
+#include "ui/controls/Palette.h"
 #include "ui/editor/AppSettings.h"
 #include "ui/editor/FrameSets.h"
 
@@ -36,6 +38,7 @@ struct Prefetch
     std::atomic<size_t> next { 0 };
     // Each entry is written by one worker only and read after they are all joined.
     std::vector<juce::Image> decoded;
+    std::vector<std::vector<juce::Image>> tinted;
 };
 
 Prefetch& prefetch()
@@ -48,10 +51,14 @@ Prefetch& prefetch()
 std::vector<ArtworkPrefetch::Source> ArtworkPrefetch::firstPicture (const AppSettings& settings, float position)
 {
     using namespace EmbeddedAssets;
-    std::vector<Source> sources { { freeze_png, freeze_pngSize }, { edit_png, edit_pngSize },
-                                  { logo_png, logo_pngSize },     { logo_alpha_clipped_png, logo_alpha_clipped_pngSize },
-                                  { gear_png, gear_pngSize },     { dice_png, dice_pngSize },
-                                  { sun_png, sun_pngSize },       { moon_png, moon_pngSize } };
+    std::vector<Source> sources { { freeze_png, freeze_pngSize, { textBright, accentBright } },
+                                  { edit_png, edit_pngSize, { textBright } },
+                                  { logo_png, logo_pngSize },
+                                  { logo_alpha_clipped_png, logo_alpha_clipped_pngSize },
+                                  { gear_png, gear_pngSize, { textBright } },
+                                  { dice_png, dice_pngSize, { textBright } },
+                                  { sun_png, sun_pngSize },
+                                  { moon_png, moon_pngSize } };
     const auto addFrame = [&sources] (const char* set, int number)
     {
         int size = 0;
@@ -80,6 +87,7 @@ void ArtworkPrefetch::start (const BCAP& processor)
     const auto position = processor.apvts.getRawParameterValue (ParameterIds::grask)->load();
     state.sources = firstPicture (settings, position);
     state.decoded.resize (state.sources.size());
+    state.tinted.resize (state.sources.size());
     const auto workerCount = std::min ({ maxWorkers, state.sources.size(), (size_t) std::max (1u, std::thread::hardware_concurrency()) });
     for (size_t i = 0; i < workerCount; ++i)
         state.workers.emplace_back ([&state]
@@ -88,7 +96,10 @@ void ArtworkPrefetch::start (const BCAP& processor)
             for (auto taken = state.next++; taken < state.sources.size(); taken = state.next++)
             {
                 const auto index = state.sources.size() - 1 - taken;
-                state.decoded[index] = juce::ImageFileFormat::loadFrom (state.sources[index].data, (size_t) state.sources[index].size);
+                const auto& source = state.sources[index];
+                state.decoded[index] = juce::ImageFileFormat::loadFrom (source.data, (size_t) source.size);
+                for (const auto tint : source.tints)
+                    state.tinted[index].push_back (makeTintedCopy (state.decoded[index], tint));
             }
         });
 }
@@ -100,8 +111,17 @@ void ArtworkPrefetch::handOver()
         return;
     state.join();
     for (size_t i = 0; i < state.sources.size(); ++i)
+    {
         juce::ImageCache::addImageToCache (state.decoded[i], EmbeddedImages::cacheKey (state.sources[i].data));
+        for (size_t t = 0; t < state.tinted[i].size(); ++t)
+            fileTintedCopy (state.decoded[i], state.sources[i].tints[t], state.tinted[i][t]);
+    }
     state.decoded.clear();
+    state.tinted.clear();
 }
 
-void ArtworkPrefetch::releaseUnused() { juce::ImageCache::releaseUnusedImages(); }
+void ArtworkPrefetch::releaseUnused()
+{
+    forgetTintedCopies();
+    juce::ImageCache::releaseUnusedImages();
+}

@@ -80,6 +80,20 @@ TEST (ImageTint, keepsEachPixelsAlphaAndTakesTheTintColour)
     EXPECT_FALSE (tintImage ({}, accentBright).isValid());
 }
 
+TEST (ImageTint, givesTheCopyFiledForThatImageAndTintUntilForgotten)
+{
+    const auto icon = barIcon();
+    const auto twin = icon.createCopy();
+    const auto filed = makeTintedCopy (icon, accentBright);
+    fileTintedCopy (icon, accentBright, filed);
+
+    EXPECT_EQ (tintImage (icon, accentBright).getPixelData(), filed.getPixelData());
+    EXPECT_NE (tintImage (icon, textBright).getPixelData(), filed.getPixelData()) << "another tint";
+    EXPECT_NE (tintImage (twin, accentBright).getPixelData(), filed.getPixelData()) << "another image, same pixels";
+    forgetTintedCopies();
+    EXPECT_NE (tintImage (icon, accentBright).getPixelData(), filed.getPixelData());
+}
+
 TEST (BorderedSliders, gateMarkerFollowsTheLevelAndLightsUnderTheThreshold)
 {
     struct Case { float db, position; };
