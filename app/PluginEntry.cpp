@@ -24,6 +24,12 @@ void PluginEntry::handToNextCreation (std::unique_ptr<juce::AudioProcessor> proc
     handedOver() = std::move (processor);
 }
 
+void PluginEntry::startEditorArtwork (const juce::AudioProcessor& processor)
+{
+    if (const auto* made = dynamic_cast<const BCAP*> (&processor))
+        ArtworkPrefetch::start (*made);
+}
+
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
 {
     if (auto processor = std::exchange (handedOver(), nullptr))
@@ -36,8 +42,5 @@ juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
         ArtworkPrefetch::releaseUnused();
         return editor;
     });
-    // The window's artwork decodes while the window is made and the saved state restored.
-    auto* processor = new BCAP();
-    ArtworkPrefetch::start (*processor);
-    return processor;
+    return new BCAP();
 }

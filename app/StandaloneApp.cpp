@@ -1,3 +1,4 @@
+#include "app/PluginEntry.h"
 #include "app/StandaloneWindow.h"
 
 namespace
@@ -25,8 +26,12 @@ public:
 
     void initialise (const juce::String&) override
     {
-        window = std::make_unique<StandaloneWindow> (getApplicationName(), *properties.getUserSettings(),
-                                                     juce::createPluginFilterOfType (juce::AudioProcessor::wrapperType_Standalone));
+        auto& settings = *properties.getUserSettings();
+        auto processor = juce::createPluginFilterOfType (juce::AudioProcessor::wrapperType_Standalone);
+        // The saved state before the artwork decodes ahead: the can's frame follows the grask knob.
+        StandaloneWindow::restoreSavedState (*processor, settings);
+        PluginEntry::startEditorArtwork (*processor);
+        window = std::make_unique<StandaloneWindow> (getApplicationName(), settings, std::move (processor));
         window->setVisible (true);
     }
 

@@ -49,9 +49,6 @@ StandaloneWindow::StandaloneWindow (const juce::String& title, juce::PropertySet
     optionsButton.setTriggeredOnMouseDown (true);
     optionsButton.onClick = [this] { showOptionsMenu(); };
 
-    juce::MemoryBlock state;
-    if (state.fromBase64Encoding (settings.getValue (stateKey)) && state.getSize() > 0)
-        processorBeforeAudio->setStateInformation (state.getData(), (int) state.getSize());
     showEditor();
 
     const auto& displays = juce::Desktop::getInstance().getDisplays();
@@ -109,6 +106,13 @@ void StandaloneWindow::paintOverChildren (juce::Graphics&)
         DisplaySync::waitForDrawing();
         window->openAudio();
     });
+}
+
+void StandaloneWindow::restoreSavedState (juce::AudioProcessor& processor, const juce::PropertySet& settings)
+{
+    juce::MemoryBlock state;
+    if (state.fromBase64Encoding (settings.getValue (stateKey)) && state.getSize() > 0)
+        processor.setStateInformation (state.getData(), (int) state.getSize());
 }
 
 void StandaloneWindow::savePluginState()

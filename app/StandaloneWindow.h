@@ -19,7 +19,7 @@
 class StandaloneWindow : public juce::DocumentWindow
 {
 public:
-    // The processor's saved state from the settings is restored before its editor is made.
+    // Shows the processor's editor; its saved state is restored already (restoreSavedState).
     StandaloneWindow (const juce::String& title, juce::PropertySet& settings, std::unique_ptr<juce::AudioProcessor>);
     ~StandaloneWindow() override;
 
@@ -29,6 +29,9 @@ public:
 
     // Writes the processor's state into the settings, as the close does.
     void savePluginState();
+
+    // The state the settings hold for the processor, as JUCE's holder saves it.
+    static void restoreSavedState (juce::AudioProcessor&, const juce::PropertySet& settings);
 
 private:
     juce::StandalonePluginHolder& openAudio();
