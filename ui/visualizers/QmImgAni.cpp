@@ -83,7 +83,11 @@ void QmImgAni::setPosition (float position)
 
 void QmImgAni::setExponent (float e) { exponent = e > minimumExponent ? e : minimumExponent; }
 
-void QmImgAni::setCached (bool shouldBeCached) { setBufferedToImage (shouldBeCached); }
+void QmImgAni::setCached (bool shouldBeCached)
+{
+    cached = shouldBeCached;
+    stretchedFrame = -1;
+}
 
 juce::Image QmImgAni::stretchedNearest (const juce::Image& source, int width, int height, juce::Image reuse)
 {
@@ -143,7 +147,7 @@ void QmImgAni::paint (juce::Graphics& g)
         return;
     }
     // A smooth stretch of a full-window frame costs tens of milliseconds at most sizes.
-    if (stretchedFrame != frameIndex || stretched.getBounds() != size)
+    if (! cached || stretchedFrame != frameIndex || stretched.getBounds() != size)
     {
         stretched = stretchedNearest (frame, size.getWidth(), size.getHeight(), stretched);
         stretchedFrame = frameIndex;

@@ -128,6 +128,7 @@ TEST (QmImgAni, aStretchedFrameFollowsResizesAndNewSequences)
     split.clear ({ 2, 0, 2, 3 }, right);
 
     QmImgAni animation;
+    animation.setCached (true);
     animation.setFrames (std::vector<juce::Image> { split, solidFrame (juce::Colours::green) });
     struct Case { int w, h; };
     for (const auto& c : { Case { 40, 30 }, Case { 40, 30 }, Case { 80, 12 }, Case { 4, 3 } })
