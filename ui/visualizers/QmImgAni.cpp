@@ -8,6 +8,24 @@
 namespace
 {
 constexpr float minimumExponent = 0.01f;
+// Side of the tiles a frame is drawn in.
+constexpr int tileSide = 64;
+
+// Draws `image` at the origin tile by tile, skipping the tiles outside the clip. JUCE clips an
+// image drawn whole through an edge table the size of the image, cut by every rectangle outside
+// the clip: for a window-sized frame under the scattered small repaints of a tick that costs
+// more than the copy itself. Every pixel is copied exactly as a whole draw copies it.
+void drawByTiles (juce::Graphics& g, const juce::Image& image)
+{
+    const auto area = g.getClipBounds().getIntersection (image.getBounds());
+    for (int y = area.getY(); y < area.getBottom(); y += tileSide)
+        for (int x = area.getX(); x < area.getRight(); x += tileSide)
+        {
+            const auto tile = juce::Rectangle<int> (x, y, tileSide, tileSide).getIntersection (area);
+            if (g.clipRegionIntersects (tile))
+                g.drawImageAt (image.getClippedImage (tile), tile.getX(), tile.getY());
+        }
+}
 
 // One line of the stretch, `Stride` bytes a pixel: a fixed size, so each pixel is one move.
 template <size_t Stride>
@@ -143,7 +161,7 @@ void QmImgAni::paint (juce::Graphics& g)
     const auto size = getLocalBounds();
     if (frame.getBounds() == size)
     {
-        g.drawImageAt (frame, 0, 0);
+        drawByTiles (g, frame);
         return;
     }
     // A smooth stretch of a full-window frame costs tens of milliseconds at most sizes.
@@ -152,5 +170,5 @@ void QmImgAni::paint (juce::Graphics& g)
         stretched = stretchedNearest (frame, size.getWidth(), size.getHeight(), stretched);
         stretchedFrame = frameIndex;
     }
-    g.drawImageAt (stretched, 0, 0);
+    drawByTiles (g, stretched);
 }
