@@ -8,25 +8,6 @@
 namespace
 {
 constexpr float minimumExponent = 0.01f;
-// Side of the tiles a frame is drawn in.
-constexpr int tileSide = 64;
-
-// Draws `image` at the origin tile by tile, skipping the tiles outside the clip. JUCE clips an
-// image drawn whole through an edge table the size of the image, cut by every rectangle outside
-// the clip: for a window-sized frame under the scattered small repaints of a tick that costs
-// more than the copy itself. Every pixel is copied exactly as a whole draw copies it.
-void drawByTiles (juce::Graphics& g, const juce::Image& image)
-{
-    const auto area = g.getClipBounds().getIntersection (image.getBounds());
-    for (int y = area.getY(); y < area.getBottom(); y += tileSide)
-        for (int x = area.getX(); x < area.getRight(); x += tileSide)
-        {
-            const auto tile = juce::Rectangle<int> (x, y, tileSide, tileSide).getIntersection (area);
-            if (g.clipRegionIntersects (tile))
-                g.drawImageAt (image.getClippedImage (tile), tile.getX(), tile.getY());
-        }
-}
-
 // One line of the stretch, `Stride` bytes a pixel: a fixed size, so each pixel is one move.
 template <size_t Stride>
 void copyColumns (juce::uint8* line, const juce::uint8* sourceLine, const std::vector<size_t>& columns)
@@ -82,6 +63,7 @@ void QmImgAni::adoptedNewFrames()
                }));
     frameIndex = 0;
     stretchedFrame = -1;
+    ownSizeTiles.assign (frames.size(), {});
     repaint();
 }
 
@@ -94,9 +76,28 @@ void QmImgAni::setPosition (float position)
 
     if (index != frameIndex)
     {
+        const auto changed = changedArea (frames[static_cast<size_t> (frameIndex)], frames[static_cast<size_t> (index)]);
         frameIndex = index;
-        repaint();
+        // Successive frames of the can differ only in a band of it.
+        if (! changed.isEmpty())
+            repaint (changed);
     }
+}
+
+juce::Rectangle<int> QmImgAni::changedArea (const juce::Image& from, const juce::Image& to) const
+{
+    const auto changed = FrameTiles::changedBounds (from, to);
+    if (changed.isEmpty() || to.getBounds() == getLocalBounds() || to.getWidth() <= 0 || to.getHeight() <= 0)
+        return changed;
+    // Stretched, a changed source pixel covers the component pixels whose centres fall in it:
+    // a pixel more at each side keeps the rounding of the stretch inside.
+    const auto scaled = [] (int v, int out, int in) { return static_cast<int> (static_cast<juce::int64> (v) * out / in); };
+    const int w = getWidth(), h = getHeight();
+    return juce::Rectangle<int>::leftTopRightBottom (scaled (changed.getX(), w, to.getWidth()) - 1,
+                                                     scaled (changed.getY(), h, to.getHeight()) - 1,
+                                                     scaled (changed.getRight(), w, to.getWidth()) + 2,
+                                                     scaled (changed.getBottom(), h, to.getHeight()) + 2)
+        .getIntersection (getLocalBounds());
 }
 
 void QmImgAni::setExponent (float e) { exponent = e > minimumExponent ? e : minimumExponent; }
@@ -161,7 +162,10 @@ void QmImgAni::paint (juce::Graphics& g)
     const auto size = getLocalBounds();
     if (frame.getBounds() == size)
     {
-        drawByTiles (g, frame);
+        auto& tiles = ownSizeTiles[static_cast<size_t> (frameIndex)];
+        if (! tiles.isScanned())
+            tiles = FrameTiles (frame);
+        FrameTiles::draw (g, frame, tiles);
         return;
     }
     // A smooth stretch of a full-window frame costs tens of milliseconds at most sizes.
@@ -170,5 +174,5 @@ void QmImgAni::paint (juce::Graphics& g)
         stretched = stretchedNearest (frame, size.getWidth(), size.getHeight(), stretched);
         stretchedFrame = frameIndex;
     }
-    drawByTiles (g, stretched);
+    FrameTiles::draw (g, stretched);
 }

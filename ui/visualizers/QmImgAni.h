@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/visualizers/FrameTiles.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <vector>
@@ -46,6 +48,8 @@ public:
 
 private:
     void adoptedNewFrames();
+    // Where the component shows a difference between two frames.
+    juce::Rectangle<int> changedArea (const juce::Image& from, const juce::Image& to) const;
 
     int frameIndex = 0;
     std::vector<juce::Image> frames;
@@ -58,4 +62,6 @@ private:
     juce::Image stretched;
     int stretchedFrame = -1;
     bool cached = false;
+    // Which tiles of each frame hold paint, taken when it is first drawn at its own size.
+    std::vector<FrameTiles> ownSizeTiles;
 };
