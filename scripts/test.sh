@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds everything (in Release under build/, see build.sh) and runs every test under a
-# virtual display.
+# Builds everything (in Release under build/, see build.sh; VORLASH_BUILD_TARGETS names fewer
+# targets) and runs every test under a virtual display; arguments go to ctest.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/build.sh" all
+read -r -a targets <<< "${VORLASH_BUILD_TARGETS:-all}"
+"$root/scripts/build.sh" "${targets[@]}"
 cd "$root/${VORLASH_BUILD_DIR:-build}"
 xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure --parallel "$(nproc)" "$@"

@@ -113,8 +113,6 @@ public:
     std::array<float, 8> lastChorusSettings;
     juce::Reverb::Parameters reverbParameters;
     std::array<float, 2> lastReverbSettings;
-    BlockRampedValue reverbWet; // the wet proportion, moved per sample from block to block
-    SwitchFade reverbInputFade; // a reverb resuming from idle takes its input in from silence
     juce::AudioBuffer<float> reverbBuffer;
     StereoDelay stereoDelay;
     CombFilter combFilter;
@@ -125,7 +123,7 @@ public:
     int preparedBlockSize = 0;
     DryDelay dryPath;
     float limiterGain = 1.0f;
-    AutoGainState autoGainMain, autoGainSat, autoGainWavefold;
+    AutoGainState autoGainSat, autoGainWavefold;
     std::array<Smoother, numSmoothedParams> smoothers;
 
     // Effect stages: each works in place on the running buffer (first two channels) at
@@ -174,6 +172,8 @@ private:
     juce::dsp::Chorus<float> chorus, wowChorus, flutterChorus, vibratoChorus;
     int vibratoFadeRemaining = 0; // samples the vibrato still runs while its wet signal fades out
     SwappableReverb reverb;
+    BlockRampedValue reverbWet; // the wet proportion, moved per sample from block to block
+    SwitchFade reverbInputFade; // a reverb resuming from idle takes its input in from silence
     juce::dsp::Chorus<float> flangerChorus;
     std::array<float, 2> lastFlangerSettings;
     AllPassPhaser phaser;
@@ -183,6 +183,7 @@ private:
     juce::AudioBuffer<float> stageFadeInput;
     float tremoloDepthApplied = 0.0f; // the depth the tremolo's last block ended on
     float outputGainApplied = 1.0f;   // the output gain the last processed block ended on
+    AutoGainState autoGainMain;        // the whole chain's automatic gain
     // The order and running rate the chain runs; a change fades the output out and in.
     std::array<int, numChainSlots> runningSlots = defaultChainOrder;
     bool runningOversampled = false, chainSwitchPrimed = false;

@@ -251,6 +251,9 @@ float QmSlider::modulationAngle (float start, float end)
 {
     // JUCE clamps proportions to the range; beyond it the arc is extended linearly so
     // modulation past the ends shows past the ends.
+    // JUCE's range asserts on a value that is not a number: such a value points at the start.
+    if (! std::isfinite (modulatedValue))
+        return start;
     const auto sliderRange = getRange();
     const double inRange = sliderRange.clipValue (modulatedValue);
     const double beyond = sliderRange.getLength() > 0.0 ? (modulatedValue - inRange) / sliderRange.getLength() : 0.0;
@@ -328,7 +331,10 @@ void QmSlider::paint (juce::Graphics& g)
         });
     }
 
-    const auto p = finiteProportion (valueToProportionOfLength (getValue()));
+    // A value that is not a number paints as the minimum without reaching JUCE's range, which
+    // asserts on it.
+    const double value = getValue();
+    const auto p = std::isfinite (value) ? finiteProportion (valueToProportionOfLength (value)) : 0.0f;
     drawKnob (g, 0, 0, getWidth(), getHeight(), p, rotaryStartAngle, rotaryEndAngle);
 }
 

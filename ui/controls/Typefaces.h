@@ -2,7 +2,7 @@
 
 #include <juce_graphics/juce_graphics.h>
 
-// The two embedded faces, each parsed once on first use and released at exit.
+// The two embedded faces, parsed on first use and released when JUCE shuts down.
 juce::Typeface::Ptr getDisplayTypeface();
 juce::Typeface::Ptr getMonoTypeface();
 

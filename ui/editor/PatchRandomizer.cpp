@@ -21,10 +21,18 @@ bool contains (const Ids& ids, const juce::String& id)
     return std::any_of (std::begin (ids), std::end (ids), [&id] (const char* kept) { return id == kept; });
 }
 
-float mutated (float value, float fallback, juce::Random& random)
+// The plain value is checked before the parameter normalises it: a value that is not a
+// number reaches the plain value unclamped, and JUCE's range asserts when it normalises one.
+float startOfMutation (juce::AudioProcessorValueTreeState& tree, juce::RangedAudioParameter& parameter)
 {
-    const float base = std::isfinite (value) ? value : fallback;
-    return std::clamp (base + (random.nextFloat() - 0.5f) * 2.0f * mutationReach, 0.0f, 1.0f);
+    const auto* plain = tree.getRawParameterValue (parameter.getParameterID());
+    const bool finite = plain == nullptr || std::isfinite (plain->load());
+    return finite ? parameter.getValue() : parameter.getDefaultValue();
+}
+
+float mutated (float start, juce::Random& random)
+{
+    return std::clamp (start + (random.nextFloat() - 0.5f) * 2.0f * mutationReach, 0.0f, 1.0f);
 }
 } // namespace
 
@@ -40,7 +48,7 @@ void mutateParameters (juce::AudioProcessorValueTreeState& tree, juce::Random& r
         auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (parameter);
         if (ranged == nullptr || isKeptByMutation (ranged->getParameterID()))
             continue;
-        ranged->setValueNotifyingHost (mutated (ranged->getValue(), ranged->getDefaultValue(), random));
+        ranged->setValueNotifyingHost (mutated (startOfMutation (tree, *ranged), random));
     }
 }
 

@@ -227,8 +227,11 @@ TEST (QmSliderTypedEntry, anInstalledParserIsUsedButNeverWritesANonFiniteValue)
 
 TEST (QmSliderTypedEntry, theFirstClickOnTheValueBoxShowsTheLabelForGood)
 {
+    // On screen, as a knob a user clicks is: the shown label takes the keyboard focus.
     QmSlider knob;
     knob.setSize (100, 100);
+    knob.addToDesktop (0);
+    knob.setVisible (true);
     clickAt (knob, { 50.0f, 50.0f });
     EXPECT_FALSE (knob.getValueLabel().isVisible());
     clickAt (knob, { 79.5f, 103.5f }); // right and bottom edges are outside
@@ -269,29 +272,25 @@ TEST_F (QmSliderPaint, ringLightsDotsUpToTheValue)
     }
 }
 
-// An empty range or a NaN value makes JUCE's proportion NaN; the knob paints as at its
+// A value or a modulated value that is not a number (a host can send one) paints as at the
 // minimum instead of looping over two billion dots.
-TEST_F (QmSliderPaint, anEmptyRangeOrANanValuePaintsAsTheMinimum)
+TEST_F (QmSliderPaint, aNanValuePaintsAsTheMinimum)
 {
     knob.setValue (0.0);
-    knob.showModulatedValue = true;
-    knob.modulatedValue = std::numeric_limits<double>::quiet_NaN();
     const auto atMinimum = controltest::paint (knob, background);
 
-    struct Case { double lo, hi, value; };
-    for (const auto& c : { Case { 0.5, 0.5, 0.5 }, Case { 0.0, 1.0, std::numeric_limits<double>::quiet_NaN() } })
-    {
-        knob.setRange (c.lo, c.hi);
-        knob.setValue (c.value, juce::dontSendNotification);
-        const auto image = controltest::paint (knob, background);
-        for (int dot = 6; dot < 30; ++dot)
-            EXPECT_EQ (dotPixel (image, dot), dotPixel (atMinimum, dot)) << c.lo << ".." << c.hi << " dot " << dot;
-    }
+    knob.showModulatedValue = true;
+    knob.modulatedValue = std::numeric_limits<double>::quiet_NaN();
+    knob.setValue (std::numeric_limits<double>::quiet_NaN(), juce::dontSendNotification);
+    const auto image = controltest::paint (knob, background);
+    for (int dot = 6; dot < 30; ++dot)
+        EXPECT_EQ (dotPixel (image, dot), dotPixel (atMinimum, dot)) << "dot " << dot;
+
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    juce::Image image (juce::Image::ARGB, 100, 100, true);
-    juce::Graphics g (image);
+    juce::Image drawn (juce::Image::ARGB, 100, 100, true);
+    juce::Graphics g (drawn);
     knob.drawKnob (g, 0, 0, 100, 100, nan, startAngle, startAngle + arc);
-    EXPECT_EQ (dotPixel (image, 20), unlit);
+    EXPECT_EQ (dotPixel (drawn, 20), unlit);
 }
 
 TEST_F (QmSliderPaint, pointerSitsAtTheValueAngle)

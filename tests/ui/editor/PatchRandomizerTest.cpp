@@ -115,16 +115,23 @@ TEST (PatchRandomizer, EndsNearItsStartClampedToTheRange)
     }
 }
 
+// A host that sends a value that is not a number leaves it in the plain value the processor
+// reads (JUCE's Release build clamps nothing); the mutation starts from the default instead,
+// not from the last good value.
 TEST (PatchRandomizer, ANonFiniteValueMovesAroundTheDefault)
 {
-    BCAP processor;
-    juce::Random random (3);
-    auto& mix = parameter (processor, ParameterIds::mix);
-    mix.setValue (std::numeric_limits<float>::quiet_NaN());
-    ASSERT_TRUE (std::isnan (mix.getValue()));  // JUCE stores what it is given
-    mutateParameters (processor.apvts, random);
-    EXPECT_TRUE (std::isfinite (mix.getValue()));
-    EXPECT_LE (std::abs (mix.getValue() - mix.getDefaultValue()), mutationReach);
+    for (const float notANumber : { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity() })
+    {
+        BCAP processor;
+        juce::Random random (3);
+        auto& mix = parameter (processor, ParameterIds::mix);
+        mix.setValueNotifyingHost (0.1f);
+        ASSERT_GT (std::abs (mix.getDefaultValue() - 0.1f), 2.0f * mutationReach);
+        processor.apvts.getRawParameterValue (ParameterIds::mix)->store (notANumber);
+        mutateParameters (processor.apvts, random);
+        EXPECT_TRUE (std::isfinite (processor.apvts.getRawParameterValue (ParameterIds::mix)->load())) << notANumber;
+        EXPECT_LE (std::abs (mix.getValue() - mix.getDefaultValue()), mutationReach) << notANumber;
+    }
 }
 
 TEST (PatchRandomizer, RightClickMutatesLeftClickLoads)
