@@ -63,7 +63,7 @@ void QmImgAni::adoptedNewFrames()
                }));
     frameIndex = 0;
     stretchedFrame = -1;
-    ownSizeTiles.assign (frames.size(), {});
+    frameTiles.assign (frames.size(), {});
     repaint();
 }
 
@@ -160,11 +160,17 @@ void QmImgAni::paint (juce::Graphics& g)
         return;
 
     const auto size = getLocalBounds();
+    if (frameTilesSize != size)
+    {
+        frameTiles.assign (frames.size(), {});
+        frameTilesSize = size;
+    }
+    auto& tiles = frameTiles[static_cast<size_t> (frameIndex)];
+    if (! tiles.isScanned())
+        tiles = FrameTiles (frame, size.getWidth(), size.getHeight());
+
     if (frame.getBounds() == size)
     {
-        auto& tiles = ownSizeTiles[static_cast<size_t> (frameIndex)];
-        if (! tiles.isScanned())
-            tiles = FrameTiles (frame);
         FrameTiles::draw (g, frame, tiles);
         return;
     }
@@ -174,5 +180,5 @@ void QmImgAni::paint (juce::Graphics& g)
         stretched = stretchedNearest (frame, size.getWidth(), size.getHeight(), stretched);
         stretchedFrame = frameIndex;
     }
-    FrameTiles::draw (g, stretched);
+    FrameTiles::draw (g, stretched, tiles);
 }

@@ -62,6 +62,8 @@ private:
     juce::Image stretched;
     int stretchedFrame = -1;
     bool cached = false;
-    // Which tiles of each frame hold paint, taken when it is first drawn at its own size.
-    std::vector<FrameTiles> ownSizeTiles;
+    // Which tiles of each frame hold paint at the size they were taken for, taken when the
+    // frame is first drawn at that size.
+    std::vector<FrameTiles> frameTiles;
+    juce::Rectangle<int> frameTilesSize;
 };
