@@ -43,8 +43,9 @@ public:
 
     // `source` stretched to width x height in its own format, each pixel taken from the source
     // pixel under its centre; `reuse` is filled instead of a new image when it has that size
-    // and format.
-    static juce::Image stretchedNearest (const juce::Image& source, int width, int height, juce::Image reuse = {});
+    // and format, and then only within `area` when one is given.
+    static juce::Image stretchedNearest (const juce::Image& source, int width, int height, juce::Image reuse = {},
+                                         juce::Rectangle<int> area = {});
 
 private:
     void adoptedNewFrames();
