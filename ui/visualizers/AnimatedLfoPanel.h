@@ -2,11 +2,15 @@
 
 #include "ui/visualizers/LfoPanel.h"
 
-// An LFO panel that animates on its own 40 Hz timer, running for the panel's whole life.
+// An LFO panel that animates on its own 40 Hz timer, running while the panel is visible: the
+// view hiding it would only wake the message thread for nothing.
 class AnimatedLfoPanel : public LfoPanel, private juce::Timer
 {
 public:
     ~AnimatedLfoPanel() override;
+
+    void visibilityChanged() override;
+    bool isAnimating() const noexcept { return isTimerRunning(); }
 
     // Moves the animation on by the given time and tells whether the picture moved; the
     // timer calls it with its interval and repaints only then. Nothing moves by default

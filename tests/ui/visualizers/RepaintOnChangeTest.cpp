@@ -164,5 +164,12 @@ TEST (RepaintOnChange, AnimationTimersRepaintOnlyWhatMoves)
 
     PhaserVisualizer phaser;
     EXPECT_TRUE (phaser.advance (0.025)) << "the ring spins at any depth";
+
+    // A panel hidden by its view animates nothing.
+    EXPECT_FALSE (phaser.isAnimating());
+    phaser.setVisible (true);
+    EXPECT_TRUE (phaser.isAnimating());
+    phaser.setVisible (false);
+    EXPECT_FALSE (phaser.isAnimating());
 }
 } // namespace
