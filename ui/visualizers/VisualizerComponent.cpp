@@ -196,7 +196,8 @@ void VisualizerComponent::paint (juce::Graphics& g)
         g.setColour (curves.colour (i));
         // One fill per span: the renderer fills a lone rectangle straight through the clip,
         // where a list of them would first become an edge table as wide as the list is long.
-        for (const auto& span : spansOf (i))
+        const auto known = static_cast<size_t> (i) < shownSpans.size() && shownSpans[static_cast<size_t> (i)].has_value();
+        for (const auto& span : known ? *shownSpans[static_cast<size_t> (i)] : spansOf (i))
             g.fillRect (span);
     }
 

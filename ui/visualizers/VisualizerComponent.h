@@ -50,7 +50,7 @@ private:
     void repaintAll();
 
     CurveSet curves;
-    // Where each curve's line was drawn, as far as the setters know.
+    // Where each curve's line is drawn, as far as the setters know.
     std::vector<std::optional<juce::RectangleList<float>>> shownSpans;
     juce::Colour borderColour = juce::Colours::white;
     bool swapAxes = false;
