@@ -22,7 +22,7 @@ AnimatedLfoPanel::~AnimatedLfoPanel()
 void AnimatedLfoPanel::visibilityChanged()
 {
     LfoPanel::visibilityChanged();
-    if (isVisible())
+    if (isVisible() && movesOnItsOwn())
         startTimerHz (animationHz);
     else
         stopTimer();

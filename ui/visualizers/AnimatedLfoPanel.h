@@ -2,8 +2,8 @@
 
 #include "ui/visualizers/LfoPanel.h"
 
-// An LFO panel that animates on its own 40 Hz timer, running while the panel is visible: the
-// view hiding it would only wake the message thread for nothing.
+// An LFO panel that animates on its own 40 Hz timer, running while the panel is visible and has
+// something that moves on its own: otherwise the timer would only wake the message thread.
 class AnimatedLfoPanel : public LfoPanel, private juce::Timer
 {
 public:
@@ -20,6 +20,9 @@ public:
 protected:
     explicit AnimatedLfoPanel (const LfoPointerRules& rulesToUse);
 
+    // Whether `advance` ever moves anything.
+    virtual bool movesOnItsOwn() const noexcept { return false; }
+
 private:
     void timerCallback() override;
 };
@@ -35,6 +38,8 @@ public:
 
 protected:
     SweepPanel();
+
+    bool movesOnItsOwn() const noexcept override { return true; }
 
     // The sweep rate as a fraction of its range 0.01..20 Hz.
     float rateFraction() const noexcept;
