@@ -40,26 +40,14 @@ start_ns=$(date +%s%N)
 app_pid=$!
 
 # The first painted window: the application's window shows something other than one flat
-# colour. A window of one colour compresses to almost nothing; the painted one to a megabyte.
-# xwd and gzip answer in tens of milliseconds where ImageMagick takes half a second a look.
-painted_bytes=100000
-painted_ms=""
-shown_ms=""
-for _ in $(seq 1000); do
-    window="$(xwininfo -root -tree 2>/dev/null | awk '/"Vorlash"/ { print $1; exit }')"
-    if [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q IsViewable; then
-        [ -n "$shown_ms" ] || shown_ms=$(( ($(date +%s%N) - start_ns) / 1000000 ))
-        if [ "$(xwd -silent -id "$window" 2>/dev/null | gzip -1 | wc -c)" -gt "$painted_bytes" ]; then
-            painted_ms=$(( ($(date +%s%N) - start_ns) / 1000000 ))
-            painted_cpu_ms=$(cpu_ms "/proc/$app_pid/stat")
-            painted_main_cpu_ms=$(cpu_ms "/proc/$app_pid/task/$app_pid/stat")
-            break
-        fi
-    fi
-    sleep 0.01
-done
-echo "window shown: ${shown_ms:-not seen} ms after launch"
-echo "first painted window: ${painted_ms:-not seen} ms after launch (${painted_cpu_ms:-?} ms of CPU time by then," \
+# colour across it (scripts/lib/first_paint.py reads a few rows of it straight from the server).
+read -r shown_ms painted_ms < <(/usr/bin/python3 "$root/scripts/lib/first_paint.py" Vorlash "$start_ns" 10)
+if [ "$painted_ms" != "-" ]; then
+    painted_cpu_ms=$(cpu_ms "/proc/$app_pid/stat")
+    painted_main_cpu_ms=$(cpu_ms "/proc/$app_pid/task/$app_pid/stat")
+fi
+echo "window shown: ${shown_ms/#-/not seen} ms after launch"
+echo "first painted window: ${painted_ms/#-/not seen} ms after launch (${painted_cpu_ms:-?} ms of CPU time by then," \
     "${painted_main_cpu_ms:-?} ms of it on the message thread)"
 
 sleep "$settle"
