@@ -12,14 +12,20 @@ constexpr float baseTravelPerFrame = 0.002f;
 constexpr float rateTravelPerFrame = 0.06f;
 } // namespace
 
-AnimatedLfoPanel::AnimatedLfoPanel (const LfoPointerRules& rulesToUse) : LfoPanel (rulesToUse)
-{
-    startTimerHz (animationHz);
-}
+AnimatedLfoPanel::AnimatedLfoPanel (const LfoPointerRules& rulesToUse) : LfoPanel (rulesToUse) {}
 
 AnimatedLfoPanel::~AnimatedLfoPanel()
 {
     stopTimer();
+}
+
+void AnimatedLfoPanel::visibilityChanged()
+{
+    LfoPanel::visibilityChanged();
+    if (isVisible() && movesOnItsOwn())
+        startTimerHz (animationHz);
+    else
+        stopTimer();
 }
 
 bool AnimatedLfoPanel::advance (double) { return false; }

@@ -2,11 +2,15 @@
 
 #include "ui/visualizers/LfoPanel.h"
 
-// An LFO panel that animates on its own 40 Hz timer, running for the panel's whole life.
+// An LFO panel that animates on its own 40 Hz timer, running while the panel is visible and has
+// something that moves on its own: otherwise the timer would only wake the message thread.
 class AnimatedLfoPanel : public LfoPanel, private juce::Timer
 {
 public:
     ~AnimatedLfoPanel() override;
+
+    void visibilityChanged() override;
+    bool isAnimating() const noexcept { return isTimerRunning(); }
 
     // Moves the animation on by the given time and tells whether the picture moved; the
     // timer calls it with its interval and repaints only then. Nothing moves by default
@@ -15,6 +19,9 @@ public:
 
 protected:
     explicit AnimatedLfoPanel (const LfoPointerRules& rulesToUse);
+
+    // Whether `advance` ever moves anything.
+    virtual bool movesOnItsOwn() const noexcept { return false; }
 
 private:
     void timerCallback() override;
@@ -31,6 +38,8 @@ public:
 
 protected:
     SweepPanel();
+
+    bool movesOnItsOwn() const noexcept override { return true; }
 
     // The sweep rate as a fraction of its range 0.01..20 Hz.
     float rateFraction() const noexcept;

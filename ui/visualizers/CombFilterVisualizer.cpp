@@ -20,10 +20,12 @@ void CombFilterVisualizer::setFeedback (float newFeedback) { storeClamped (feedb
 void CombFilterVisualizer::setFrequency (float position) { storeClamped (frequencyPosition, position, 0.0f, 1.0f); }
 void CombFilterVisualizer::setCurveColour (juce::Colour colour) { store (curveColour, colour); }
 
+bool CombFilterVisualizer::picturesLfoPhase() const noexcept { return lfoDepth > activeDepth && lfoMode != 3; }
+
 CombFilterVisualizer::Settings CombFilterVisualizer::modulatedSettings() const noexcept
 {
     Settings s { feedback, frequencyPosition };
-    if (lfoDepth > activeDepth && lfoMode != 3)
+    if (picturesLfoPhase())
     {
         const float mod = (lfoWaveform (lfoPhase, lfoShape, lfoPhaseOffset, waveEdge) - 0.5f) * lfoDepth;
         if (lfoMovesFirstTarget())

@@ -23,6 +23,9 @@ public:
 
     void paint (juce::Graphics& g) override;
 
+protected:
+    bool picturesLfoPhase() const noexcept override;
+
 private:
     float feedback = 0.0f;
     float frequencyPosition = 0.0f;

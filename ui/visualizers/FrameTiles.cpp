@@ -23,21 +23,51 @@ bool wordDiffers (const juce::uint8* p, const juce::uint8* q, size_t offset, siz
 }
 } // namespace
 
-FrameTiles::FrameTiles (const juce::Image& image)
-    : columns ((image.getWidth() + side - 1) / side)
+FrameTiles::FrameTiles (const juce::Image& source, int width, int height)
+    : columns ((width + side - 1) / side)
 {
-    const int rows = (image.getHeight() + side - 1) / side;
-    painted.assign (static_cast<size_t> (columns * rows), ! image.hasAlphaChannel());
-    if (! image.hasAlphaChannel() || ! image.isValid())
+    const int rows = (height + side - 1) / side;
+    painted.assign (static_cast<size_t> (columns * rows), ! source.hasAlphaChannel());
+    if (! source.hasAlphaChannel() || ! source.isValid() || columns <= 0)
         return;
 
-    const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readOnly);
+    const juce::Image::BitmapData pixels (source, juce::Image::BitmapData::readOnly);
+    // The tiles a source pixel's column or row can show in: a pixel i of n shown over m covers
+    // at most the shown pixels from i * m / n up to (i + 1) * m / n.
+    const auto tileSpans = [] (int n, int m) {
+        std::vector<std::pair<int, int>> spans (static_cast<size_t> (n));
+        for (int i = 0; i < n; ++i)
+        {
+            const auto from = static_cast<int> (static_cast<juce::int64> (i) * m / n);
+            const auto to = static_cast<int> ((static_cast<juce::int64> (i + 1) * m + n - 1) / n);
+            spans[static_cast<size_t> (i)] = { from / side, (std::max (to, from + 1) - 1) / side };
+        }
+        return spans;
+    };
+    const auto columnTiles = tileSpans (pixels.width, width);
+    const auto rowTiles = tileSpans (pixels.height, height);
+
+    std::vector<bool> rowPainted (static_cast<size_t> (columns));
     for (int y = 0; y < pixels.height; ++y)
     {
+        std::fill (rowPainted.begin(), rowPainted.end(), false);
+        bool any = false;
         const auto* line = pixels.getLinePointer (y);
         for (int x = 0; x < pixels.width; ++x)
             if (line[x * pixels.pixelStride + juce::PixelARGB::indexA] != 0)
-                painted[static_cast<size_t> ((y / side) * columns + x / side)] = true;
+            {
+                const auto [first, last] = columnTiles[static_cast<size_t> (x)];
+                for (int c = first; c <= last; ++c)
+                    rowPainted[static_cast<size_t> (c)] = true;
+                any = true;
+            }
+        if (! any)
+            continue;
+        const auto [firstRow, lastRow] = rowTiles[static_cast<size_t> (y)];
+        for (int r = firstRow; r <= lastRow; ++r)
+            for (int c = 0; c < columns; ++c)
+                if (rowPainted[static_cast<size_t> (c)])
+                    painted[static_cast<size_t> (r * columns + c)] = true;
     }
 }
 
@@ -60,8 +90,6 @@ void FrameTiles::draw (juce::Graphics& g, const juce::Image& image, const FrameT
                 g.drawImageAt (image.getClippedImage (tile), tile.getX(), tile.getY());
         }
 }
-
-void FrameTiles::draw (juce::Graphics& g, const juce::Image& image) { draw (g, image, FrameTiles()); }
 
 juce::Rectangle<int> FrameTiles::changedBounds (const juce::Image& a, const juce::Image& b)
 {

@@ -16,15 +16,15 @@ public:
 
     // Knows nothing yet: every tile counts as holding paint.
     FrameTiles() = default;
-    // Takes note of which tiles of `image` hold paint (every tile of an image without alpha).
-    explicit FrameTiles (const juce::Image& image);
+    // Takes note of which tiles of a width x height picture of `source`, stretched nearest pixel
+    // to nearest pixel, hold paint (every tile for a source without alpha).
+    FrameTiles (const juce::Image& source, int width, int height);
 
     bool isScanned() const noexcept { return columns > 0; }
 
     // Draws `image` at the origin where the clip reaches, skipping the tiles `painted` knows
     // to be empty.
     static void draw (juce::Graphics& g, const juce::Image& image, const FrameTiles& painted);
-    static void draw (juce::Graphics& g, const juce::Image& image);
 
     // The bounds of the pixels that differ between two images, a pixel more at either side at
     // most; the whole of `b` when their sizes or formats differ.

@@ -63,7 +63,7 @@ void QmImgAni::adoptedNewFrames()
                }));
     frameIndex = 0;
     stretchedFrame = -1;
-    ownSizeTiles.assign (frames.size(), {});
+    frameTiles.assign (frames.size(), {});
     repaint();
 }
 
@@ -108,34 +108,37 @@ void QmImgAni::setCached (bool shouldBeCached)
     stretchedFrame = -1;
 }
 
-juce::Image QmImgAni::stretchedNearest (const juce::Image& source, int width, int height, juce::Image reuse)
+juce::Image QmImgAni::stretchedNearest (const juce::Image& source, int width, int height, juce::Image reuse,
+                                       juce::Rectangle<int> area)
 {
     if (! source.isValid() || width <= 0 || height <= 0)
         return {};
-    auto out = reuse.isValid() && reuse.getWidth() == width && reuse.getHeight() == height
-                       && reuse.getFormat() == source.getFormat()
-                   ? reuse
-                   : juce::Image (source.getFormat(), width, height, false);
+    const bool reusable = reuse.isValid() && reuse.getWidth() == width && reuse.getHeight() == height
+                          && reuse.getFormat() == source.getFormat();
+    auto out = reusable ? reuse : juce::Image (source.getFormat(), width, height, false);
+    const auto fill = reusable && ! area.isEmpty() ? area.getIntersection (out.getBounds()) : out.getBounds();
 
     const juce::Image::BitmapData from (source, juce::Image::BitmapData::readOnly);
-    const juce::Image::BitmapData to (out, juce::Image::BitmapData::writeOnly);
+    const juce::Image::BitmapData to (out, juce::Image::BitmapData::readWrite);
     const auto stride = static_cast<size_t> (from.pixelStride);
     const auto centreOf = [] (int i, int outCount, int inCount) {
         return static_cast<int> ((2 * static_cast<juce::int64> (i) + 1) * inCount / (2 * static_cast<juce::int64> (outCount)));
     };
-    std::vector<size_t> columns (static_cast<size_t> (width));
-    for (int x = 0; x < width; ++x)
-        columns[static_cast<size_t> (x)] = static_cast<size_t> (centreOf (x, width, from.width)) * stride;
+    std::vector<size_t> columns (static_cast<size_t> (fill.getWidth()));
+    for (int x = 0; x < fill.getWidth(); ++x)
+        columns[static_cast<size_t> (x)] = static_cast<size_t> (centreOf (fill.getX() + x, width, from.width)) * stride;
 
+    const auto offset = static_cast<size_t> (fill.getX()) * stride;
+    const auto lineBytes = static_cast<size_t> (fill.getWidth()) * stride;
     int lastRow = -1;
-    for (int y = 0; y < height; ++y)
+    for (int y = fill.getY(); y < fill.getBottom(); ++y)
     {
-        auto* line = to.getLinePointer (y);
+        auto* line = to.getLinePointer (y) + offset;
         const int row = centreOf (y, height, from.height);
         // Rows taken from the same source row are the same: copied whole.
         if (row == lastRow)
         {
-            std::memcpy (line, to.getLinePointer (y - 1), static_cast<size_t> (width) * stride);
+            std::memcpy (line, to.getLinePointer (y - 1) + offset, lineBytes);
             continue;
         }
         lastRow = row;
@@ -160,19 +163,27 @@ void QmImgAni::paint (juce::Graphics& g)
         return;
 
     const auto size = getLocalBounds();
+    if (frameTilesSize != size)
+    {
+        frameTiles.assign (frames.size(), {});
+        frameTilesSize = size;
+    }
+    auto& tiles = frameTiles[static_cast<size_t> (frameIndex)];
+    if (! tiles.isScanned())
+        tiles = FrameTiles (frame, size.getWidth(), size.getHeight());
+
     if (frame.getBounds() == size)
     {
-        auto& tiles = ownSizeTiles[static_cast<size_t> (frameIndex)];
-        if (! tiles.isScanned())
-            tiles = FrameTiles (frame);
         FrameTiles::draw (g, frame, tiles);
         return;
     }
-    // A smooth stretch of a full-window frame costs tens of milliseconds at most sizes.
-    if (! cached || stretchedFrame != frameIndex || stretched.getBounds() != size)
-    {
+    // A smooth stretch of a full-window frame costs tens of milliseconds at most sizes. The
+    // copy of the frame shown before changes only where the two frames differ.
+    if (! cached || stretchedFrame < 0 || stretched.getBounds() != size)
         stretched = stretchedNearest (frame, size.getWidth(), size.getHeight(), stretched);
-        stretchedFrame = frameIndex;
-    }
-    FrameTiles::draw (g, stretched);
+    else if (stretchedFrame != frameIndex)
+        if (const auto changed = changedArea (frames[static_cast<size_t> (stretchedFrame)], frame); ! changed.isEmpty())
+            stretched = stretchedNearest (frame, size.getWidth(), size.getHeight(), stretched, changed);
+    stretchedFrame = frameIndex;
+    FrameTiles::draw (g, stretched, tiles);
 }

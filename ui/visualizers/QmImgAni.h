@@ -43,8 +43,9 @@ public:
 
     // `source` stretched to width x height in its own format, each pixel taken from the source
     // pixel under its centre; `reuse` is filled instead of a new image when it has that size
-    // and format.
-    static juce::Image stretchedNearest (const juce::Image& source, int width, int height, juce::Image reuse = {});
+    // and format, and then only within `area` when one is given.
+    static juce::Image stretchedNearest (const juce::Image& source, int width, int height, juce::Image reuse = {},
+                                         juce::Rectangle<int> area = {});
 
 private:
     void adoptedNewFrames();
@@ -62,6 +63,8 @@ private:
     juce::Image stretched;
     int stretchedFrame = -1;
     bool cached = false;
-    // Which tiles of each frame hold paint, taken when it is first drawn at its own size.
-    std::vector<FrameTiles> ownSizeTiles;
+    // Which tiles of each frame hold paint at the size they were taken for, taken when the
+    // frame is first drawn at that size.
+    std::vector<FrameTiles> frameTiles;
+    juce::Rectangle<int> frameTilesSize;
 };

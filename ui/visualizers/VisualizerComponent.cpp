@@ -17,14 +17,37 @@ constexpr int testPatternLength = 2048;
 
 void VisualizerComponent::setCurve (int index, const float* values, int count)
 {
-    if (curves.set (index, values, count))
+    if (! curves.set (index, values, count))
+        return;
+    auto spans = spansOf (index);
+    shownSpans.resize (std::max (shownSpans.size(), static_cast<size_t> (index + 1)));
+    auto& shown = shownSpans[static_cast<size_t> (index)];
+    if (! shown.has_value())
+    {
+        shown = std::move (spans);
         repaint();
+        return;
+    }
+    // The samples of a silent signal change in number, not in the line they draw.
+    if (spans.getNumRectangles() == shown->getNumRectangles()
+        && std::equal (spans.begin(), spans.end(), shown->begin()))
+        return;
+    // Antialiased edges reach into the next pixel.
+    const auto moved = spans.getBounds().getUnion (shown->getBounds()).getSmallestIntegerContainer().expanded (1);
+    shown = std::move (spans);
+    repaint (moved);
+}
+
+void VisualizerComponent::repaintAll()
+{
+    shownSpans.clear();
+    repaint();
 }
 
 void VisualizerComponent::setCurveColour (int index, juce::Colour colour)
 {
     if (curves.setColour (index, colour))
-        repaint();
+        repaintAll();
 }
 
 void VisualizerComponent::setBorderColour (juce::Colour colour)
@@ -32,7 +55,7 @@ void VisualizerComponent::setBorderColour (juce::Colour colour)
     if (borderColour == colour)
         return;
     borderColour = colour;
-    repaint();
+    repaintAll();
 }
 
 void VisualizerComponent::setSwapAxes (bool shouldSwap)
@@ -40,7 +63,7 @@ void VisualizerComponent::setSwapAxes (bool shouldSwap)
     if (swapAxes == shouldSwap)
         return;
     swapAxes = shouldSwap;
-    repaint();
+    repaintAll();
 }
 
 void VisualizerComponent::setShowGrid (bool shouldShow)
@@ -48,7 +71,7 @@ void VisualizerComponent::setShowGrid (bool shouldShow)
     if (showGrid == shouldShow)
         return;
     showGrid = shouldShow;
-    repaint();
+    repaintAll();
 }
 
 void VisualizerComponent::setShowBorder (bool shouldShow)
@@ -56,14 +79,16 @@ void VisualizerComponent::setShowBorder (bool shouldShow)
     if (showBorder == shouldShow)
         return;
     showBorder = shouldShow;
-    repaint();
+    repaintAll();
 }
 
 void VisualizerComponent::clearCurves()
 {
     curves.clear();
-    repaint();
+    repaintAll();
 }
+
+void VisualizerComponent::resized() { repaintAll(); }
 
 void VisualizerComponent::showTestPattern()
 {
@@ -149,6 +174,12 @@ juce::RectangleList<float> VisualizerComponent::traceSpans (const std::vector<fl
     return spans;
 }
 
+juce::RectangleList<float> VisualizerComponent::spansOf (int index) const
+{
+    const auto h = static_cast<float> (getHeight());
+    return traceSpans (curves.curve (index), static_cast<float> (getWidth()), h, swapAxes, strokeWidth (h, 1.0f));
+}
+
 void VisualizerComponent::paint (juce::Graphics& g)
 {
     const auto w = static_cast<float> (getWidth());
@@ -162,11 +193,11 @@ void VisualizerComponent::paint (juce::Graphics& g)
 
     for (int i = 0; i < curves.size(); ++i)
     {
-        const auto& values = curves.curve (i);
         g.setColour (curves.colour (i));
         // One fill per span: the renderer fills a lone rectangle straight through the clip,
         // where a list of them would first become an edge table as wide as the list is long.
-        for (const auto& span : traceSpans (values, w, h, swapAxes, strokeWidth (h, 1.0f)))
+        const auto known = static_cast<size_t> (i) < shownSpans.size() && shownSpans[static_cast<size_t> (i)].has_value();
+        for (const auto& span : known ? *shownSpans[static_cast<size_t> (i)] : spansOf (i))
             g.fillRect (span);
     }
 

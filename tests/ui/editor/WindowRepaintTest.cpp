@@ -67,6 +67,10 @@ TEST (WindowRepaint, theWindowKeptUpToDateByItsRepaintsIsTheWindowPaintedWhole)
         for (const auto& row : ParameterIds::lfoRows)
             if (row.depth != nullptr)
                 set (f.processor, row.depth, lfoDepth);
+        // Every stage in, so that every LFO runs.
+        for (const auto* bypass : ParameterIds::stageBypass)
+            if (bypass != nullptr)
+                set (f.processor, bypass, 0.0f);
         set (f.processor, ParameterIds::noise, 0.5f);
         set (f.processor, ParameterIds::chorus, 0.6f);
         for (const auto* view : { ParameterIds::tremoloMode, ParameterIds::wfMode, ParameterIds::splitMode, ParameterIds::combMode,

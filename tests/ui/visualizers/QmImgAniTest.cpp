@@ -241,6 +241,10 @@ TEST (QmImgAni, aFrameChangeRepaintsOnlyWhereTheFramesDiffer)
         EXPECT_LE (area, c.mostRepainted.getWidth() * c.mostRepainted.getHeight()) << c.w;
         EXPECT_EQ (controltest::largestDifference (after, controltest::paint (animation, juce::Colours::black)), 0) << c.w;
         EXPECT_EQ (after.getPixelAt (c.w / 4, c.h * 4 / 10), juce::Colours::blue) << c.w;
+        QmImgAni fresh (std::vector<juce::Image> { frameWithBand (juce::Colours::blue) });
+        fresh.setBounds (animation.getBounds());
+        EXPECT_EQ (controltest::largestDifference (after, controltest::paint (fresh, juce::Colours::black)), 0)
+            << c.w << ": the new frame as a window opened on it shows it";
     }
 }
 

@@ -70,7 +70,7 @@ TEST (RepaintOnChange, SettersRepaintOnlyWhenTheValueChanges)
 }
 
 // The refresh moves every LFO's phase on every tick: only a panel whose picture follows the
-// phase repaints for it, the filter response while the LFO moves it.
+// phase repaints for it, the filter and comb responses while the LFO moves them.
 TEST (RepaintOnChange, ThePhaseRepaintsOnlyWhereItShows)
 {
     struct Case
@@ -93,7 +93,8 @@ TEST (RepaintOnChange, ThePhaseRepaintsOnlyWhereItShows)
         { "filter response, LFO at no depth", filter (0.0f, 2, true), false },
         { "filter response, LFO moving neither target", filter (0.5f, 3, true), false },
         { "free curves only", filter (0.5f, 2, false), false },
-        { "comb", [] { auto p = std::make_unique<CombFilterVisualizer>(); p->setLfoDepth (0.5f); return std::unique_ptr<LfoPanel> (std::move (p)); }, false },
+        { "comb moved by the LFO", [] { auto p = std::make_unique<CombFilterVisualizer>(); p->setLfoDepth (0.5f); return std::unique_ptr<LfoPanel> (std::move (p)); }, true },
+        { "comb, LFO at no depth", [] { return std::unique_ptr<LfoPanel> (std::make_unique<CombFilterVisualizer>()); }, false },
         { "reverb", [] { auto p = std::make_unique<ReverbVisualizer>(); p->setLfoDepth (0.5f); return std::unique_ptr<LfoPanel> (std::move (p)); }, false },
     };
     for (const auto& c : cases)
@@ -164,5 +165,14 @@ TEST (RepaintOnChange, AnimationTimersRepaintOnlyWhatMoves)
 
     PhaserVisualizer phaser;
     EXPECT_TRUE (phaser.advance (0.025)) << "the ring spins at any depth";
+
+    // A panel hidden by its view animates nothing, nor one that never moves on its own.
+    EXPECT_FALSE (phaser.isAnimating());
+    phaser.setVisible (true);
+    EXPECT_TRUE (phaser.isAnimating());
+    phaser.setVisible (false);
+    EXPECT_FALSE (phaser.isAnimating());
+    comb.setVisible (true);
+    EXPECT_FALSE (comb.isAnimating());
 }
 } // namespace

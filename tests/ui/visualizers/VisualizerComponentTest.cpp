@@ -1,8 +1,10 @@
 #include "ui/visualizers/VisualizerComponent.h"
+#include "ui/controls/ControlPainting.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -122,5 +124,41 @@ TEST (VisualizerComponent, EmptySizesAndNanSamplesAreHarmless)
     scope.paint (g);
     // Value 0.9 sits at x = (0.1 * 0.8 + 0.1) * 40 = 7.2; the last stretch, long after the NaN, still does.
     EXPECT_GT (image.getPixelAt (7, 380).getAlpha(), 100);
+}
+} // namespace
+
+namespace
+{
+// The scope as the window shows it: a line moved by a new block of samples repaints only the
+// band it was and is in, and what that repaint leaves is the new line; a silent signal's flat
+// line, given again with another number of samples, repaints nothing.
+TEST (VisualizerComponent, AMovedLineRepaintsWhereItWasAndIsAndLeavesNoTrail)
+{
+    VisualizerComponent scope;
+    scope.setSwapAxes (true);
+    scope.setShowGrid (false);
+    scope.setShowBorder (false);
+    scope.setSize (128, 400);
+    const auto wave = [] (float centre, float swing, int n) {
+        std::vector<float> values (static_cast<size_t> (n));
+        for (int i = 0; i < n; ++i)
+            values[static_cast<size_t> (i)] = centre + swing * std::sin (0.05f * static_cast<float> (i));
+        return values;
+    };
+    const auto first = wave (0.3f, 0.1f, 800), second = wave (0.35f, 0.1f, 800);
+    scope.setCurve (0, first.data(), 800);
+    const auto before = controltest::paint (scope, juce::Colours::black);
+
+    int area = 0;
+    const auto after = controltest::repaintedAfter (scope, juce::Colours::black, before,
+                                                    [&] { scope.setCurve (0, second.data(), 800); }, area);
+    EXPECT_GT (area, 0);
+    EXPECT_LT (area, 128 * 400 / 2) << "the band of the values, not the whole scope";
+    EXPECT_LE (controltest::largestDifference (after, controltest::paint (scope, juce::Colours::black)), controltest::clipRounding);
+
+    const std::vector<float> silence (1024, 0.5f);
+    scope.setCurve (0, silence.data(), 512);
+    controltest::repaintedAfter (scope, juce::Colours::black, before, [&] { scope.setCurve (0, silence.data(), 1024); }, area);
+    EXPECT_EQ (area, 0);
 }
 } // namespace
