@@ -11,6 +11,28 @@ struct ChorusSettings
     float rateHz = 0.0f;
 };
 
+// The fixed settings of each chorus-type effect: its LFO rate before any is applied, its
+// centre delay and its feedback.
+struct ChorusPreset
+{
+    float rateHz, centreDelayMs, feedback;
+};
+
+inline constexpr ChorusPreset chorusPreset { 1.5f, 20.0f, 0.3f };
+inline constexpr ChorusPreset wowPreset { 4.0f, 20.0f, 0.0f };
+inline constexpr ChorusPreset flutterPreset { 8.0f, 20.0f, 0.0f };
+inline constexpr ChorusPreset vibratoPreset { 4.0f, 5.0f, 0.0f };
+inline constexpr ChorusPreset flangerPreset { 1.0f, 2.0f, 0.5f };
+
+// At depth 1 JUCE's chorus sweeps its delay this far either side of the centre delay.
+inline constexpr float chorusSweepReachMs = 10.0f;
+
+// Running samples a chorus line must have taken in before it holds the longest delay read.
+inline int chorusReachSamples (float centreDelayMs, double runningRate) noexcept
+{
+    return static_cast<int> (std::ceil ((centreDelayMs + chorusSweepReachMs) * runningRate / 1000.0));
+}
+
 // JUCE's chorus ramps its wet proportion over this time.
 inline constexpr double chorusMixRampSeconds = 0.05;
 

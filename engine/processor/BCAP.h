@@ -22,6 +22,7 @@
 #include "engine/dsp/FreezeLooper.h"
 #include "engine/dsp/GainRamp.h"
 #include "engine/dsp/StereoDelay.h"
+#include "engine/dsp/ChorusIdle.h"
 #include "engine/dsp/IdleCountdown.h"
 #include "engine/dsp/SwitchFade.h"
 #include "engine/dsp/grask/GraskQuantiser.h"
@@ -190,7 +191,8 @@ private:
     // After a reset the chain's input fades in, so that no emptied line starts on a step.
     SwitchFade chainInputFade;
     // Effects skipped while their settings leave the signal unchanged.
-    IdleCountdown reverbIdle, flangerIdle, wowIdle, chorusIdle;
+    IdleCountdown reverbIdle;
+    ChorusIdle flangerIdle, wowIdle, chorusIdle;
 
     CrackleGenerator crackle;
     GraskQuantiser graskQuantiser;
