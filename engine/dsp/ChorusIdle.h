@@ -15,9 +15,8 @@ class ChorusIdle
 {
 public:
     // Whether the choruses run this block.
-    template <typename Chorus>
     bool run (float amount, double runningRate, int blockSamples, float centreDelayMs,
-              std::initializer_list<Chorus*> choruses) noexcept
+              std::initializer_list<SweptChorus*> choruses) noexcept
     {
         const auto step = idle.next (amount <= 0.0f, chorusMixRampSamples (runningRate), blockSamples);
         if (step == IdleCountdown::Step::skip)

@@ -7,7 +7,7 @@
 
 namespace
 {
-void applyPreset (juce::dsp::Chorus<float>& c, const juce::dsp::ProcessSpec& spec, ChorusPreset p)
+void applyPreset (SweptChorus& c, const juce::dsp::ProcessSpec& spec, ChorusPreset p)
 {
     c.prepare (spec);
     c.setRate (p.rateHz);

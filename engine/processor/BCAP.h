@@ -172,10 +172,10 @@ private:
     // of about 1e-3, which swamps a fine quantiser's noise.
     std::array<juce::dsp::IIR::Filter<double>, 2> dcBlockers;
 
-    juce::dsp::Chorus<float> chorus, wowChorus, flutterChorus, vibratoChorus;
+    SweptChorus chorus, wowChorus, flutterChorus, vibratoChorus;
     int vibratoFadeRemaining = 0; // samples the vibrato still runs while its wet signal fades out
     SwappableReverb reverb;
-    juce::dsp::Chorus<float> flangerChorus;
+    SweptChorus flangerChorus;
     std::array<float, 2> lastFlangerSettings;
     AllPassPhaser phaser;
     std::array<float, 2> lastPhaserSettings;
@@ -198,11 +198,11 @@ private:
     GraskQuantiser graskQuantiser;
     GraskRateReducer graskRateReducer;
 
-    // The rate-dependent JUCE objects prepared for the running rate not in use (twice the
+    // The rate-dependent effects prepared for the running rate not in use (twice the
     // device rate, or the device rate while oversampling); switching exchanges the two sets.
     struct OtherRateSet
     {
-        juce::dsp::Chorus<float> chorus, wowChorus, flutterChorus, vibratoChorus, flangerChorus;
+        SweptChorus chorus, wowChorus, flutterChorus, vibratoChorus, flangerChorus;
         SwappableReverb reverb;
         AllPassPhaser phaser;
     };

@@ -8,7 +8,7 @@ constexpr size_t chorusPair = 0, wowPair = 2, flutterPair = 4;
 
 // Applies settings to a chorus only when its (amount, speed) pair changed or its wet hold ended.
 template <typename MakeSettings>
-void updateChorus (juce::dsp::Chorus<float>& chorus, const ChorusIdle& idle, float* applied, float amount, float speed,
+void updateChorus (SweptChorus& chorus, const ChorusIdle& idle, float* applied, float amount, float speed,
                    MakeSettings make)
 {
     const bool fresh = nothingApplied (applied);
