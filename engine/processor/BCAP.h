@@ -29,7 +29,7 @@
 #include "engine/dsp/grask/GraskRateReducer.h"
 #include "engine/lfo/LfoState.h"
 #include "engine/processor/StereoSampleFifo.h"
-#include "engine/dsp/SwappableReverb.h"
+#include "engine/dsp/CombReverb.h"
 #include "engine/dsp/TptFilter.h"
 
 // The Vorlash audio processor: parameters, state, effect memories and the chain.
@@ -174,7 +174,7 @@ private:
 
     SweptChorus chorus, wowChorus, flutterChorus, vibratoChorus;
     int vibratoFadeRemaining = 0; // samples the vibrato still runs while its wet signal fades out
-    SwappableReverb reverb;
+    CombReverb reverb;
     SweptChorus flangerChorus;
     std::array<float, 2> lastFlangerSettings;
     AllPassPhaser phaser;
@@ -203,7 +203,7 @@ private:
     struct OtherRateSet
     {
         SweptChorus chorus, wowChorus, flutterChorus, vibratoChorus, flangerChorus;
-        SwappableReverb reverb;
+        CombReverb reverb;
         AllPassPhaser phaser;
     };
     OtherRateSet otherRate;
