@@ -16,10 +16,11 @@ START_SECONDS = 60
 SAME_VIEW = 6.0
 DIALOG_SECONDS = 20
 STEADY_SECONDS = 0.4
-# A click that reaches a window still starting up can be lost: the splash gets this long to go
-# before its close button is clicked again, at most this many times.
-SPLASH_CLOSE_SECONDS = 8
-SPLASH_CLOSE_ATTEMPTS = 3
+# A click that reaches a busy window (starting up, or under a loaded machine) can be lost: a
+# click after which the window still shows what it showed before gets this long to show its
+# effect before it is sent again, at most this many times.
+CLICK_SECONDS = 8
+CLICK_ATTEMPTS = 3
 # Standard deviation of the grey levels above which the window shows more than a flat colour.
 PAINTED_SPREAD = 20
 
@@ -112,17 +113,28 @@ class AppWindow:
             return now.size == reference.size and (difference(now, reference) < SAME_VIEW) == same
         wait_for(check, timeout, what)
 
-    def close_splash(self):
-        """Clicks the splash's close button until the splash is gone."""
-        splash = self.picture()
-        for attempt in range(SPLASH_CLOSE_ATTEMPTS):
-            self.click_screen("splashOverlay", "closeButton")
+    def click_for_view(self, click, reference, what, same=True):
+        """Calls click until the editor shows (or no longer shows) the reference picture's view.
+        The click is sent again only while the window still looks as it did before it, so a
+        click that did arrive is never repeated."""
+        before = self.picture()
+        for attempt in range(CLICK_ATTEMPTS):
+            click()
             try:
-                self.wait_until_view(splash, "the splash to close", same=False, timeout=SPLASH_CLOSE_SECONDS)
+                self.wait_until_view(reference, what, same, timeout=CLICK_SECONDS)
                 return
-            except Failure:
-                if attempt == SPLASH_CLOSE_ATTEMPTS - 1:
-                    raise
+            except Failure as failure:
+                now = self.picture()
+                unchanged = difference(now, before) < SAME_VIEW
+                if attempt == CLICK_ATTEMPTS - 1 or not unchanged:
+                    raise Failure(f"{failure} after {attempt + 1} click(s): the window differs by "
+                                  f"{difference(now, reference):.1f} from the expected view and by "
+                                  f"{difference(now, before):.1f} from the view before the click")
+
+    def close_splash(self):
+        splash = self.picture()
+        self.click_for_view(lambda: self.click_screen("splashOverlay", "closeButton"), splash,
+                            "the splash to close", same=False)
 
     def wait_until_changed(self, member, before, what, timeout=10):
         wait_for(lambda: difference(self.picture(member), before) > SAME_VIEW / 2, timeout, what)

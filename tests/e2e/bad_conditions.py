@@ -117,10 +117,10 @@ def no_network(args, desktop, layout, frame):
     write_app_settings(desktop.home, splashEnabled=0, checkUpdatesOnStartup=1)
     app = AppWindow(desktop, args.app, layout, frame=frame, prefix=["unshare", "-n"])
     main_view = app.wait_painted()
-    app.click("settingsButton")
-    app.wait_until_view(main_view, "the settings screen while the update check runs", same=False)
-    app.click_screen("settingsOverlay", "background")
-    app.wait_until_view(main_view, "the settings screen to close")
+    app.click_for_view(lambda: app.click("settingsButton"), main_view,
+                       "the settings screen while the update check runs", same=False)
+    app.click_for_view(lambda: app.click_screen("settingsOverlay", "background"), main_view,
+                       "the settings screen to close")
     time.sleep(UPDATE_FAILURE_SECONDS)
     app.wait_until_view(main_view, "the window to show nothing of the failed check")
     app.shoot("after-the-update-check-failed")

@@ -30,13 +30,11 @@ def step(name):
 
 def visit(app, under, name, open_it, close_it, inside=None):
     """Opens a screen over the view `under`, pictures it, runs `inside` on it, closes it."""
-    open_it()
-    app.wait_until_view(under, f"the {name} to open", same=False)
+    app.click_for_view(open_it, under, f"the {name} to open", same=False)
     app.shoot(name)
     if inside:
         inside(app.picture())
-    close_it()
-    app.wait_until_view(under, f"the {name} to close")
+    app.click_for_view(close_it, under, f"the {name} to close")
 
 
 def visit_screens(app, main_view):
@@ -50,14 +48,12 @@ def visit_screens(app, main_view):
     visit(app, main_view, "settings", open_settings, close_settings)
 
     step("help pages")
-    app.click("helpButton")
     page = main_view
     for number in (1, 2, 3):
-        app.wait_until_view(page, f"help page {number}", same=False)
+        app.click_for_view(lambda: app.click("helpButton"), page, f"help page {number}", same=False)
         app.shoot(f"help-page-{number}")
         page = app.picture()
-        app.click("helpButton")
-    app.wait_until_view(main_view, "the help to close")
+    app.click_for_view(lambda: app.click("helpButton"), main_view, "the help to close")
 
     step("routing")
     visit(app, main_view, "routing", lambda: app.click("routeButton"),

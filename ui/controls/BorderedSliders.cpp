@@ -12,6 +12,10 @@ constexpr float outlineVw = 0.5f;
 constexpr float slewOutlineVw = 0.3f;
 constexpr float markerWidthVw = 0.6f;
 constexpr float captionHeightVh = 1.5f;
+// The caption sits on a dark plate as wide as its text plus this many caption heights, so it
+// stays legible over a lit bar.
+constexpr float captionPlatePadding = 0.3f;
+constexpr float captionPlateAlpha = 0.8f;
 constexpr float gateFloorDb = -40.0f;
 } // namespace
 
@@ -60,9 +64,17 @@ void BorderedSlider::moveMarker (float& field, float value, bool shown, float (*
 
 void BorderedSlider::paintCaption (juce::Graphics& g, const juce::String& caption)
 {
+    const auto font = displayFont (vh (captionHeightVh));
+    const auto bounds = getLocalBounds().toFloat();
+    const float padding = font.getHeight() * captionPlatePadding;
+    const auto plate = bounds.withSizeKeepingCentre (font.getStringWidthFloat (caption) + 2.0f * padding,
+                                                     font.getHeight() + padding)
+                           .getIntersection (bounds);
+    g.setColour (bgDark.withAlpha (captionPlateAlpha));
+    g.fillRect (plate);
     g.setColour (textBright);
-    g.setFont (displayFont (vh (captionHeightVh)));
-    g.drawText (caption, getLocalBounds().toFloat(), juce::Justification::centred, true);
+    g.setFont (font);
+    g.drawText (caption, bounds, juce::Justification::centred, true);
 }
 
 GateSlider::GateSlider() = default;

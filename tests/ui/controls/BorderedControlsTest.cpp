@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ControlPainting.h"
+#include "support/Contrast.h"
 #include "ui/controls/BorderedButtons.h"
 #include "ui/controls/BorderedSliders.h"
 #include "ui/controls/ButtonPainting.h"
@@ -12,6 +13,7 @@
 #include "ui/controls/VUMeterLookAndFeel.h"
 
 #include <functional>
+#include <vector>
 
 using controltest::ScopedLayoutSize;
 using controltest::colourDistance;
@@ -148,6 +150,31 @@ TEST (BorderedSliders, slewBarHasTheThinnerFrame)
     EXPECT_EQ (controltest::paint (width.slider, background).getPixelAt (5, 10), bgMid);
     EXPECT_EQ (controltest::paint (slew.slider, background).getPixelAt (5, 10), bgRaised);
     EXPECT_EQ (controltest::paint (slew.slider, background).getPixelAt (2, 10), bgMid);
+}
+
+// Over a bar lit to its end, the ground just beside the caption's first and last glyph keeps the
+// bright text legible.
+TEST (BorderedSliders, captionsStayLegibleOverALitBar)
+{
+    const auto check = [] (juce::Slider& slider, const char* name)
+    {
+        const auto picture = controltest::paint (slider, background);
+        const int top = picture.getHeight() / 2 - 2, bottom = picture.getHeight() / 2 + 2;
+        std::vector<int> glyphColumns;
+        for (int x = 0; x < picture.getWidth(); ++x)
+            for (int y = top; y <= bottom; ++y)
+                if (colourDistance (picture.getPixelAt (x, y), textBright) < 40)
+                    glyphColumns.push_back (x);
+        ASSERT_FALSE (glyphColumns.empty()) << name;
+        for (const int x : { glyphColumns.front() - 2, glyphColumns.back() + 2 })
+            for (int y = top; y <= bottom; ++y)
+                EXPECT_GE (contrasttest::contrast (textBright, picture.getPixelAt (x, y)), contrasttest::legibleContrast)
+                    << name << " at " << x << "," << y;
+    };
+    StyledSlider<DelayWidthSlider> width (200, 24, 1.0, accentBright);
+    StyledSlider<SlewSlider> slew (200, 24, 1.0, accentBright);
+    check (width.slider, "DWIDTH");
+    check (slew.slider, "SLEW");
 }
 
 TEST (BorderedButtons, showTheirFillFrameAndIconButNeverTheirState)
