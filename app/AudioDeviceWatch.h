@@ -1,9 +1,21 @@
 #pragma once
 
-// Watches the wrapper's audio device: when it goes away (the JACK server stopped), the window's
-// title says so and the device is opened again, once a second, until it is back.
-namespace AudioDeviceWatch
+#include <juce_audio_devices/juce_audio_devices.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+// Watches the application's audio device: when it goes away (the JACK server stopped), the
+// window's title says so and the device is opened again, once a second, until it is back.
+class AudioDeviceWatch : private juce::Timer
 {
-// Starts the watch on the message thread; JUCE ends it at shut-down. Runs its set-up once.
-void start();
-} // namespace AudioDeviceWatch
+public:
+    AudioDeviceWatch (juce::Component& window, juce::AudioDeviceManager&);
+    ~AudioDeviceWatch() override;
+
+private:
+    void timerCallback() override;
+
+    juce::Component& window;
+    juce::AudioDeviceManager& devices;
+    const juce::String title;
+    juce::AudioDeviceManager::AudioDeviceSetup lastWorking;
+};

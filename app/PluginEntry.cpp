@@ -1,19 +1,40 @@
-#include "app/AudioDeviceWatch.h"
+#include "app/PluginEntry.h"
+
 #include "app/StartupGuards.h"
 #include "engine/processor/BCAP.h"
 #include "ui/editor/ArtworkPrefetch.h"
 #include "ui/editor/BCAPE.h"
 
+#include <utility>
+
 namespace
 {
 // Runs while the program loads, before JUCE's start-up touches the display.
 [[maybe_unused]] const bool displayChecked = (StartupGuards::requireDisplay(), true);
+
+std::unique_ptr<juce::AudioProcessor>& handedOver()
+{
+    static std::unique_ptr<juce::AudioProcessor> processor;
+    return processor;
+}
 } // namespace
+
+void PluginEntry::handToNextCreation (std::unique_ptr<juce::AudioProcessor> processor)
+{
+    handedOver() = std::move (processor);
+}
+
+void PluginEntry::startEditorArtwork (const juce::AudioProcessor& processor)
+{
+    if (const auto* made = dynamic_cast<const BCAP*> (&processor))
+        ArtworkPrefetch::start (*made);
+}
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
 {
+    if (auto processor = std::exchange (handedOver(), nullptr))
+        return processor.release();
     StartupGuards::quitOnSignalsAsTheCloseDoes();
-    AudioDeviceWatch::start();
     BCAP::setEditorFactory ([] (BCAP& processor) -> juce::AudioProcessorEditor*
     {
         ArtworkPrefetch::handOver();
@@ -21,8 +42,5 @@ juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
         ArtworkPrefetch::releaseUnused();
         return editor;
     });
-    // The window's artwork decodes while the wrapper opens the audio device and prepares the processor.
-    auto* processor = new BCAP();
-    ArtworkPrefetch::start (*processor);
-    return processor;
+    return new BCAP();
 }

@@ -40,26 +40,14 @@ start_ns=$(date +%s%N)
 app_pid=$!
 
 # The first painted window: the application's window shows something other than one flat
-# colour. A window of one colour compresses to almost nothing; the painted one to a megabyte.
-# xwd and gzip answer in tens of milliseconds where ImageMagick takes half a second a look.
-painted_bytes=100000
-painted_ms=""
-shown_ms=""
-for _ in $(seq 1000); do
-    window="$(xwininfo -root -tree 2>/dev/null | awk '/"Vorlash"/ { print $1; exit }')"
-    if [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q IsViewable; then
-        [ -n "$shown_ms" ] || shown_ms=$(( ($(date +%s%N) - start_ns) / 1000000 ))
-        if [ "$(xwd -silent -id "$window" 2>/dev/null | gzip -1 | wc -c)" -gt "$painted_bytes" ]; then
-            painted_ms=$(( ($(date +%s%N) - start_ns) / 1000000 ))
-            painted_cpu_ms=$(cpu_ms "/proc/$app_pid/stat")
-            painted_main_cpu_ms=$(cpu_ms "/proc/$app_pid/task/$app_pid/stat")
-            break
-        fi
-    fi
-    sleep 0.01
-done
-echo "window shown: ${shown_ms:-not seen} ms after launch"
-echo "first painted window: ${painted_ms:-not seen} ms after launch (${painted_cpu_ms:-?} ms of CPU time by then," \
+# colour across it (scripts/lib/first_paint.py reads a few rows of it straight from the server).
+read -r shown_ms painted_ms < <(/usr/bin/python3 "$root/scripts/lib/first_paint.py" Vorlash "$start_ns" 10)
+if [ "$painted_ms" != "-" ]; then
+    painted_cpu_ms=$(cpu_ms "/proc/$app_pid/stat")
+    painted_main_cpu_ms=$(cpu_ms "/proc/$app_pid/task/$app_pid/stat")
+fi
+echo "window shown: ${shown_ms/#-/not seen} ms after launch"
+echo "first painted window: ${painted_ms/#-/not seen} ms after launch (${painted_cpu_ms:-?} ms of CPU time by then," \
     "${painted_main_cpu_ms:-?} ms of it on the message thread)"
 
 sleep "$settle"
@@ -69,11 +57,26 @@ echo "resident memory after ${settle} s: $(awk '/VmRSS/ { printf "%.1f MB", $2 /
     "shared with JACK and the display: $(awk '/RssShmem/ { printf "%.1f", $2 / 1024 }' "/proc/$app_pid/status") MB)"
 echo "proportional set: $(awk '/^Pss:/ { printf "%.1f MB", $2 / 1024 } /^Pss_Shmem/ { printf " (of it shared memory %.1f MB)", $2 / 1024 }' "/proc/$app_pid/smaps_rollup")"
 echo "peak resident memory: $(awk '/VmHWM/ { printf "%.1f MB", $2 / 1024 }' "/proc/$app_pid/status")"
+# Each thread's CPU time so far, one "id name ms" line per thread.
+thread_cpu() {
+    for task in /proc/"$app_pid"/task/*; do
+        echo "${task##*/} $(tr ' ' '_' < "$task/comm") $(cpu_ms "$task/stat")"
+    done
+}
 if [ -n "${CPU_SECONDS:-}" ]; then
     before=$(cpu_ms "/proc/$app_pid/stat")
+    thread_cpu > "$work/threads-before"
     sleep "$CPU_SECONDS"
-    echo "CPU time over ${CPU_SECONDS} s: $(awk -v t=$(( $(cpu_ms "/proc/$app_pid/stat") - before )) -v s="$CPU_SECONDS" \
+    total=$(( $(cpu_ms "/proc/$app_pid/stat") - before ))
+    echo "CPU time over ${CPU_SECONDS} s: $(awk -v t="$total" -v s="$CPU_SECONDS" \
         'BEGIN { printf "%.2f s, %.1f %% of one core", t / 1000, t / 10 / s }')"
+    # Per thread, busiest first; the message thread is the one whose id is the process id.
+    # What the listed threads do not account for ran on threads that ended meanwhile.
+    thread_cpu | awk -v s="$CPU_SECONDS" -v main="$app_pid" -v total="$total" 'NR == FNR { was[$1] = $3; next }
+        { t = $3 - ($1 in was ? was[$1] : 0); listed += t
+          if (t > 0) printf "  %5.1f %% %s%s\n", t / 10 / s, $2, ($1 == main ? " (message thread)" : "") }
+        END { if (total - listed > 0) printf "  %5.1f %% threads that ended meanwhile\n", (total - listed) / 10 / s }' \
+        "$work/threads-before" - | sort -rn
 fi
 if [ -n "${SCREENSHOT:-}" ]; then
     import -window root "$SCREENSHOT"

@@ -5,27 +5,40 @@
 #include "resources/EmbeddedAssets.h"
 #include "services/AppFolders.h"
 #include "ui/controls/EmbeddedImages.h"
+#include "ui/controls/ImageTint.h"
+#include "ui/controls/Palette.h"
 #include "ui/editor/AppSettings.h"
 #include "ui/editor/FrameSets.h"
 
+#include <algorithm>
+#include <atomic>
 #include <thread>
 #include <utility>
 #include <vector>
 
 namespace
 {
+// The background's frame alone takes about as long as all the icons together.
+constexpr size_t maxWorkers = 3;
+
 struct Prefetch
 {
-    ~Prefetch()
+    ~Prefetch() { join(); }
+
+    void join()
     {
-        if (worker.joinable())
+        for (auto& worker : workers)
             worker.join();
+        workers.clear();
     }
 
-    std::thread worker;
+    std::vector<std::thread> workers;
     bool started = false;
-    // Written by the worker only, read after it is joined.
-    std::vector<std::pair<const char*, juce::Image>> decoded;
+    std::vector<ArtworkPrefetch::Source> sources;
+    std::atomic<size_t> next { 0 };
+    // Each entry is written by one worker only and read after they are all joined.
+    std::vector<juce::Image> decoded;
+    std::vector<std::vector<juce::Image>> tinted;
 };
 
 Prefetch& prefetch()
@@ -38,10 +51,14 @@ Prefetch& prefetch()
 std::vector<ArtworkPrefetch::Source> ArtworkPrefetch::firstPicture (const AppSettings& settings, float position)
 {
     using namespace EmbeddedAssets;
-    std::vector<Source> sources { { freeze_png, freeze_pngSize }, { edit_png, edit_pngSize },
-                                  { logo_png, logo_pngSize },     { logo_alpha_clipped_png, logo_alpha_clipped_pngSize },
-                                  { gear_png, gear_pngSize },     { dice_png, dice_pngSize },
-                                  { sun_png, sun_pngSize },       { moon_png, moon_pngSize } };
+    std::vector<Source> sources { { freeze_png, freeze_pngSize, { textBright, accentBright } },
+                                  { edit_png, edit_pngSize, { textBright } },
+                                  { logo_png, logo_pngSize },
+                                  { logo_alpha_clipped_png, logo_alpha_clipped_pngSize },
+                                  { gear_png, gear_pngSize, { textBright } },
+                                  { dice_png, dice_pngSize, { textBright } },
+                                  { sun_png, sun_pngSize },
+                                  { moon_png, moon_pngSize } };
     const auto addFrame = [&sources] (const char* set, int number)
     {
         int size = 0;
@@ -68,22 +85,43 @@ void ArtworkPrefetch::start (const BCAP& processor)
     AppSettings settings;
     settings.readFrom (AppFolders::settingsFile());
     const auto position = processor.apvts.getRawParameterValue (ParameterIds::grask)->load();
-    state.worker = std::thread ([&state, sources = firstPicture (settings, position)]
-    {
-        for (const auto& source : sources)
-            state.decoded.emplace_back (source.data, juce::ImageFileFormat::loadFrom (source.data, (size_t) source.size));
-    });
+    state.sources = firstPicture (settings, position);
+    state.decoded.resize (state.sources.size());
+    state.tinted.resize (state.sources.size());
+    const auto workerCount = std::min ({ maxWorkers, state.sources.size(), (size_t) std::max (1u, std::thread::hardware_concurrency()) });
+    for (size_t i = 0; i < workerCount; ++i)
+        state.workers.emplace_back ([&state]
+        {
+            // From the end: the frames, listed last, take longest.
+            for (auto taken = state.next++; taken < state.sources.size(); taken = state.next++)
+            {
+                const auto index = state.sources.size() - 1 - taken;
+                const auto& source = state.sources[index];
+                state.decoded[index] = juce::ImageFileFormat::loadFrom (source.data, (size_t) source.size);
+                for (const auto tint : source.tints)
+                    state.tinted[index].push_back (makeTintedCopy (state.decoded[index], tint));
+            }
+        });
 }
 
 void ArtworkPrefetch::handOver()
 {
     auto& state = prefetch();
-    if (! state.worker.joinable())
+    if (state.workers.empty())
         return;
-    state.worker.join();
-    for (const auto& [data, image] : state.decoded)
-        juce::ImageCache::addImageToCache (image, EmbeddedImages::cacheKey (data));
+    state.join();
+    for (size_t i = 0; i < state.sources.size(); ++i)
+    {
+        juce::ImageCache::addImageToCache (state.decoded[i], EmbeddedImages::cacheKey (state.sources[i].data));
+        for (size_t t = 0; t < state.tinted[i].size(); ++t)
+            fileTintedCopy (state.decoded[i], state.sources[i].tints[t], state.tinted[i][t]);
+    }
     state.decoded.clear();
+    state.tinted.clear();
 }
 
-void ArtworkPrefetch::releaseUnused() { juce::ImageCache::releaseUnusedImages(); }
+void ArtworkPrefetch::releaseUnused()
+{
+    forgetTintedCopies();
+    juce::ImageCache::releaseUnusedImages();
+}

@@ -15,15 +15,10 @@ void BCAPE::makeBlurredSnapshot()
         }
     }
 
-    if (! getLocalBounds().isEmpty())
+    if (auto backdrop = blurredBackdrop (*this); backdrop.isValid())
     {
-        const auto snapshot = createComponentSnapshot (getLocalBounds(), true, 1.0f);
-        if (snapshot.isValid())
-            if (auto backdrop = blurredBackdrop (snapshot); backdrop.isValid())
-            {
-                backdropImage = backdrop;
-                scaledBackdropImage = {};
-            }
+        backdropImage = backdrop;
+        scaledBackdropImage = {};
     }
 
     for (auto* screen : hidden)

@@ -80,14 +80,22 @@ FrameSets::Decoder::~Decoder()
     thread.join();
 }
 
-juce::Image blurredBackdrop (const juce::Image& snapshot)
+juce::Image blurredBackdrop (juce::Component& panel)
 {
-    const auto width = snapshot.getWidth() / backdropDivisor;
-    const auto height = snapshot.getHeight() / backdropDivisor;
+    const auto width = panel.getWidth() / backdropDivisor;
+    const auto height = panel.getHeight() / backdropDivisor;
     if (width < 1 || height < 1)
         return {};
 
-    auto small = snapshot.rescaled (width, height, juce::Graphics::mediumResamplingQuality);
+    // Painted straight at the small size: a full-size picture reduced afterwards costs about
+    // four times as much and, blurred, looks the same.
+    juce::Image small (panel.isOpaque() ? juce::Image::RGB : juce::Image::ARGB, width, height, true);
+    {
+        juce::Graphics g (small);
+        g.addTransform (juce::AffineTransform::scale ((float) width / (float) panel.getWidth(),
+                                                      (float) height / (float) panel.getHeight()));
+        panel.paintEntireComponent (g, true);
+    }
     juce::ImageConvolutionKernel kernel (blurKernelSize);
     kernel.createGaussianBlur (blurRadius);
     // Blurring an image into itself reads pixels it has already written, smearing the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_graphics/juce_graphics.h>
+#include <juce_gui_basics/juce_gui_basics.h>
 
 #include <atomic>
 #include <functional>
@@ -53,6 +53,6 @@ private:
 };
 } // namespace FrameSets
 
-// The screens' backdrop: the panel at a third of its size in each direction, blurred;
-// invalid when that leaves no pixel.
-juce::Image blurredBackdrop (const juce::Image& snapshot);
+// The screens' backdrop: the panel and its children at a third of their size in each
+// direction, blurred; invalid when that leaves no pixel.
+juce::Image blurredBackdrop (juce::Component& panel);

@@ -78,6 +78,12 @@ void LfoFilterVisualizer::setModeIconBlend (float blend) { storeFinite (modeIcon
 
 void LfoFilterVisualizer::setModeIconsVisible (bool shouldShow) { store (modeIconsVisible, shouldShow); }
 
+bool LfoFilterVisualizer::picturesLfoPhase() const noexcept
+{
+    // At no depth the moved response lies on the still one.
+    return showFilterResponse && lfoDepth > 0.0f && (lfoMovesFirstTarget() || lfoMovesSecondTarget());
+}
+
 LfoFilterVisualizer::Response LfoFilterVisualizer::modulatedResponse() const noexcept
 {
     float phase = lfoPhaseOffset + lfoPhase;

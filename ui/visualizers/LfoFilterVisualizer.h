@@ -45,6 +45,9 @@ public:
 
     void paint (juce::Graphics& g) override;
 
+protected:
+    bool picturesLfoPhase() const noexcept override;
+
 private:
     void drawFreeCurve (juce::Graphics& g, const std::vector<float>& values, juce::Colour colour, float weight) const;
     void strokeResponse (juce::Graphics& g, float cutoff, float q, juce::Colour colour, float weight) const;

@@ -77,7 +77,19 @@ void LfoPanel::setLfoRate (float rateIndex)
 
 void LfoPanel::setLfoRateHz (float hz) { storeFinite (lfoRateHz, hz); }
 void LfoPanel::setLfoDepth (float depth) { storeClamped (lfoDepth, depth, 0.0f, 1.0f); }
-void LfoPanel::setLfoPhase (float phase) { storeFinite (lfoPhase, phase - std::floor (phase)); }
+void LfoPanel::setLfoPhase (float phase)
+{
+    // The refresh moves the phase on every tick; most panels show it only through the values
+    // the editor hands them, so only a panel whose own picture follows it repaints.
+    if (! std::isfinite (phase))
+        return;
+    const float wrapped = phase - std::floor (phase);
+    if (wrapped == lfoPhase)
+        return;
+    lfoPhase = wrapped;
+    if (picturesLfoPhase())
+        repaint();
+}
 void LfoPanel::setLfoPhaseOffset (float offset) { storeClamped (lfoPhaseOffset, offset, 0.0f, 1.0f); }
 void LfoPanel::setLfoShape (int shape) { store (lfoShape, std::clamp (shape, 0, lfoShapes - 1)); }
 void LfoPanel::setLfoMode (int mode) { store (lfoMode, std::clamp (mode, 0, maxLfoMode)); }

@@ -92,6 +92,9 @@ protected:
         repaint();
     }
 
+    // Whether the picture moves with the LFO's phase (not only with the values the editor hands in).
+    virtual bool picturesLfoPhase() const noexcept { return false; }
+
     // The LFO's two targets: mode 0 moves the first, 1 the second, 2 both, 3 neither.
     bool lfoMovesFirstTarget() const noexcept { return lfoMode == 0 || lfoMode == 2; }
     bool lfoMovesSecondTarget() const noexcept { return lfoMode == 1 || lfoMode == 2; }

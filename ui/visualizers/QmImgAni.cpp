@@ -8,7 +8,6 @@
 namespace
 {
 constexpr float minimumExponent = 0.01f;
-
 // One line of the stretch, `Stride` bytes a pixel: a fixed size, so each pixel is one move.
 template <size_t Stride>
 void copyColumns (juce::uint8* line, const juce::uint8* sourceLine, const std::vector<size_t>& columns)
@@ -64,6 +63,7 @@ void QmImgAni::adoptedNewFrames()
                }));
     frameIndex = 0;
     stretchedFrame = -1;
+    ownSizeTiles.assign (frames.size(), {});
     repaint();
 }
 
@@ -76,14 +76,37 @@ void QmImgAni::setPosition (float position)
 
     if (index != frameIndex)
     {
+        const auto changed = changedArea (frames[static_cast<size_t> (frameIndex)], frames[static_cast<size_t> (index)]);
         frameIndex = index;
-        repaint();
+        // Successive frames of the can differ only in a band of it.
+        if (! changed.isEmpty())
+            repaint (changed);
     }
+}
+
+juce::Rectangle<int> QmImgAni::changedArea (const juce::Image& from, const juce::Image& to) const
+{
+    const auto changed = FrameTiles::changedBounds (from, to);
+    if (changed.isEmpty() || to.getBounds() == getLocalBounds() || to.getWidth() <= 0 || to.getHeight() <= 0)
+        return changed;
+    // Stretched, a changed source pixel covers the component pixels whose centres fall in it:
+    // a pixel more at each side keeps the rounding of the stretch inside.
+    const auto scaled = [] (int v, int out, int in) { return static_cast<int> (static_cast<juce::int64> (v) * out / in); };
+    const int w = getWidth(), h = getHeight();
+    return juce::Rectangle<int>::leftTopRightBottom (scaled (changed.getX(), w, to.getWidth()) - 1,
+                                                     scaled (changed.getY(), h, to.getHeight()) - 1,
+                                                     scaled (changed.getRight(), w, to.getWidth()) + 2,
+                                                     scaled (changed.getBottom(), h, to.getHeight()) + 2)
+        .getIntersection (getLocalBounds());
 }
 
 void QmImgAni::setExponent (float e) { exponent = e > minimumExponent ? e : minimumExponent; }
 
-void QmImgAni::setCached (bool shouldBeCached) { setBufferedToImage (shouldBeCached); }
+void QmImgAni::setCached (bool shouldBeCached)
+{
+    cached = shouldBeCached;
+    stretchedFrame = -1;
+}
 
 juce::Image QmImgAni::stretchedNearest (const juce::Image& source, int width, int height, juce::Image reuse)
 {
@@ -139,14 +162,17 @@ void QmImgAni::paint (juce::Graphics& g)
     const auto size = getLocalBounds();
     if (frame.getBounds() == size)
     {
-        g.drawImageAt (frame, 0, 0);
+        auto& tiles = ownSizeTiles[static_cast<size_t> (frameIndex)];
+        if (! tiles.isScanned())
+            tiles = FrameTiles (frame);
+        FrameTiles::draw (g, frame, tiles);
         return;
     }
     // A smooth stretch of a full-window frame costs tens of milliseconds at most sizes.
-    if (stretchedFrame != frameIndex || stretched.getBounds() != size)
+    if (! cached || stretchedFrame != frameIndex || stretched.getBounds() != size)
     {
         stretched = stretchedNearest (frame, size.getWidth(), size.getHeight(), stretched);
         stretchedFrame = frameIndex;
     }
-    g.drawImageAt (stretched, 0, 0);
+    FrameTiles::draw (g, stretched);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/visualizers/FrameTiles.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <vector>
@@ -27,7 +29,9 @@ public:
     // Below 1 the early frames go by faster, above 1 they linger; never below 0.01.
     void setExponent (float e);
 
-    // Redraw an unchanged frame from a cached image.
+    // Redraw an unchanged frame from a cached image: the frame at the component's size, kept
+    // until the frame or the size changes (a frame of that size is its own). Without it a
+    // stretched frame is stretched again at every paint.
     void setCached (bool shouldBeCached);
 
     int getFrameIndex() const noexcept { return frameIndex; }
@@ -44,14 +48,20 @@ public:
 
 private:
     void adoptedNewFrames();
+    // Where the component shows a difference between two frames.
+    juce::Rectangle<int> changedArea (const juce::Image& from, const juce::Image& to) const;
 
     int frameIndex = 0;
     std::vector<juce::Image> frames;
     bool hasFrames = false;
     float exponent = 1.0f;
     // The last frame stretched to the component's size, its pixels reused by the next, and
-    // which frame it holds (-1 none): a repaint of part of the component over the same frame,
-    // as the controls above it cause at every tick, copies it instead of stretching again.
+    // which frame it holds (-1 none): while cached, a repaint of part of the component over the
+    // same frame, as the controls above it cause at every tick, copies it instead of stretching
+    // again. A buffered component image would add a second copy at every frame change.
     juce::Image stretched;
     int stretchedFrame = -1;
+    bool cached = false;
+    // Which tiles of each frame hold paint, taken when it is first drawn at its own size.
+    std::vector<FrameTiles> ownSizeTiles;
 };

@@ -72,7 +72,28 @@ TEST (ImageTint, keepsEachPixelsAlphaAndTakesTheTintColour)
         }
     }
     EXPECT_EQ (image.getPixelAt (1, 0), juce::Colour (255, 0, 0)); // the original is untouched
+
+    juce::Image opaque (juce::Image::RGB, 2, 1, true);
+    opaque.setPixelAt (0, 0, juce::Colours::red);
+    const auto tintedOpaque = tintImage (opaque, accentBright);
+    for (int x = 0; x < 2; ++x)
+        EXPECT_EQ (tintedOpaque.getPixelAt (x, 0), accentBright.withAlpha (1.0f)) << x;
+    EXPECT_EQ (opaque.getPixelAt (0, 0), juce::Colours::red);
     EXPECT_FALSE (tintImage ({}, accentBright).isValid());
+}
+
+TEST (ImageTint, givesTheCopyFiledForThatImageAndTintUntilForgotten)
+{
+    const auto icon = barIcon();
+    const auto twin = icon.createCopy();
+    const auto filed = makeTintedCopy (icon, accentBright);
+    fileTintedCopy (icon, accentBright, filed);
+
+    EXPECT_EQ (tintImage (icon, accentBright).getPixelData(), filed.getPixelData());
+    EXPECT_NE (tintImage (icon, textBright).getPixelData(), filed.getPixelData()) << "another tint";
+    EXPECT_NE (tintImage (twin, accentBright).getPixelData(), filed.getPixelData()) << "another image, same pixels";
+    forgetTintedCopies();
+    EXPECT_NE (tintImage (icon, accentBright).getPixelData(), filed.getPixelData());
 }
 
 TEST (BorderedSliders, gateMarkerFollowsTheLevelAndLightsUnderTheThreshold)

@@ -3,6 +3,7 @@
 #include "engine/processor/ParameterIds.h"
 #include "resources/EmbeddedAssets.h"
 #include "ui/controls/EmbeddedImages.h"
+#include "ui/controls/ImageTint.h"
 #include "ui/editor/ArtworkPrefetch.h"
 #include "ui/editor/FrameSets.h"
 
@@ -76,7 +77,13 @@ TEST (ArtworkPrefetch, TheEditorMadeAfterTheHandOverShowsThePicturesDecodedAhead
 
     const auto position = processor.apvts.getRawParameterValue (ParameterIds::grask)->load();
     for (const auto& source : ArtworkPrefetch::firstPicture (settings, position))
-        EXPECT_TRUE (juce::ImageCache::getFromHashCode (EmbeddedImages::cacheKey (source.data)).isValid());
+    {
+        const auto image = juce::ImageCache::getFromHashCode (EmbeddedImages::cacheKey (source.data));
+        EXPECT_TRUE (image.isValid());
+        // A copy tinted ahead comes back each time; one tinted now would be new each time.
+        for (const auto tint : source.tints)
+            EXPECT_EQ (tintImage (image, tint).getPixelData(), tintImage (image, tint).getPixelData());
+    }
 
     BCAPE editor (processor);
     const auto cached = [] (const char* set, int number)

@@ -232,8 +232,17 @@ TEST (Backdrop, LeavesOutOpenScreensAndKeepsThemOpen)
 TEST (Backdrop, BlurIsSymmetric)
 {
     // A white square that the reduction to a third turns into pixels 49..51 of 100.
-    juce::Image picture (juce::Image::RGB, 300, 300, true);
-    picture.clear ({ 147, 147, 9, 9 }, juce::Colours::white);
+    struct Square : juce::Component
+    {
+        void paint (juce::Graphics& g) override
+        {
+            g.fillAll (juce::Colours::black);
+            g.setColour (juce::Colours::white);
+            g.fillRect (147, 147, 9, 9);
+        }
+    } picture;
+    picture.setOpaque (true);
+    picture.setSize (300, 300);
 
     const auto blurred = blurredBackdrop (picture);
     ASSERT_EQ (blurred.getWidth(), 100);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RepaintCounter.h"
+#include "ui/controls/ControlPainting.h"
 #include "ui/visualizers/QmImgAni.h"
 
 #include <limits>
@@ -128,6 +129,7 @@ TEST (QmImgAni, aStretchedFrameFollowsResizesAndNewSequences)
     split.clear ({ 2, 0, 2, 3 }, right);
 
     QmImgAni animation;
+    animation.setCached (true);
     animation.setFrames (std::vector<juce::Image> { split, solidFrame (juce::Colours::green) });
     struct Case { int w, h; };
     for (const auto& c : { Case { 40, 30 }, Case { 40, 30 }, Case { 80, 12 }, Case { 4, 3 } })
@@ -207,4 +209,55 @@ TEST (QmImgAni, isOpaqueOnlyWhileEveryFrameIsValidAndWithoutAlpha)
         animation.setFrames (c.frames);
         EXPECT_EQ (animation.isOpaque(), c.opaque) << c.name;
     }
+}
+
+// A frame change repaints only where the next frame differs from the shown one, at the frames'
+// own size and stretched, and what the repaint leaves is the new frame; fully transparent parts
+// are not drawn at all. A frame of 3 x 200 tiles, its band between rows 70 and 90 changing.
+TEST (QmImgAni, aFrameChangeRepaintsOnlyWhereTheFramesDiffer)
+{
+    constexpr int frameWidth = 150, frameHeight = 200;
+    const auto frameWithBand = [] (juce::Colour band) {
+        juce::Image image (juce::Image::ARGB, frameWidth, frameHeight, true);
+        image.clear ({ 0, 100, frameWidth, 100 }, juce::Colours::orange);
+        image.clear ({ 20, 70, 60, 20 }, band);
+        return image;
+    };
+    struct Case
+    {
+        int w, h;
+        juce::Rectangle<int> mostRepainted;
+    };
+    for (const auto& c : { Case { frameWidth, frameHeight, { 20, 70, 60, 20 } }, Case { 300, 400, { 38, 138, 124, 44 } } })
+    {
+        QmImgAni animation (std::vector<juce::Image> { frameWithBand (juce::Colours::red), frameWithBand (juce::Colours::blue) });
+        animation.setCached (true);
+        animation.setBounds (0, 0, c.w, c.h);
+        const auto before = controltest::paint (animation, juce::Colours::black);
+        int area = 0;
+        const auto after = controltest::repaintedAfter (animation, juce::Colours::black, before,
+                                                        [&] { animation.setPosition (1.0f); }, area);
+        EXPECT_GT (area, 0) << c.w;
+        EXPECT_LE (area, c.mostRepainted.getWidth() * c.mostRepainted.getHeight()) << c.w;
+        EXPECT_EQ (controltest::largestDifference (after, controltest::paint (animation, juce::Colours::black)), 0) << c.w;
+        EXPECT_EQ (after.getPixelAt (c.w / 4, c.h * 4 / 10), juce::Colours::blue) << c.w;
+    }
+}
+
+TEST (QmImgAni, changedBoundsCoverEveryDifferingPixel)
+{
+    juce::Image a (juce::Image::ARGB, 10, 8, true), b (juce::Image::ARGB, 10, 8, true);
+    EXPECT_TRUE (FrameTiles::changedBounds (a, b).isEmpty());
+    b.setPixelAt (3, 2, juce::Colours::red);
+    b.setPixelAt (7, 5, juce::Colours::red);
+    // Rows exactly; columns are searched a few bytes at a time, so a pixel more may be taken in.
+    const auto band = FrameTiles::changedBounds (a, b);
+    const juce::Rectangle<int> exact (3, 2, 5, 4);
+    EXPECT_TRUE (band.contains (exact)) << band.toString();
+    EXPECT_TRUE (exact.expanded (1, 0).contains (band)) << band.toString();
+    b.setPixelAt (0, 7, juce::Colours::red);
+    b.setPixelAt (9, 0, juce::Colours::red);
+    EXPECT_EQ (FrameTiles::changedBounds (a, b), b.getBounds());
+    EXPECT_EQ (FrameTiles::changedBounds (a, juce::Image (juce::Image::RGB, 10, 8, true)), b.getBounds()) << "another format";
+    EXPECT_EQ (FrameTiles::changedBounds (a, juce::Image (juce::Image::ARGB, 4, 4, true)), juce::Rectangle<int> (0, 0, 4, 4));
 }

@@ -39,7 +39,8 @@ TEST (RepaintOnChange, SettersRepaintOnlyWhenTheValueChanges)
     const float curve[] { 0.2f, 0.4f, 0.6f };
     const std::vector<Case> cases {
         { [] { return std::make_unique<CombFilterVisualizer>(); }, on<LfoPanel> ("lfo depth", &LfoPanel::setLfoDepth) },
-        { [] { return std::make_unique<CombFilterVisualizer>(); }, on<LfoPanel> ("lfo phase", &LfoPanel::setLfoPhase) },
+        { [] { auto p = std::make_unique<LfoFilterVisualizer>(); p->setLfoDepth (0.5f); return p; },
+          on<LfoPanel> ("lfo phase", &LfoPanel::setLfoPhase) },
         { [] { return std::make_unique<CombFilterVisualizer>(); }, on<LfoPanel> ("lfo rate", &LfoPanel::setLfoRate) },
         { [] { return std::make_unique<CombFilterVisualizer>(); }, on<CombFilterVisualizer> ("feedback", &CombFilterVisualizer::setFeedback) },
         { [] { return std::make_unique<FlangerVisualizer>(); }, on<SweepPanel> ("depth", &SweepPanel::setDepth) },
@@ -65,6 +66,46 @@ TEST (RepaintOnChange, SettersRepaintOnlyWhenTheValueChanges)
         EXPECT_EQ (repaints, 0) << c.setter.name << " given again";
         c.setter.set (*component, 0.7f);
         EXPECT_GT (repaints, 0) << c.setter.name << " changed";
+    }
+}
+
+// The refresh moves every LFO's phase on every tick: only a panel whose picture follows the
+// phase repaints for it, the filter response while the LFO moves it.
+TEST (RepaintOnChange, ThePhaseRepaintsOnlyWhereItShows)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<std::unique_ptr<LfoPanel>()> make;
+        bool repaints;
+    };
+    const auto filter = [] (float depth, int mode, bool response) {
+        return [=] {
+            auto p = std::make_unique<LfoFilterVisualizer>();
+            p->setLfoDepth (depth);
+            p->setLfoMode (mode);
+            p->setShowFilterResponse (response);
+            return std::unique_ptr<LfoPanel> (std::move (p));
+        };
+    };
+    const std::vector<Case> cases {
+        { "filter response moved by the LFO", filter (0.5f, 2, true), true },
+        { "filter response, LFO at no depth", filter (0.0f, 2, true), false },
+        { "filter response, LFO moving neither target", filter (0.5f, 3, true), false },
+        { "free curves only", filter (0.5f, 2, false), false },
+        { "comb", [] { auto p = std::make_unique<CombFilterVisualizer>(); p->setLfoDepth (0.5f); return std::unique_ptr<LfoPanel> (std::move (p)); }, false },
+        { "reverb", [] { auto p = std::make_unique<ReverbVisualizer>(); p->setLfoDepth (0.5f); return std::unique_ptr<LfoPanel> (std::move (p)); }, false },
+    };
+    for (const auto& c : cases)
+    {
+        auto panel = c.make();
+        panel->setSize (100, 60);
+        panel->setVisible (true);
+        int repaints = 0;
+        panel->setCachedComponentImage (new RepaintCounter (repaints));
+        repaints = 0;
+        panel->setLfoPhase (0.4f);
+        EXPECT_EQ (repaints > 0, c.repaints) << c.name;
     }
 }
 
