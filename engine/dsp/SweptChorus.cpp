@@ -10,14 +10,24 @@ void SweptChorus::prepare (const juce::dsp::ProcessSpec& spec)
     lineLength = std::max (shortestLine, static_cast<int> (std::ceil (longestMs * sampleRate / 1000.0)) + 1);
     for (auto& line : lines)
         line.assign (static_cast<size_t> (lineLength), 0.0f);
+    written = 0;
+    position = 0;
     update();
     reset();
 }
 
 void SweptChorus::reset() noexcept
 {
+    // Only the slots written since the last clear hold anything: the `written` ones after the
+    // position, which moves backwards.
+    const int first = position + 1 == lineLength ? 0 : position + 1;
+    const int upToEnd = std::min (written, lineLength - first);
     for (auto& line : lines)
-        std::fill (line.begin(), line.end(), 0.0f);
+    {
+        std::fill_n (line.begin() + first, upToEnd, 0.0f);
+        std::fill_n (line.begin(), written - upToEnd, 0.0f);
+    }
+    written = 0;
     position = 0;
     lastOutput.fill (0.0f);
 
@@ -92,4 +102,5 @@ void SweptChorus::process (const juce::dsp::ProcessContextReplacing<float>& cont
         }
         position = position == 0 ? lineLength - 1 : position - 1;
     }
+    written = std::min (lineLength, written + n);
 }

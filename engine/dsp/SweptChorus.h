@@ -54,5 +54,6 @@ private:
     std::array<std::vector<float>, maxChannels> lines;
     int lineLength = shortestLine;
     int position = 0;
+    int written = 0; // slots written since the line was last cleared
     std::array<float, maxChannels> lastOutput {};
 };

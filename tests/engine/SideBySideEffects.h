@@ -5,8 +5,8 @@
 
 // Runs a JUCE effect and the one that reproduces it over the same random stereo blocks, each
 // of a random length up to 512 samples, at 48 and 96 kHz, and requires the same float for every
-// sample. Every `changeEvery` blocks `change (block, random)` gives both new settings; halfway
-// through each rate both are reset.
+// sample. Every `changeEvery` blocks `change (block, random)` gives both new settings; after
+// the first block and halfway through each rate both are reset.
 template <typename Reference, typename Ours, typename Change>
 void expectTheSameOutputBitForBit (Reference& reference, Ours& ours, juce::Random& random, int changeEvery, Change change)
 {
@@ -22,7 +22,7 @@ void expectTheSameOutputBitForBit (Reference& reference, Ours& ours, juce::Rando
         {
             if (block % changeEvery == 0)
                 change (block, random);
-            if (block == blocks / 2)
+            if (block == 1 || block == blocks / 2)
             {
                 reference.reset();
                 ours.reset();
