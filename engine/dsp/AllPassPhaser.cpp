@@ -18,6 +18,7 @@ void AllPassPhaser::prepare (const juce::dsp::ProcessSpec& spec)
 {
     sampleRate = spec.sampleRate;
     cutoffs.assign (spec.maximumBlockSize / updateInterval + 1, 0.0f);
+    coefficients.assign (spec.maximumBlockSize, 0.0f);
     coefficient = coefficientFor (cutoffHz);
     lastSwingPosition = -1.0f; // the swept cut-offs depend on the rate
     update();
@@ -149,6 +150,13 @@ void AllPassPhaser::process (const juce::dsp::ProcessContextReplacing<float>& co
     for (int ch = 0; ch < channels; ++ch)
         data[ch] = block.getChannelPointer (static_cast<size_t> (ch));
 
+    if (n > 0 && runsWithoutFeedback (data, channels, n))
+    {
+        processWithoutFeedback (data, channels, n);
+        updateCounter = (updateCounter + n) % updateInterval;
+        return;
+    }
+
     int counter = updateCounter, k = 0;
     for (int i = 0; i < n; ++i)
     {
@@ -167,4 +175,63 @@ void AllPassPhaser::process (const juce::dsp::ProcessContextReplacing<float>& co
             counter = 0;
     }
     updateCounter = (updateCounter + n) % updateInterval;
+}
+
+// With the feedback at rest at 0 and its last product 0, each sample's input minus that product
+// is the input itself, unless the input is -0 (which gives +0) or not finite (whose product the
+// next sample would take).
+bool AllPassPhaser::runsWithoutFeedback (float* const* data, int channels, int n) const noexcept
+{
+    for (int ch = 0; ch < channels; ++ch)
+    {
+        const auto& volume = feedbackVolume[(size_t) ch];
+        if (volume.isSmoothing() || volume.getTargetValue() != 0.0f || lastOutput[(size_t) ch] != 0.0f)
+            return false;
+    }
+    bool plain = true;
+    for (int ch = 0; ch < channels; ++ch)
+        for (int i = 0; i < n; ++i)
+        {
+            const float x = data[ch][i];
+            plain &= std::isfinite (x) && ! (x == 0.0f && std::signbit (x));
+        }
+    return plain;
+}
+
+// No stage then waits for the last stage's output of the sample before: stage k runs sample i
+// while stage k + 1 runs sample i - 1, so that the twelve recurrences of both channels overlap.
+void AllPassPhaser::processWithoutFeedback (float* const* data, int channels, int n) noexcept
+{
+    int counter = updateCounter, k = 0;
+    for (int i = 0; i < n; ++i)
+    {
+        if (counter == 0)
+            setCutoff (cutoffs[(size_t) k++]);
+        coefficients[(size_t) i] = coefficient;
+        if (++counter == updateInterval)
+            counter = 0;
+    }
+
+    auto run = [&] (int ch, int stage, int i)
+    {
+        data[ch][i] = allPass (data[ch][i], coefficients[(size_t) i], states[(size_t) ch][(size_t) stage]);
+    };
+    for (int t = 0; t < n + numStages - 1; ++t)
+    {
+        const bool allStages = t >= numStages - 1 && t < n;
+        for (int ch = 0; ch < channels; ++ch)
+        {
+            if (allStages)
+            {
+                for (int stage = 0; stage < numStages; ++stage)
+                    run (ch, stage, t - stage);
+                continue;
+            }
+            for (int stage = std::max (0, t - n + 1); stage <= std::min (t, numStages - 1); ++stage)
+                run (ch, stage, t - stage);
+        }
+    }
+
+    for (int ch = 0; ch < channels; ++ch)
+        lastOutput[(size_t) ch] = data[ch][n - 1] * feedbackVolume[(size_t) ch].getTargetValue();
 }

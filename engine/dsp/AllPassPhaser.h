@@ -40,6 +40,8 @@ private:
     // The cut-offs of the next `updates` update points, from the LFO.
     void sweep (int updates) noexcept;
     void setCutoff (float hz) noexcept;
+    bool runsWithoutFeedback (float* const* data, int channels, int n) const noexcept;
+    void processWithoutFeedback (float* const* data, int channels, int n) noexcept;
 
     double sampleRate = 44100.0;
     float rate = 1.0f, depth = 0.5f, feedback = 0.0f;
@@ -50,6 +52,7 @@ private:
     Smoothed lfoFrequency { 440.0f }, lfoVolume;
     std::array<Smoothed, maxChannels> feedbackVolume;
     std::vector<float> cutoffs;
+    std::vector<float> coefficients; // each sample's, for a block run stage by stage
 
     // The stages: one coefficient for all, a state per stage and channel.
     float cutoffHz = 1000.0f, coefficient = 0.0f;

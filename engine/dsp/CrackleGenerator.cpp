@@ -119,6 +119,21 @@ void CrackleGenerator::process (juce::AudioBuffer<float>& buffer, float noiseAmo
     const int channels = std::min (2, numChannels);
     auto* const* data = buffer.getArrayOfWritePointers();
 
+    // With no noise, no impulse sounding and the high-pass at rest, each sample gets exactly +0
+    // added (which turns a -0 into +0) and the high-pass stays at rest; only the random draws
+    // are left out, and the generator is randomly seeded. A NaN in the block makes the level
+    // follower, and with it the whole block, NaN: that block takes the full loop.
+    if (a == 0.0f && active == 0 && highPassAtRest() && ! std::isnan (rms))
+    {
+        for (int ch = 0; ch < channels; ++ch)
+            for (int i = 0; i < numSamples; ++i)
+                data[ch][i] += 0.0f;
+        countdown = std::max (0, countdown - numSamples);
+        highPassIn = {};
+        highPassOut = {};
+        return;
+    }
+
     for (int i = 0; i < numSamples; ++i)
     {
         if (countdown > 0)

@@ -48,4 +48,8 @@ private:
     void startBurst (BurstInterval, float amount, float follower, int channels, double runningRate) noexcept;
     // Sums the live impulses into acc, decays them and drops the finished ones in place.
     void sumImpulses (std::array<float, 2>& acc) noexcept;
+    bool highPassAtRest() const noexcept
+    {
+        return highPassIn[0] == 0.0f && highPassIn[1] == 0.0f && highPassOut[0] == 0.0f && highPassOut[1] == 0.0f;
+    }
 };

@@ -41,7 +41,7 @@ ChorusSettings vibratoSettings (float depth, float rateHz) noexcept
     return { std::pow (depth, vibratoDepthCurve) * vibratoDepthScale, 1.0f, limitEffectRate (rateHz) };
 }
 
-void applyChorusSettings (juce::dsp::Chorus<float>& chorus, const ChorusSettings& s, bool fresh) noexcept
+void applyChorusSettings (SweptChorus& chorus, const ChorusSettings& s, bool fresh) noexcept
 {
     chorus.setDepth (s.depth);
     chorus.setMix (s.mix);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/dsp/SweptChorus.h"
+
 #include <juce_dsp/juce_dsp.h>
 #include <cmath>
 
-// What the modulation stages hand to JUCE's choruses: depth 0..1, wet proportion 0..1, LFO rate.
+// What the modulation stages hand to their choruses: depth 0..1, wet proportion 0..1, LFO rate.
 struct ChorusSettings
 {
     float depth = 0.0f;
@@ -11,8 +13,27 @@ struct ChorusSettings
     float rateHz = 0.0f;
 };
 
-// JUCE's chorus ramps its wet proportion over this time.
-inline constexpr double chorusMixRampSeconds = 0.05;
+// The fixed settings of each chorus-type effect: its LFO rate before any is applied, its
+// centre delay and its feedback.
+struct ChorusPreset
+{
+    float rateHz, centreDelayMs, feedback;
+};
+
+inline constexpr ChorusPreset chorusPreset { 1.5f, 20.0f, 0.3f };
+inline constexpr ChorusPreset wowPreset { 4.0f, 20.0f, 0.0f };
+inline constexpr ChorusPreset flutterPreset { 8.0f, 20.0f, 0.0f };
+inline constexpr ChorusPreset vibratoPreset { 4.0f, 5.0f, 0.0f };
+inline constexpr ChorusPreset flangerPreset { 1.0f, 2.0f, 0.5f };
+
+// Running samples a chorus line must have taken in before it holds the longest delay read.
+inline int chorusReachSamples (float centreDelayMs, double runningRate) noexcept
+{
+    return static_cast<int> (std::ceil ((centreDelayMs + SweptChorus::sweepReachMs) * runningRate / 1000.0));
+}
+
+// A chorus ramps its wet proportion over this time.
+inline constexpr double chorusMixRampSeconds = SweptChorus::rampSeconds;
 
 // Running samples after which a chorus whose wet proportion went to 0 passes its input unchanged.
 inline int chorusMixRampSamples (double runningRate) noexcept
@@ -20,10 +41,11 @@ inline int chorusMixRampSamples (double runningRate) noexcept
     return static_cast<int> (std::ceil (chorusMixRampSeconds * runningRate)) + 1;
 }
 
-// JUCE's Chorus and Phaser accept LFO rates from 0 up to, not including, 100 Hz.
+// The choruses and the phaser take LFO rates from 0 up to, not including, 100 Hz, as the JUCE
+// effects whose output they reproduce do.
 inline constexpr float maxEffectRateHz = 99.0f;
 
-// A rate inside what the JUCE effects accept; anything not a number becomes 0.
+// A rate inside that range; anything not a number becomes 0.
 float limitEffectRate (float hz) noexcept;
 
 // Wow, flutter and chorus from their amount (0..1) and the shared "wow_speed" v (0..1).
@@ -37,7 +59,7 @@ ChorusSettings vibratoSettings (float depth, float rateHz) noexcept;
 
 // Gives a chorus new settings. A chorus fresh from preparation or reset takes them at once
 // instead of ramping from whatever it held before, so its first block is already right.
-void applyChorusSettings (juce::dsp::Chorus<float>&, const ChorusSettings&, bool fresh) noexcept;
+void applyChorusSettings (SweptChorus&, const ChorusSettings&, bool fresh) noexcept;
 
 // Last-applied pairs: a pair below 0 means nothing applied since the last preparation.
 inline bool nothingApplied (const float* pair) noexcept { return pair[0] < 0.0f; }

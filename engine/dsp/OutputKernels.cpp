@@ -12,6 +12,7 @@ constexpr float autoGainMin = 0.25f, autoGainMax = 4.0f;
 constexpr double autoGainRiseSeconds = 0.1, autoGainFallSeconds = 0.005;
 
 constexpr float limiterCeiling = 0.8f;
+constexpr float minimumExactRelease = 0.5f;
 constexpr double limiterAttackSeconds = 0.0005, limiterReleaseSeconds = 0.05;
 
 float onePole (double rate, double seconds) { return static_cast<float> (std::exp (-1.0 / (rate * seconds))); }
@@ -76,6 +77,18 @@ void applyLimiter (juce::AudioBuffer<float>& buffer, float& gain, double rate) n
     const auto release = onePole (rate, limiterReleaseSeconds);
     const int channels = buffer.getNumChannels();
     auto* const* data = buffer.getArrayOfWritePointers();
+
+    // At unity gain with no sample over the ceiling every sample stays as it is, and the gain
+    // comes out at exactly 1 again: release + (1 - release) is exact for a release of 0.5 or more.
+    if (gain == 1.0f && release >= minimumExactRelease)
+    {
+        bool over = false;
+        for (int ch = 0; ch < channels; ++ch)
+            for (int i = 0; i < buffer.getNumSamples(); ++i)
+                over |= std::abs (data[ch][i]) > limiterCeiling;
+        if (! over)
+            return;
+    }
 
     for (int i = 0; i < buffer.getNumSamples(); ++i)
     {

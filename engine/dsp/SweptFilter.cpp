@@ -23,26 +23,22 @@ void processSweptFilters (juce::AudioBuffer<float>& buffer,
     const int channels = std::min (2, buffer.getNumChannels());
     auto* const* data = buffer.getArrayOfWritePointers();
 
+    auto write = [data] (int ch, int i, float y) { data[ch][i] = y; };
+    const int n = buffer.getNumSamples();
     if (! cutoff.isSmoothing() && ! resonance.isSmoothing() && lfo.isInert())
     {
         const auto setting = sweptFilterSetting (cutoff.getCurrentValue(), resonance.getCurrentValue(), 0.0f,
                                                  lfoMode, range, runningRate);
         filters.tune (setting.cutoffHz, setting.resonance);
-        // The channels side by side: two independent recurrences keep the core busy.
-        for (int i = 0; i < buffer.getNumSamples(); ++i)
-            for (int ch = 0; ch < channels; ++ch)
-                data[ch][i] = filters.processPair (ch, data[ch][i]);
+        filters.processPairs (data, channels, n, [] (int) {}, write);
         return;
     }
 
-    for (int i = 0; i < buffer.getNumSamples(); ++i)
+    filters.processPairs (data, channels, n, [&] (int)
     {
         const float c = cutoff.getNextValue();
         const float r = resonance.getNextValue();
         const auto setting = sweptFilterSetting (c, r, lfo.next(), lfoMode, range, runningRate);
-
         filters.tune (setting.cutoffHz, setting.resonance);
-        for (int ch = 0; ch < channels; ++ch)
-            data[ch][i] = filters.processPair (ch, data[ch][i]);
-    }
+    }, write);
 }

@@ -90,11 +90,43 @@ public:
         return second.processSample (first.processSample (x, tuning), tuning);
     }
 
+    // Runs n samples of the first `channels` (up to two) channels through the pairs: before (i)
+    // may retune the bank for sample i, write (channel, i, y) takes each output. The memories are
+    // held in locals meanwhile: kept in the bank they are stored and loaded again at every
+    // sample (a sample store might alias them), which adds a store-to-load delay to each step
+    // of the recurrences.
+    template <typename BeforeSample, typename Write>
+    void processPairs (const float* const* in, int channels, int n, BeforeSample&& before, Write&& write) noexcept
+    {
+        if (channels != pairsPerBank)
+        {
+            for (int i = 0; i < n; ++i)
+            {
+                before (i);
+                for (int ch = 0; ch < channels; ++ch)
+                    write (ch, i, processPair (ch, in[ch][i]));
+            }
+            return;
+        }
+        auto l1 = filters[0], l2 = filters[1], r1 = filters[2], r2 = filters[3];
+        for (int i = 0; i < n; ++i)
+        {
+            before (i);
+            const auto t = tuning;
+            const float left = l2.processSample (l1.processSample (in[0][i], t), t);
+            const float right = r2.processSample (r1.processSample (in[1][i], t), t);
+            write (0, i, left);
+            write (1, i, right);
+        }
+        filters = { l1, l2, r1, r2 };
+    }
+
     float cutoffHz() const noexcept { return cutoff; }
     float resonance() const noexcept { return res; }
 
 private:
     static constexpr float initialCutoffHz = 1000.0f;
+    static constexpr int pairsPerBank = 2;
 
     std::array<TptFilter, 4> filters;
     TptTuning tuning;

@@ -1,23 +1,13 @@
 #include "engine/processor/BCAP.h"
 
 #include "engine/dsp/DelayTime.h"
+#include "engine/dsp/ModulationSettings.h"
 
 #include <cmath>
 
 namespace
 {
-struct ChorusPreset
-{
-    float rateHz, centreDelayMs, feedback;
-};
-
-constexpr ChorusPreset chorusPreset { 1.5f, 20.0f, 0.3f };
-constexpr ChorusPreset wowPreset { 4.0f, 20.0f, 0.0f };
-constexpr ChorusPreset flutterPreset { 8.0f, 20.0f, 0.0f };
-constexpr ChorusPreset vibratoPreset { 4.0f, 5.0f, 0.0f };
-constexpr ChorusPreset flangerPreset { 1.0f, 2.0f, 0.5f };
-
-void applyPreset (juce::dsp::Chorus<float>& c, const juce::dsp::ProcessSpec& spec, ChorusPreset p)
+void applyPreset (SweptChorus& c, const juce::dsp::ProcessSpec& spec, ChorusPreset p)
 {
     c.prepare (spec);
     c.setRate (p.rateHz);

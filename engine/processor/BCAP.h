@@ -22,13 +22,14 @@
 #include "engine/dsp/FreezeLooper.h"
 #include "engine/dsp/GainRamp.h"
 #include "engine/dsp/StereoDelay.h"
+#include "engine/dsp/ChorusIdle.h"
 #include "engine/dsp/IdleCountdown.h"
 #include "engine/dsp/SwitchFade.h"
 #include "engine/dsp/grask/GraskQuantiser.h"
 #include "engine/dsp/grask/GraskRateReducer.h"
 #include "engine/lfo/LfoState.h"
 #include "engine/processor/StereoSampleFifo.h"
-#include "engine/dsp/SwappableReverb.h"
+#include "engine/dsp/CombReverb.h"
 #include "engine/dsp/TptFilter.h"
 
 // The Vorlash audio processor: parameters, state, effect memories and the chain.
@@ -169,12 +170,12 @@ private:
     // of about 1e-3, which swamps a fine quantiser's noise.
     std::array<juce::dsp::IIR::Filter<double>, 2> dcBlockers;
 
-    juce::dsp::Chorus<float> chorus, wowChorus, flutterChorus, vibratoChorus;
+    SweptChorus chorus, wowChorus, flutterChorus, vibratoChorus;
     int vibratoFadeRemaining = 0; // samples the vibrato still runs while its wet signal fades out
-    SwappableReverb reverb;
+    CombReverb reverb;
     BlockRampedValue reverbWet; // the wet proportion, moved per sample from block to block
     SwitchFade reverbInputFade; // a reverb resuming from idle takes its input in from silence
-    juce::dsp::Chorus<float> flangerChorus;
+    SweptChorus flangerChorus;
     std::array<float, 2> lastFlangerSettings;
     AllPassPhaser phaser;
     std::array<float, 2> lastPhaserSettings;
@@ -191,18 +192,19 @@ private:
     // After a reset the chain's input fades in, so that no emptied line starts on a step.
     SwitchFade chainInputFade;
     // Effects skipped while their settings leave the signal unchanged.
-    IdleCountdown reverbIdle, flangerIdle, wowIdle, chorusIdle;
+    IdleCountdown reverbIdle;
+    ChorusIdle flangerIdle, wowIdle, chorusIdle;
 
     CrackleGenerator crackle;
     GraskQuantiser graskQuantiser;
     GraskRateReducer graskRateReducer;
 
-    // The rate-dependent JUCE objects prepared for the running rate not in use (twice the
+    // The rate-dependent effects prepared for the running rate not in use (twice the
     // device rate, or the device rate while oversampling); switching exchanges the two sets.
     struct OtherRateSet
     {
-        juce::dsp::Chorus<float> chorus, wowChorus, flutterChorus, vibratoChorus, flangerChorus;
-        SwappableReverb reverb;
+        SweptChorus chorus, wowChorus, flutterChorus, vibratoChorus, flangerChorus;
+        CombReverb reverb;
         AllPassPhaser phaser;
     };
     OtherRateSet otherRate;

@@ -1,6 +1,6 @@
 #include "engine/processor/BCAP.h"
 
-// Both sets of rate-dependent JUCE objects were prepared in prepareToPlay; a switch of the
+// Both sets of rate-dependent effects were prepared in prepareToPlay; a switch of the
 // running rate exchanges them (moves only) and empties the one taking over, as preparing
 // it would.
 void BCAP::useRateSet (bool doubled) noexcept

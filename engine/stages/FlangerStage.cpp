@@ -2,27 +2,21 @@
 #include "engine/dsp/ModulationBlock.h"
 #include "engine/dsp/ModulationSettings.h"
 
-namespace
-{
-constexpr float flangerCentreDelayMs = 2.0f;
-constexpr float flangerFeedback = 0.5f;
-} // namespace
-
 // The depth is also the wet proportion, so a depth of 0 passes the dry signal.
 void BCAP::applyFlanger (juce::AudioBuffer<float>& buffer, const BlockValues& v)
 {
-    if (! chorusesRun (flangerIdle, v.flangerDepth, v.runningRate, buffer.getNumSamples(), { &flangerChorus }))
+    if (! flangerIdle.run (v.flangerDepth, v.runningRate, buffer.getNumSamples(), flangerPreset.centreDelayMs, { &flangerChorus }))
         return;
 
     const float rate = limitEffectRate (v.flangerRate);
     flangerChorus.setRate (rate);
 
     const bool fresh = nothingApplied (lastFlangerSettings.data());
-    if (takeIfChanged (lastFlangerSettings.data(), v.flangerDepth, rate))
+    if (takeIfChanged (lastFlangerSettings.data(), v.flangerDepth, rate) || flangerIdle.releasedNow())
     {
-        flangerChorus.setCentreDelay (flangerCentreDelayMs);
-        flangerChorus.setFeedback (flangerFeedback);
-        applyChorusSettings (flangerChorus, { v.flangerDepth, v.flangerDepth, rate }, fresh);
+        flangerChorus.setCentreDelay (flangerPreset.centreDelayMs);
+        flangerChorus.setFeedback (flangerPreset.feedback);
+        applyChorusSettings (flangerChorus, { v.flangerDepth, flangerIdle.wet (v.flangerDepth), rate }, fresh);
     }
     processFirstTwoChannels (flangerChorus, buffer);
 }

@@ -13,12 +13,7 @@ template <typename Write>
 void lowPassPairs (TptFilterBank& bank, float* const* in, int numChannels, const float* cutoffs,
                    const float* resonances, int n, Write write) noexcept
 {
-    for (int i = 0; i < n; ++i)
-    {
-        bank.tune (cutoffs[i], resonances[i]);
-        for (int ch = 0; ch < numChannels; ++ch)
-            write (ch, i, bank.processPair (ch, in[ch][i]));
-    }
+    bank.processPairs (in, numChannels, n, [&] (int i) { bank.tune (cutoffs[i], resonances[i]); }, write);
 }
 } // namespace
 

@@ -6,30 +6,35 @@ namespace
 {
 constexpr size_t chorusPair = 0, wowPair = 2, flutterPair = 4;
 
-// Applies settings to a chorus only when its (amount, speed) pair changed.
+// Applies settings to a chorus only when its (amount, speed) pair changed or its wet hold ended.
 template <typename MakeSettings>
-void updateChorus (juce::dsp::Chorus<float>& chorus, float* applied, float amount, float speed, MakeSettings make)
+void updateChorus (SweptChorus& chorus, const ChorusIdle& idle, float* applied, float amount, float speed,
+                   MakeSettings make)
 {
     const bool fresh = nothingApplied (applied);
-    if (takeIfChanged (applied, amount, speed))
-        applyChorusSettings (chorus, make (amount, speed), fresh);
+    if (takeIfChanged (applied, amount, speed) || idle.releasedNow())
+    {
+        auto settings = make (amount, speed);
+        settings.mix = idle.wet (settings.mix);
+        applyChorusSettings (chorus, settings, fresh);
+    }
 }
 } // namespace
 
 void BCAP::applyWowFlutter (juce::AudioBuffer<float>& buffer, const BlockValues& v)
 {
-    if (! chorusesRun (wowIdle, v.wowAmount, v.runningRate, buffer.getNumSamples(), { &wowChorus, &flutterChorus }))
+    if (! wowIdle.run (v.wowAmount, v.runningRate, buffer.getNumSamples(), wowPreset.centreDelayMs, { &wowChorus, &flutterChorus }))
         return;
-    updateChorus (wowChorus, lastChorusSettings.data() + wowPair, v.wowAmount, v.wowSpeed, wowSettings);
-    updateChorus (flutterChorus, lastChorusSettings.data() + flutterPair, v.wowAmount, v.wowSpeed, flutterSettings);
+    updateChorus (wowChorus, wowIdle, lastChorusSettings.data() + wowPair, v.wowAmount, v.wowSpeed, wowSettings);
+    updateChorus (flutterChorus, wowIdle, lastChorusSettings.data() + flutterPair, v.wowAmount, v.wowSpeed, flutterSettings);
     processFirstTwoChannels (wowChorus, buffer);
     processFirstTwoChannels (flutterChorus, buffer);
 }
 
 void BCAP::applyChorus (juce::AudioBuffer<float>& buffer, const BlockValues& v)
 {
-    if (! chorusesRun (chorusIdle, v.chorusAmount, v.runningRate, buffer.getNumSamples(), { &chorus }))
+    if (! chorusIdle.run (v.chorusAmount, v.runningRate, buffer.getNumSamples(), chorusPreset.centreDelayMs, { &chorus }))
         return;
-    updateChorus (chorus, lastChorusSettings.data() + chorusPair, v.chorusAmount, v.wowSpeed, chorusSettings);
+    updateChorus (chorus, chorusIdle, lastChorusSettings.data() + chorusPair, v.chorusAmount, v.wowSpeed, chorusSettings);
     processFirstTwoChannels (chorus, buffer);
 }

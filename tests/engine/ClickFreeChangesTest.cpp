@@ -78,6 +78,7 @@ TEST (ClickFreeChanges, noChangeStepsTheOutput)
     const PatchValues echoes { { "delay_mix_l", 0.8f }, { "delay_mix_r", 0.8f } };
     auto loopedEchoes = echoes;
     loopedEchoes.emplace_back ("delay_fb_loop", 1.0f);
+    constexpr float chorusTypeStep = 0.025f;
     const PatchValues echoesAndReverb { { "reverb_mix", 0.5f }, { "delay_mix_l", 0.6f }, { "delay_mix_r", 0.6f } };
     const Change changes[] = {
         { "output gain 1 to 0.25", {}, { { "output", 0.25f } }, 0.02f },
@@ -101,6 +102,10 @@ TEST (ClickFreeChanges, noChangeStepsTheOutput)
         { "reverb size 0.2 to 0.9", reverb, { { "reverb_size", 0.9f } }, reverbStep },
         { "vibrato depth 0 to 1", {}, { { "vibrato_depth", 1.0f } }, 0.02f },
         { "phaser depth 0 to 1", {}, { { "phaser_depth", 1.0f } }, 0.02f },
+        // Resuming from idle: their lines start empty. At 1 they step by up to 0.022 of their own.
+        { "chorus 0 to 1", {}, { { "chorus", 1.0f } }, chorusTypeStep },
+        { "wow and flutter 0 to 1", {}, { { "wow_flutter", 1.0f } }, chorusTypeStep },
+        { "flanger depth 0 to 1", {}, { { "flanger_depth", 1.0f } }, chorusTypeStep },
         { "a reset with echoes and reverb sounding", echoesAndReverb, {}, echoesStep, Change::Event::reset },
         { "a transport stop resets the filters", lowPass, {}, 0.02f, Change::Event::transportStop },
     };

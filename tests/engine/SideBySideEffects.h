@@ -1,0 +1,51 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <juce_dsp/juce_dsp.h>
+
+// Runs a JUCE effect and the one that reproduces it over the same random stereo blocks, each
+// of a random length up to 512 samples, at 48 and 96 kHz, and requires the same float for every
+// sample. Every `changeEvery` blocks `change (block, random)` gives both new settings; after
+// the first block and halfway through each rate both are reset.
+template <typename Reference, typename Ours, typename Change>
+void expectTheSameOutputBitForBit (Reference& reference, Ours& ours, juce::Random& random, int changeEvery, Change change)
+{
+    constexpr int maxBlock = 512, blocks = 400;
+    juce::AudioBuffer<float> expected (2, maxBlock), actual (2, maxBlock);
+
+    for (double rate : { 48000.0, 96000.0 })
+    {
+        const juce::dsp::ProcessSpec spec { rate, maxBlock, 2 };
+        reference.prepare (spec);
+        ours.prepare (spec);
+        for (int block = 0; block < blocks; ++block)
+        {
+            if (block % changeEvery == 0)
+                change (block, random);
+            if (block == 1 || block == blocks / 2)
+            {
+                reference.reset();
+                ours.reset();
+            }
+
+            const int n = 1 + random.nextInt (maxBlock);
+            for (int ch = 0; ch < 2; ++ch)
+                for (int i = 0; i < n; ++i)
+                    expected.setSample (ch, i, random.nextFloat() * 2.0f - 1.0f);
+            actual.makeCopyOf (expected, true);
+
+            auto process = [n] (auto& effect, juce::AudioBuffer<float>& b)
+            {
+                juce::dsp::AudioBlock<float> all (b);
+                auto view = all.getSubBlock (0, (size_t) n);
+                effect.process (juce::dsp::ProcessContextReplacing<float> (view));
+            };
+            process (reference, expected);
+            process (ours, actual);
+            for (int ch = 0; ch < 2; ++ch)
+                for (int i = 0; i < n; ++i)
+                    ASSERT_EQ (actual.getSample (ch, i), expected.getSample (ch, i))
+                        << "rate " << rate << " block " << block << " channel " << ch << " sample " << i;
+        }
+    }
+}
