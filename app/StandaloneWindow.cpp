@@ -62,7 +62,6 @@ StandaloneWindow::StandaloneWindow (const juce::String& title, juce::PropertySet
                             juce::jlimit (screen.getY(), juce::jmax (screen.getY(), screen.getBottom() - bounds.getHeight()), saved.y));
     }
     setBoundsConstrained (bounds);
-    setResizable (processor().getActiveEditor()->isResizable(), false);
 
     juce::Timer::callAfterDelay (unpaintedAudioDelayMs, [window = SafePointer<StandaloneWindow> (this)]
     {
@@ -144,6 +143,9 @@ void StandaloneWindow::showEditor()
     auto& shown = processor();
     auto* content = new StandaloneContent (shown, inputMuted, mayFeedBack (shown), [this] { openAudio().showAudioSettingsDialog(); });
     constrainer.setContent (content);
+    // Resizable before the content sizes the window: the resizing border that comes with it is
+    // then added around the editor instead of taken out of it, which shrank the restored size.
+    setResizable (shown.getActiveEditor()->isResizable(), false);
     setContentOwned (content, true);
 }
 

@@ -212,8 +212,10 @@ def user_path(args, desktop, layout):
 
     step("start again: what survived")
     check_survivors(desktop, patch_folder, size)
-    again = AppWindow(desktop, args.app, layout, size)
+    again = AppWindow(desktop, args.app, layout, frame=app.frame())
     again.wait_painted()
+    if again.editor_box()[2:] != size:
+        raise Failure(f"the window came back at {again.editor_box()[2:]}, not at the saved {size}")
     again.shoot("started-again")
     again.close_splash()
     wait_for(lambda: difference(again.picture(KNOB).resize(knob.size), knob) < SAME_VIEW, 15,
