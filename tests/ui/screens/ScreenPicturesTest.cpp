@@ -14,6 +14,8 @@ TEST (ScreenPictures, EveryScreenOverThePanelAtTheSmallestAndTheUsualSize)
         EditorFixture f;
         auto& e = *f.editor;
         e.setSize (width, width * 3 / 4);
+        // The refresh shows one view per row; until it runs both views' knobs are visible.
+        e.timerCallback();
         const auto size = juce::String (e.getWidth()) + "x" + juce::String (e.getHeight());
         const auto shoot = [&] (const juce::String& name)
         {
