@@ -6,6 +6,7 @@
 #include <atomic>
 #include <array>
 #include <optional>
+#include <unordered_map>
 
 class BCAPE;
 
@@ -79,6 +80,7 @@ private:
     std::optional<RowViews::GraskLfoInputs> shownGraskLfoRow;
     std::optional<DelayTimeInputs> shownDelayTimes;
     bool refreshedOnce = false;
+    std::unordered_map<const char*, juce::Slider*> ringKnobs;
 
     BCAPE& editor;
     std::array<LfoParameters, numLfos> lfoParameters {};

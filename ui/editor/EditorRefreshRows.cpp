@@ -143,10 +143,16 @@ void DisplayRefresh::refreshKnobRings()
         in.lfos[static_cast<size_t> (i)] = { l.depth, l.mode, l.w };
     }
     in.splitView = isOn (splitMode);
-    auto findSlider = [this] (const juce::String& name) { return dynamic_cast<juce::Slider*> (editor.findControl (name)); };
+    // The knobs are members of the editor: each is looked up by its name once.
+    auto findSlider = [this] (const char* name) {
+        const auto known = ringKnobs.find (name);
+        if (known != ringKnobs.end())
+            return known->second;
+        return ringKnobs[name] = dynamic_cast<juce::Slider*> (editor.findControl (name));
+    };
     for (const auto& ring : KnobRings::rings (in, findSlider))
     {
-        if (auto* knob = dynamic_cast<QmSlider*> (editor.findControl (ring.knob)))
+        if (auto* knob = dynamic_cast<QmSlider*> (ring.slider))
             knob->setModulation (ring.show, ring.value);
     }
 }

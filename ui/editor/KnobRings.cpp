@@ -87,7 +87,7 @@ bool gateOpen (Gate gate, bool splitView)
 }
 } // namespace
 
-std::vector<Ring> rings (const Inputs& in, const std::function<juce::Slider* (const juce::String&)>& find)
+std::vector<Ring> rings (const Inputs& in, const std::function<juce::Slider* (const char*)>& find)
 {
     std::vector<Ring> out;
     for (const auto& row : table)
@@ -104,7 +104,7 @@ std::vector<Ring> rings (const Inputs& in, const std::function<juce::Slider* (co
             auto* knob = find (knobs[i]->knob);
             if (knob == nullptr)
                 continue;
-            Ring ring { knobs[i]->knob, active && targets[i], 0.0 };
+            Ring ring { knobs[i]->knob, knob, active && targets[i], 0.0 };
             if (ring.show)
                 ring.value = modulated (*knobs[i], *knob, lfo);
             out.push_back (ring);

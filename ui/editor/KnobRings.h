@@ -31,12 +31,14 @@ struct Inputs
 
 struct Ring
 {
-    juce::String knob;
+    const char* knob = nullptr;
+    juce::Slider* slider = nullptr;
     bool show = false;
     double value = 0.0;
 };
 
-// Every ring knob in the order of the LFOs, each with its modulated value when it is a target
-// of an active LFO; the knobs' values and scales come through the lookup.
-std::vector<Ring> rings (const Inputs& in, const std::function<juce::Slider* (const juce::String&)>& find);
+// Every ring knob in the order of the LFOs, each with the slider the lookup found for it and its
+// modulated value when it is a target of an active LFO. A knob's name is the same pointer at
+// every call, so a lookup may keep what it found by it.
+std::vector<Ring> rings (const Inputs& in, const std::function<juce::Slider* (const char*)>& find);
 } // namespace KnobRings

@@ -12,7 +12,9 @@
 class FrameTiles
 {
 public:
-    static constexpr int side = 64;
+    // Each tile drawn costs an edge table cut by the clip, whatever it copies: at this side the
+    // scattered repaints of a tick cost the fewest instructions, empty tiles skipped included.
+    static constexpr int side = 128;
 
     // Knows nothing yet: every tile counts as holding paint.
     FrameTiles() = default;
