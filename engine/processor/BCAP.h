@@ -21,6 +21,7 @@
 #include "engine/dsp/DryDelay.h"
 #include "engine/dsp/FreezeLooper.h"
 #include "engine/dsp/GainRamp.h"
+#include "engine/dsp/HalfBandOversampler.h"
 #include "engine/dsp/StereoDelay.h"
 #include "engine/dsp/ChorusIdle.h"
 #include "engine/dsp/IdleCountdown.h"
@@ -118,9 +119,7 @@ public:
     StereoDelay stereoDelay;
     CombFilter combFilter;
     FreezeLooper freezeLooper;
-    juce::dsp::Oversampling<float> oversampling {
-        2, 1, juce::dsp::Oversampling<float>::filterHalfBandFIREquiripple, true, false
-    };
+    HalfBandOversampler oversampling;
     int preparedBlockSize = 0;
     DryDelay dryPath;
     float limiterGain = 1.0f;
