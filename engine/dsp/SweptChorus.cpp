@@ -57,6 +57,8 @@ void SweptChorus::update() noexcept
     wetVolume.setTargetValue (wet);
 }
 
+// Works in two passes over short stretches: first every sample's delay, with the sine calls
+// back to back and free of the line's memory traffic, then each channel's line on its own.
 void SweptChorus::process (const juce::dsp::ProcessContextReplacing<float>& context) noexcept
 {
     auto& block = context.getOutputBlock();
@@ -66,41 +68,68 @@ void SweptChorus::process (const juce::dsp::ProcessContextReplacing<float>& cont
     for (int ch = 0; ch < channels; ++ch)
         data[ch] = block.getChannelPointer (static_cast<size_t> (ch));
 
+    for (int start = 0; start < n; start += stretchLength)
+    {
+        const int length = std::min (stretchLength, n - start);
+        Stretch stretch;
+        sweepStretch (stretch, length);
+        for (int ch = 0; ch < channels; ++ch)
+            runLine (static_cast<size_t> (ch), stretch, data[ch] + start, length);
+        position = ((position - length) % lineLength + lineLength) % lineLength;
+    }
+    written = std::min (lineLength, written + n);
+}
+
+void SweptChorus::sweepStretch (Stretch& stretch, int length) noexcept
+{
     const float baseIncrement = juce::MathConstants<float>::twoPi / static_cast<float> (sampleRate);
     const auto longestDelay = static_cast<float> (lineLength - 1);
+    // A whole number of samples per millisecond makes the product exact, so it gives what the
+    // division gives without its cost.
+    const double samplesPerMs = sampleRate / 1000.0;
+    const bool exactProduct = samplesPerMs == std::floor (samplesPerMs) && samplesPerMs * 1000.0 == sampleRate;
 
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < length; ++i)
     {
         const float sweep = std::sin (phase.advance (baseIncrement * lfoFrequency.getNextValue())
                                       - juce::MathConstants<float>::pi)
                             * lfoVolume.getNextValue();
         const float delayMs = std::max (shortestDelayMs, sweepMsPerLfo * sweep + centreDelay);
-        const float delay = juce::jlimit (0.0f, longestDelay, static_cast<float> (delayMs * sampleRate / 1000.0));
+        const double samples = exactProduct ? delayMs * samplesPerMs : delayMs * sampleRate / 1000.0;
+        const float delay = juce::jlimit (0.0f, longestDelay, static_cast<float> (samples));
         // Never negative, so truncation is the floor.
         const int whole = static_cast<int> (delay);
-        const float fraction = delay - static_cast<float> (whole);
+        stretch.whole[i] = whole;
+        stretch.fraction[i] = delay - static_cast<float> (whole);
+        stretch.wetGain[i] = wetVolume.getNextValue();
+        stretch.dryGain[i] = dryVolume.getNextValue();
+    }
+}
 
+void SweptChorus::runLine (size_t ch, const Stretch& stretch, float* samples, int length) noexcept
+{
+    float* line = lines[ch].data();
+    auto& feedbackGain = feedbackVolume[ch];
+    float last = lastOutput[ch];
+    int pos = position;
+
+    for (int i = 0; i < length; ++i)
+    {
         // Both indices stay below twice the length: one subtraction wraps them.
-        int index1 = position + whole, index2 = index1 + 1;
+        int index1 = pos + stretch.whole[i], index2 = index1 + 1;
         if (index1 >= lineLength)
             index1 -= lineLength;
         if (index2 >= lineLength)
             index2 -= lineLength;
 
-        const float wetGain = wetVolume.getNextValue();
-        const float dryGain = dryVolume.getNextValue();
-        for (int ch = 0; ch < channels; ++ch)
-        {
-            auto& line = lines[static_cast<size_t> (ch)];
-            const float dry = data[ch][i];
-            line[static_cast<size_t> (position)] = dry - lastOutput[static_cast<size_t> (ch)];
-            const float v1 = line[static_cast<size_t> (index1)];
-            const float v2 = line[static_cast<size_t> (index2)];
-            const float wet = v1 + fraction * (v2 - v1);
-            lastOutput[static_cast<size_t> (ch)] = wet * feedbackVolume[static_cast<size_t> (ch)].getNextValue();
-            data[ch][i] = wet * wetGain + dry * dryGain;
-        }
-        position = position == 0 ? lineLength - 1 : position - 1;
+        const float dry = samples[i];
+        line[pos] = dry - last;
+        const float v1 = line[index1];
+        const float v2 = line[index2];
+        const float wet = v1 + stretch.fraction[i] * (v2 - v1);
+        last = wet * feedbackGain.getNextValue();
+        samples[i] = wet * stretch.wetGain[i] + dry * stretch.dryGain[i];
+        pos = pos == 0 ? lineLength - 1 : pos - 1;
     }
-    written = std::min (lineLength, written + n);
+    lastOutput[ch] = last;
 }
