@@ -80,30 +80,42 @@ void SweptChorus::process (const juce::dsp::ProcessContextReplacing<float>& cont
     written = std::min (lineLength, written + n);
 }
 
+// The LFO's recurrences run first, then the sine calls, then the delays in a loop free of
+// calls and dependencies, which the compiler vectorises.
 void SweptChorus::sweepStretch (Stretch& stretch, int length) noexcept
 {
     const float baseIncrement = juce::MathConstants<float>::twoPi / static_cast<float> (sampleRate);
-    const auto longestDelay = static_cast<float> (lineLength - 1);
-    // A whole number of samples per millisecond makes the product exact, so it gives what the
-    // division gives without its cost.
-    const double samplesPerMs = sampleRate / 1000.0;
-    const bool exactProduct = samplesPerMs == std::floor (samplesPerMs) && samplesPerMs * 1000.0 == sampleRate;
-
+    float sweep[stretchLength], volume[stretchLength];
     for (int i = 0; i < length; ++i)
     {
-        const float sweep = std::sin (phase.advance (baseIncrement * lfoFrequency.getNextValue())
-                                      - juce::MathConstants<float>::pi)
-                            * lfoVolume.getNextValue();
-        const float delayMs = std::max (shortestDelayMs, sweepMsPerLfo * sweep + centreDelay);
-        const double samples = exactProduct ? delayMs * samplesPerMs : delayMs * sampleRate / 1000.0;
-        const float delay = juce::jlimit (0.0f, longestDelay, static_cast<float> (samples));
-        // Never negative, so truncation is the floor.
-        const int whole = static_cast<int> (delay);
-        stretch.whole[i] = whole;
-        stretch.fraction[i] = delay - static_cast<float> (whole);
+        sweep[i] = phase.advance (baseIncrement * lfoFrequency.getNextValue()) - juce::MathConstants<float>::pi;
+        volume[i] = lfoVolume.getNextValue();
         stretch.wetGain[i] = wetVolume.getNextValue();
         stretch.dryGain[i] = dryVolume.getNextValue();
     }
+    for (int i = 0; i < length; ++i)
+        sweep[i] = std::sin (sweep[i]) * volume[i];
+
+    const auto longestDelay = static_cast<float> (lineLength - 1);
+    auto toDelays = [&] (auto msToSamples)
+    {
+        for (int i = 0; i < length; ++i)
+        {
+            const float delayMs = std::max (shortestDelayMs, sweepMsPerLfo * sweep[i] + centreDelay);
+            const float delay = juce::jlimit (0.0f, longestDelay, static_cast<float> (msToSamples (delayMs)));
+            // Never negative, so truncation is the floor.
+            const int whole = static_cast<int> (delay);
+            stretch.whole[i] = whole;
+            stretch.fraction[i] = delay - static_cast<float> (whole);
+        }
+    };
+    // A whole number of samples per millisecond makes the product exact, so it gives what the
+    // division gives without its cost.
+    const double samplesPerMs = sampleRate / 1000.0;
+    if (samplesPerMs == std::floor (samplesPerMs) && samplesPerMs * 1000.0 == sampleRate)
+        toDelays ([samplesPerMs] (float ms) { return ms * samplesPerMs; });
+    else
+        toDelays ([hz = sampleRate] (float ms) { return ms * hz / 1000.0; });
 }
 
 void SweptChorus::runLine (size_t ch, const Stretch& stretch, float* samples, int length) noexcept
