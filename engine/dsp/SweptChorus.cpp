@@ -72,7 +72,7 @@ void SweptChorus::process (const juce::dsp::ProcessContextReplacing<float>& cont
     {
         const int length = std::min (stretchLength, n - start);
         Stretch stretch;
-        sweepStretch (stretch, length);
+        sweepStretch (stretch, length, channels);
         for (int ch = 0; ch < channels; ++ch)
             runLine (static_cast<size_t> (ch), stretch, data[ch] + start, length);
         position = ((position - length) % lineLength + lineLength) % lineLength;
@@ -80,19 +80,40 @@ void SweptChorus::process (const juce::dsp::ProcessContextReplacing<float>& cont
     written = std::min (lineLength, written + n);
 }
 
-// The LFO's recurrences run first, then the sine calls, then the delays in a loop free of
-// calls and dependencies, which the compiler vectorises.
-void SweptChorus::sweepStretch (Stretch& stretch, int length) noexcept
+namespace
+{
+// The ramp's next n values; a ramp standing still gives its target throughout.
+template <typename Smoothed>
+void takeRamp (Smoothed& ramp, float* out, int n) noexcept
+{
+    if (! ramp.isSmoothing())
+    {
+        std::fill_n (out, n, ramp.getTargetValue());
+        return;
+    }
+    for (int i = 0; i < n; ++i)
+        out[i] = ramp.getNextValue();
+}
+} // namespace
+
+// The ramps and the LFO's phase run first, each in a loop of its own and held in locals, then
+// the sine calls, then the delays in a loop free of calls and dependencies, which the compiler
+// vectorises.
+void SweptChorus::sweepStretch (Stretch& stretch, int length, int channels) noexcept
 {
     const float baseIncrement = juce::MathConstants<float>::twoPi / static_cast<float> (sampleRate);
-    float sweep[stretchLength], volume[stretchLength];
+    float sweep[stretchLength], volume[stretchLength], frequency[stretchLength];
+    takeRamp (lfoFrequency, frequency, length);
+    takeRamp (lfoVolume, volume, length);
+    takeRamp (wetVolume, stretch.wetGain, length);
+    takeRamp (dryVolume, stretch.dryGain, length);
+    for (int ch = 0; ch < channels; ++ch)
+        takeRamp (feedbackVolume[static_cast<size_t> (ch)], stretch.feedback[ch], length);
+
+    auto lfo = phase;
     for (int i = 0; i < length; ++i)
-    {
-        sweep[i] = phase.advance (baseIncrement * lfoFrequency.getNextValue()) - juce::MathConstants<float>::pi;
-        volume[i] = lfoVolume.getNextValue();
-        stretch.wetGain[i] = wetVolume.getNextValue();
-        stretch.dryGain[i] = dryVolume.getNextValue();
-    }
+        sweep[i] = lfo.advance (baseIncrement * frequency[i]) - juce::MathConstants<float>::pi;
+    phase = lfo;
     for (int i = 0; i < length; ++i)
         sweep[i] = std::sin (sweep[i]) * volume[i];
 
@@ -121,7 +142,8 @@ void SweptChorus::sweepStretch (Stretch& stretch, int length) noexcept
 void SweptChorus::runLine (size_t ch, const Stretch& stretch, float* samples, int length) noexcept
 {
     float* line = lines[ch].data();
-    auto& feedbackGain = feedbackVolume[ch];
+    const float* feedbackGain = stretch.feedback[ch];
+    const int size = lineLength;
     float last = lastOutput[ch];
     int pos = position;
 
@@ -129,19 +151,19 @@ void SweptChorus::runLine (size_t ch, const Stretch& stretch, float* samples, in
     {
         // Both indices stay below twice the length: one subtraction wraps them.
         int index1 = pos + stretch.whole[i], index2 = index1 + 1;
-        if (index1 >= lineLength)
-            index1 -= lineLength;
-        if (index2 >= lineLength)
-            index2 -= lineLength;
+        if (index1 >= size)
+            index1 -= size;
+        if (index2 >= size)
+            index2 -= size;
 
         const float dry = samples[i];
         line[pos] = dry - last;
         const float v1 = line[index1];
         const float v2 = line[index2];
         const float wet = v1 + stretch.fraction[i] * (v2 - v1);
-        last = wet * feedbackGain.getNextValue();
+        last = wet * feedbackGain[i];
         samples[i] = wet * stretch.wetGain[i] + dry * stretch.dryGain[i];
-        pos = pos == 0 ? lineLength - 1 : pos - 1;
+        pos = pos == 0 ? size - 1 : pos - 1;
     }
     lastOutput[ch] = last;
 }

@@ -41,14 +41,16 @@ private:
 
     void update() noexcept;
 
-    // The per-sample settings of a stretch of the block, shared by both channels.
+    // The per-sample settings of a stretch of the block: the delay and the mix both channels
+    // share, and each channel's feedback.
     static constexpr int stretchLength = 64;
     struct Stretch
     {
         int whole[stretchLength];
         float fraction[stretchLength], wetGain[stretchLength], dryGain[stretchLength];
+        float feedback[maxChannels][stretchLength];
     };
-    void sweepStretch (Stretch&, int length) noexcept;
+    void sweepStretch (Stretch&, int length, int channels) noexcept;
     void runLine (size_t channel, const Stretch&, float* samples, int length) noexcept;
 
     double sampleRate = 44100.0;
