@@ -28,6 +28,7 @@
 #include "engine/dsp/SwitchFade.h"
 #include "engine/dsp/grask/GraskQuantiser.h"
 #include "engine/dsp/grask/GraskRateReducer.h"
+#include "engine/dsp/grask/SplitLowPasses.h"
 #include "engine/lfo/LfoState.h"
 #include "engine/processor/StereoSampleFifo.h"
 #include "engine/dsp/CombReverb.h"
@@ -164,7 +165,8 @@ private:
     bool wasPlaying = false;
     bool transportResetWaiting = false; // a transport stop's reset waits for the output to fade out
 
-    TptFilterBank hpFilters, lpFilters, splitFilters, splitPostFilters;
+    TptFilterBank hpFilters, lpFilters;
+    SplitLowPasses splitLowPasses;
     // Double precision: the 5 Hz poles sit so close to 1 that float arithmetic adds a wander
     // of about 1e-3, which swamps a fine quantiser's noise.
     std::array<juce::dsp::IIR::Filter<double>, 2> dcBlockers;
