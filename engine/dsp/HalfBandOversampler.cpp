@@ -30,14 +30,33 @@ HalfBandOversampler::HalfBand::HalfBand (const juce::dsp::FIR::Coefficients<floa
 
 void HalfBandOversampler::HalfBand::sumPairs (const float* line, float* out, int n) const noexcept
 {
+    // Four pairs per pass over the block, so the sums go through memory a quarter as often; each
+    // sum still takes its pairs one after another.
+    constexpr int pairsPerPass = 4;
+    const int pairs = static_cast<int> (pairTaps.size());
     std::fill_n (out, n, 0.0f);
-    for (size_t p = 0; p < pairTaps.size(); ++p)
+    for (int first = 0; first < pairs; first += pairsPerPass)
     {
-        const float tap = pairTaps[p];
-        const float* older = line + p;
-        const float* newer = line + history - static_cast<int> (p);
-        for (int i = 0; i < n; ++i)
-            out[i] += (older[i] + newer[i]) * tap;
+        const int count = std::min (pairsPerPass, pairs - first);
+        const float* taps = pairTaps.data() + first;
+        const float* older = line + first;
+        const float* newer = line + history - first;
+        if (count == pairsPerPass)
+        {
+            for (int i = 0; i < n; ++i)
+            {
+                float sum = out[i];
+                sum += (older[i] + newer[i]) * taps[0];
+                sum += (older[i + 1] + newer[i - 1]) * taps[1];
+                sum += (older[i + 2] + newer[i - 2]) * taps[2];
+                sum += (older[i + 3] + newer[i - 3]) * taps[3];
+                out[i] = sum;
+            }
+            continue;
+        }
+        for (int p = 0; p < count; ++p)
+            for (int i = 0; i < n; ++i)
+                out[i] += (older[i + p] + newer[i - p]) * taps[p];
     }
 }
 
