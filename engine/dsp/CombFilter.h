@@ -114,16 +114,22 @@ public:
         return maxDelay;
     }
 
-    // One sample of a channel (0 or 1) through the ring beginBlock fitted.
-    float process (size_t channel, comb::Tap tap, float gain, float x) noexcept
-    {
-        return comb::process (rings[channel].data(), ringLength, writePos[channel], tap, gain, x);
-    }
-
     // A block of a channel at one tap and loop gain.
     void processBlock (size_t channel, comb::Tap tap, float gain, float* x, int n) noexcept
     {
         comb::processBlock (rings[channel].data(), ringLength, writePos[channel], tap, gain, x, n);
+    }
+
+    // n samples of a channel, each at its own tap and loop gain. The ring's place is held in
+    // locals meanwhile, which the sample stores cannot alias.
+    void processTaps (size_t channel, const comb::Tap* taps, const float* gains, float* x, int n) noexcept
+    {
+        float* ring = rings[channel].data();
+        const int length = ringLength;
+        int p = writePos[channel];
+        for (int i = 0; i < n; ++i)
+            x[i] = comb::process (ring, length, p, taps[i], gains[i], x[i]);
+        writePos[channel] = p;
     }
 
     int capacity() const noexcept { return static_cast<int> (rings[0].size()); }

@@ -18,45 +18,34 @@ bool isFrozen (float freezeMode) noexcept { return freezeMode >= 0.5f; }
 
 // Adding and taking away 0.1 flushes a value too small to matter to zero, as JUCE does in its
 // reverb's recurrences; it is part of the arithmetic the output reproduces.
+constexpr float undenormaliseOffset = 0.1f;
 void undenormalise (float& x) noexcept
 {
-    x += 0.1f;
-    x -= 0.1f;
+    x += undenormaliseOffset;
+    x -= undenormaliseOffset;
+}
+
+// Reads the slot, writes the input and its feedback into it, and returns the all-pass output.
+float allPass (float& slot, float input) noexcept
+{
+    const float buffered = slot;
+    float temp = input + (buffered * allPassFeedback);
+    undenormalise (temp);
+    slot = temp;
+    return buffered - input;
 }
 } // namespace
 
 void CombReverb::Line::setSize (int size)
 {
+    // A line of no samples would leave no room to step through.
+    size = std::max (1, size);
     if (size != static_cast<int> (samples.size()))
     {
         index = 0;
         samples.assign (static_cast<size_t> (size), 0.0f);
     }
     clear();
-}
-
-float CombReverb::Comb::process (float input, float damp, float feedbackLevel) noexcept
-{
-    auto& slot = line.current();
-    const float output = slot;
-    last = (output * (1.0f - damp)) + (last * damp);
-    undenormalise (last);
-    float temp = input + (last * feedbackLevel);
-    undenormalise (temp);
-    slot = temp;
-    line.advance();
-    return output;
-}
-
-float CombReverb::AllPass::process (float input) noexcept
-{
-    auto& slot = line.current();
-    const float buffered = slot;
-    float temp = input + (buffered * allPassFeedback);
-    undenormalise (temp);
-    slot = temp;
-    line.advance();
-    return buffered - input;
 }
 
 CombReverb::CombReverb()
@@ -94,32 +83,26 @@ void CombReverb::setSampleRate (double sampleRate)
     const int rate = static_cast<int> (sampleRate);
     for (size_t i = 0; i < numCombs; ++i)
     {
-        combs[0][i].line.setSize ((rate * combTunings[i]) / tuningRate);
-        combs[1][i].line.setSize ((rate * (combTunings[i] + stereoSpread)) / tuningRate);
+        combs[i].setSize ((rate * combTunings[i]) / tuningRate);
+        combs[numCombs + i].setSize ((rate * (combTunings[i] + stereoSpread)) / tuningRate);
     }
     for (size_t i = 0; i < numAllPasses; ++i)
     {
-        allPasses[0][i].line.setSize ((rate * allPassTunings[i]) / tuningRate);
-        allPasses[1][i].line.setSize ((rate * (allPassTunings[i] + stereoSpread)) / tuningRate);
+        allPasses[i].setSize ((rate * allPassTunings[i]) / tuningRate);
+        allPasses[numAllPasses + i].setSize ((rate * (allPassTunings[i] + stereoSpread)) / tuningRate);
     }
-    for (auto& c : combs)
-        for (auto& comb : c)
-            comb.last = 0.0f;
+    combLast.fill (0.0f);
     for (auto* s : { &damping, &feedback, &dryGain, &wetGain1, &wetGain2 })
         s->reset (sampleRate, smoothSeconds);
 }
 
 void CombReverb::reset() noexcept
 {
-    for (auto& channel : combs)
-        for (auto& comb : channel)
-        {
-            comb.line.clear();
-            comb.last = 0.0f;
-        }
-    for (auto& channel : allPasses)
-        for (auto& allPass : channel)
-            allPass.line.clear();
+    for (auto& line : combs)
+        line.clear();
+    for (auto& line : allPasses)
+        line.clear();
+    combLast.fill (0.0f);
 }
 
 void CombReverb::process (const juce::dsp::ProcessContextReplacing<float>& context) noexcept
@@ -131,26 +114,81 @@ void CombReverb::process (const juce::dsp::ProcessContextReplacing<float>& conte
 
 void CombReverb::processStereo (float* left, float* right, int numSamples) noexcept
 {
+    for (int start = 0; start < numSamples;)
+    {
+        int n = numSamples - start;
+        for (const auto& line : combs)
+            n = std::min (n, line.untilWrap());
+        for (const auto& line : allPasses)
+            n = std::min (n, line.untilWrap());
+        processStretch (left + start, right + start, n);
+        for (auto& line : combs)
+            line.advance (n);
+        for (auto& line : allPasses)
+            line.advance (n);
+        start += n;
+    }
+}
+
+void CombReverb::processStretch (float* left, float* right, int numSamples) noexcept
+{
+    float* combAt[numCombLines];
+    float* allPassAt[numAllPassLines];
+    for (size_t c = 0; c < numCombLines; ++c)
+        combAt[c] = combs[c].current();
+    for (size_t a = 0; a < numAllPassLines; ++a)
+        allPassAt[a] = allPasses[a].current();
+    // The combs' low-pass states stay in registers through the stretch.
+    using Lanes = juce::dsp::SIMDRegister<float>;
+    constexpr int lanes = static_cast<int> (Lanes::SIMDNumElements), groups = numCombLines / lanes;
+    static_assert (numCombLines % lanes == 0);
+    Lanes last[groups];
+    for (int g = 0; g < groups; ++g)
+        last[g] = Lanes::fromRawArray (combLast.data() + g * lanes);
+    const auto tenth = Lanes::expand (undenormaliseOffset);
+
     for (int i = 0; i < numSamples; ++i)
     {
-        const float input = (left[i] + right[i]) * gain;
-        float outL = 0, outR = 0;
+        const auto input = Lanes::expand ((left[i] + right[i]) * gain);
         const float damp = damping.getNextValue();
-        const float fb = feedback.getNextValue();
-        for (size_t j = 0; j < numCombs; ++j)
+        const auto keep = Lanes::expand (1.0f - damp), damped = Lanes::expand (damp);
+        const auto fb = Lanes::expand (feedback.getNextValue());
+
+        alignas (Lanes::SIMDRegisterSize) float out[numCombLines];
+        alignas (Lanes::SIMDRegisterSize) float written[numCombLines];
+        for (int c = 0; c < numCombLines; ++c)
+            out[c] = combAt[c][i];
+        // Each comb's recurrence with its undenormalising, lane by lane.
+        for (int g = 0; g < groups; ++g)
         {
-            outL += combs[0][j].process (input, damp, fb);
-            outR += combs[1][j].process (input, damp, fb);
+            auto l = (Lanes::fromRawArray (out + g * lanes) * keep) + (last[g] * damped);
+            l = (l + tenth) - tenth;
+            last[g] = l;
+            auto w = input + (l * fb);
+            w = (w + tenth) - tenth;
+            w.copyToRawArray (written + g * lanes);
         }
-        for (size_t j = 0; j < numAllPasses; ++j)
+        for (int c = 0; c < numCombLines; ++c)
+            combAt[c][i] = written[c];
+
+        float outL = 0, outR = 0;
+        for (int j = 0; j < numCombs; ++j)
         {
-            outL = allPasses[0][j].process (outL);
-            outR = allPasses[1][j].process (outR);
+            outL += out[j];
+            outR += out[numCombs + j];
         }
+        for (int j = 0; j < numAllPasses; ++j)
+        {
+            outL = allPass (allPassAt[j][i], outL);
+            outR = allPass (allPassAt[numAllPasses + j][i], outR);
+        }
+
         const float dry = dryGain.getNextValue();
         const float wet1 = wetGain1.getNextValue();
         const float wet2 = wetGain2.getNextValue();
         left[i] = outL * wet1 + outR * wet2 + left[i] * dry;
         right[i] = outR * wet1 + outL * wet2 + right[i] * dry;
     }
+    for (int g = 0; g < groups; ++g)
+        last[g].copyToRawArray (combLast.data() + g * lanes);
 }

@@ -57,6 +57,8 @@ void SweptChorus::update() noexcept
     wetVolume.setTargetValue (wet);
 }
 
+// Works in two passes over short stretches: first every sample's delay, with the sine calls
+// back to back and free of the line's memory traffic, then each channel's line on its own.
 void SweptChorus::process (const juce::dsp::ProcessContextReplacing<float>& context) noexcept
 {
     auto& block = context.getOutputBlock();
@@ -66,41 +68,102 @@ void SweptChorus::process (const juce::dsp::ProcessContextReplacing<float>& cont
     for (int ch = 0; ch < channels; ++ch)
         data[ch] = block.getChannelPointer (static_cast<size_t> (ch));
 
-    const float baseIncrement = juce::MathConstants<float>::twoPi / static_cast<float> (sampleRate);
-    const auto longestDelay = static_cast<float> (lineLength - 1);
-
-    for (int i = 0; i < n; ++i)
+    for (int start = 0; start < n; start += stretchLength)
     {
-        const float sweep = std::sin (phase.advance (baseIncrement * lfoFrequency.getNextValue())
-                                      - juce::MathConstants<float>::pi)
-                            * lfoVolume.getNextValue();
-        const float delayMs = std::max (shortestDelayMs, sweepMsPerLfo * sweep + centreDelay);
-        const float delay = juce::jlimit (0.0f, longestDelay, static_cast<float> (delayMs * sampleRate / 1000.0));
-        // Never negative, so truncation is the floor.
-        const int whole = static_cast<int> (delay);
-        const float fraction = delay - static_cast<float> (whole);
-
-        // Both indices stay below twice the length: one subtraction wraps them.
-        int index1 = position + whole, index2 = index1 + 1;
-        if (index1 >= lineLength)
-            index1 -= lineLength;
-        if (index2 >= lineLength)
-            index2 -= lineLength;
-
-        const float wetGain = wetVolume.getNextValue();
-        const float dryGain = dryVolume.getNextValue();
+        const int length = std::min (stretchLength, n - start);
+        Stretch stretch;
+        sweepStretch (stretch, length, channels);
         for (int ch = 0; ch < channels; ++ch)
-        {
-            auto& line = lines[static_cast<size_t> (ch)];
-            const float dry = data[ch][i];
-            line[static_cast<size_t> (position)] = dry - lastOutput[static_cast<size_t> (ch)];
-            const float v1 = line[static_cast<size_t> (index1)];
-            const float v2 = line[static_cast<size_t> (index2)];
-            const float wet = v1 + fraction * (v2 - v1);
-            lastOutput[static_cast<size_t> (ch)] = wet * feedbackVolume[static_cast<size_t> (ch)].getNextValue();
-            data[ch][i] = wet * wetGain + dry * dryGain;
-        }
-        position = position == 0 ? lineLength - 1 : position - 1;
+            runLine (static_cast<size_t> (ch), stretch, data[ch] + start, length);
+        position = ((position - length) % lineLength + lineLength) % lineLength;
     }
     written = std::min (lineLength, written + n);
+}
+
+namespace
+{
+// The ramp's next n values; a ramp standing still gives its target throughout.
+template <typename Smoothed>
+void takeRamp (Smoothed& ramp, float* out, int n) noexcept
+{
+    if (! ramp.isSmoothing())
+    {
+        std::fill_n (out, n, ramp.getTargetValue());
+        return;
+    }
+    for (int i = 0; i < n; ++i)
+        out[i] = ramp.getNextValue();
+}
+} // namespace
+
+// The ramps and the LFO's phase run first, each in a loop of its own and held in locals, then
+// the sine calls, then the delays in a loop free of calls and dependencies, which the compiler
+// vectorises.
+void SweptChorus::sweepStretch (Stretch& stretch, int length, int channels) noexcept
+{
+    const float baseIncrement = juce::MathConstants<float>::twoPi / static_cast<float> (sampleRate);
+    float sweep[stretchLength], volume[stretchLength], frequency[stretchLength];
+    takeRamp (lfoFrequency, frequency, length);
+    takeRamp (lfoVolume, volume, length);
+    takeRamp (wetVolume, stretch.wetGain, length);
+    takeRamp (dryVolume, stretch.dryGain, length);
+    for (int ch = 0; ch < channels; ++ch)
+        takeRamp (feedbackVolume[static_cast<size_t> (ch)], stretch.feedback[ch], length);
+
+    auto lfo = phase;
+    for (int i = 0; i < length; ++i)
+        sweep[i] = lfo.advance (baseIncrement * frequency[i]) - juce::MathConstants<float>::pi;
+    phase = lfo;
+    for (int i = 0; i < length; ++i)
+        sweep[i] = std::sin (sweep[i]) * volume[i];
+
+    const auto longestDelay = static_cast<float> (lineLength - 1);
+    auto toDelays = [&] (auto msToSamples)
+    {
+        for (int i = 0; i < length; ++i)
+        {
+            const float delayMs = std::max (shortestDelayMs, sweepMsPerLfo * sweep[i] + centreDelay);
+            const float delay = juce::jlimit (0.0f, longestDelay, static_cast<float> (msToSamples (delayMs)));
+            // Never negative, so truncation is the floor.
+            const int whole = static_cast<int> (delay);
+            stretch.whole[i] = whole;
+            stretch.fraction[i] = delay - static_cast<float> (whole);
+        }
+    };
+    // A whole number of samples per millisecond makes the product exact, so it gives what the
+    // division gives without its cost.
+    const double samplesPerMs = sampleRate / 1000.0;
+    if (samplesPerMs == std::floor (samplesPerMs) && samplesPerMs * 1000.0 == sampleRate)
+        toDelays ([samplesPerMs] (float ms) { return ms * samplesPerMs; });
+    else
+        toDelays ([hz = sampleRate] (float ms) { return ms * hz / 1000.0; });
+}
+
+void SweptChorus::runLine (size_t ch, const Stretch& stretch, float* samples, int length) noexcept
+{
+    float* line = lines[ch].data();
+    const float* feedbackGain = stretch.feedback[ch];
+    const int size = lineLength;
+    float last = lastOutput[ch];
+    int pos = position;
+
+    for (int i = 0; i < length; ++i)
+    {
+        // Both indices stay below twice the length: one subtraction wraps them.
+        int index1 = pos + stretch.whole[i], index2 = index1 + 1;
+        if (index1 >= size)
+            index1 -= size;
+        if (index2 >= size)
+            index2 -= size;
+
+        const float dry = samples[i];
+        line[pos] = dry - last;
+        const float v1 = line[index1];
+        const float v2 = line[index2];
+        const float wet = v1 + stretch.fraction[i] * (v2 - v1);
+        last = wet * feedbackGain[i];
+        samples[i] = wet * stretch.wetGain[i] + dry * stretch.dryGain[i];
+        pos = pos == 0 ? size - 1 : pos - 1;
+    }
+    lastOutput[ch] = last;
 }

@@ -41,6 +41,18 @@ private:
 
     void update() noexcept;
 
+    // The per-sample settings of a stretch of the block: the delay and the mix both channels
+    // share, and each channel's feedback.
+    static constexpr int stretchLength = 64;
+    struct Stretch
+    {
+        int whole[stretchLength];
+        float fraction[stretchLength], wetGain[stretchLength], dryGain[stretchLength];
+        float feedback[maxChannels][stretchLength];
+    };
+    void sweepStretch (Stretch&, int length, int channels) noexcept;
+    void runLine (size_t channel, const Stretch&, float* samples, int length) noexcept;
+
     double sampleRate = 44100.0;
     float rate = 1.0f, depth = 0.25f, feedback = 0.0f, mix = 0.5f, centreDelay = 7.0f;
 

@@ -97,8 +97,9 @@ void BCAP::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
     hostBlockCapacity = n;
     chainOrder.forget();
 
-    for (auto* bank : { &hpFilters, &lpFilters, &splitFilters, &splitPostFilters })
+    for (auto* bank : { &hpFilters, &lpFilters })
         bank->prepare (sampleRate, bank == &hpFilters ? TptFilter::Type::highpass : TptFilter::Type::lowpass);
+    splitLowPasses.prepare (sampleRate, twoN);
 
     oversampling.initProcessing (static_cast<size_t> (n));
     oversampling.reset();
@@ -207,8 +208,9 @@ void BCAP::clearDspState() noexcept
     freezeLooper.reset();
     combFilter.reset();
 
-    for (auto* bank : { &hpFilters, &lpFilters, &splitFilters, &splitPostFilters })
+    for (auto* bank : { &hpFilters, &lpFilters })
         bank->reset();
+    splitLowPasses.reset();
     for (auto& f : dcBlockers)
         f.reset();
 

@@ -21,12 +21,14 @@
 #include "engine/dsp/DryDelay.h"
 #include "engine/dsp/FreezeLooper.h"
 #include "engine/dsp/GainRamp.h"
+#include "engine/dsp/HalfBandOversampler.h"
 #include "engine/dsp/StereoDelay.h"
 #include "engine/dsp/ChorusIdle.h"
 #include "engine/dsp/IdleCountdown.h"
 #include "engine/dsp/SwitchFade.h"
 #include "engine/dsp/grask/GraskQuantiser.h"
 #include "engine/dsp/grask/GraskRateReducer.h"
+#include "engine/dsp/grask/SplitLowPasses.h"
 #include "engine/lfo/LfoState.h"
 #include "engine/processor/StereoSampleFifo.h"
 #include "engine/dsp/CombReverb.h"
@@ -118,9 +120,7 @@ public:
     StereoDelay stereoDelay;
     CombFilter combFilter;
     FreezeLooper freezeLooper;
-    juce::dsp::Oversampling<float> oversampling {
-        2, 1, juce::dsp::Oversampling<float>::filterHalfBandFIREquiripple, true, false
-    };
+    HalfBandOversampler oversampling;
     int preparedBlockSize = 0;
     DryDelay dryPath;
     float limiterGain = 1.0f;
@@ -165,7 +165,8 @@ private:
     bool wasPlaying = false;
     bool transportResetWaiting = false; // a transport stop's reset waits for the output to fade out
 
-    TptFilterBank hpFilters, lpFilters, splitFilters, splitPostFilters;
+    TptFilterBank hpFilters, lpFilters;
+    SplitLowPasses splitLowPasses;
     // Double precision: the 5 Hz poles sit so close to 1 that float arithmetic adds a wander
     // of about 1e-3, which swamps a fine quantiser's noise.
     std::array<juce::dsp::IIR::Filter<double>, 2> dcBlockers;

@@ -62,8 +62,9 @@ void BCAP::resetOnTransportStop() noexcept
 {
     graskRateReducer.reset();
     graskQuantiser.reset();
-    for (auto* bank : { &hpFilters, &lpFilters, &splitFilters, &splitPostFilters })
+    for (auto* bank : { &hpFilters, &lpFilters })
         bank->reset();
+    splitLowPasses.reset();
     for (auto& f : dcBlockers)
         f.reset();
 }

@@ -29,8 +29,9 @@ void BCAP::prepareForRunningRate (bool oversampled, int hostSamples, int latency
     const int runningSamples = oversampled ? 2 * hostSamples : hostSamples;
 
     useRateSet (oversampled);
-    for (auto* bank : { &hpFilters, &lpFilters, &splitFilters, &splitPostFilters })
+    for (auto* bank : { &hpFilters, &lpFilters })
         bank->prepare (runningRate, bank == &hpFilters ? TptFilter::Type::highpass : TptFilter::Type::lowpass);
+    splitLowPasses.setRate (runningRate);
     // Sized for the largest block in prepareToPlay; here it only needs its memories cleared.
     oversampling.reset();
 

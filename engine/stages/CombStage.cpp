@@ -29,27 +29,35 @@ void BCAP::applyComb (juce::AudioBuffer<float>& buffer, const BlockValues& v)
         return;
     }
 
+    // The settings of a stretch come first, sample by sample, then each channel runs through it.
     // The loop gain costs a pow; it is worked out again only when the feedback moves.
+    constexpr int stretchLength = 64;
+    comb::Tap taps[stretchLength];
+    float gains[stretchLength];
     float lastFeedback = -1.0f, gain = 0.0f;
 
-    for (int i = 0; i < n; ++i)
+    for (int start = 0; start < n; start += stretchLength)
     {
-        float f = feedbackSmoother.getNextValue();
-        float q = frequencySmoother.getNextValue();
-        const float s = lfo.next();
-        if (modulatesFrequency)
-            q = std::clamp (q + s, 0.0f, 1.0f);
-        if (modulatesFeedback)
-            f = std::clamp (f + s, 0.0f, 1.0f);
-
-        if (f != lastFeedback)
+        const int length = std::min (stretchLength, n - start);
+        for (int i = 0; i < length; ++i)
         {
-            gain = comb::loopGainFor (f);
-            lastFeedback = f;
-        }
-        const auto tap = comb::tapFor (q, v.runningRate, maxDelay);
+            float f = feedbackSmoother.getNextValue();
+            float q = frequencySmoother.getNextValue();
+            const float s = lfo.next();
+            if (modulatesFrequency)
+                q = std::clamp (q + s, 0.0f, 1.0f);
+            if (modulatesFeedback)
+                f = std::clamp (f + s, 0.0f, 1.0f);
 
+            if (f != lastFeedback)
+            {
+                gain = comb::loopGainFor (f);
+                lastFeedback = f;
+            }
+            gains[i] = gain;
+            taps[i] = comb::tapFor (q, v.runningRate, maxDelay);
+        }
         for (size_t ch = 0; ch < (size_t) numChannels; ++ch)
-            samples[ch][i] = combFilter.process (ch, tap, gain, samples[ch][i]);
+            combFilter.processTaps (ch, taps, gains, samples[ch] + start, length);
     }
 }

@@ -7,14 +7,6 @@
 namespace
 {
 constexpr int maxChannels = 2;
-
-// The bank's pair of low-passes on each channel, in series, retuned per sample.
-template <typename Write>
-void lowPassPairs (TptFilterBank& bank, float* const* in, int numChannels, const float* cutoffs,
-                   const float* resonances, int n, Write write) noexcept
-{
-    bank.processPairs (in, numChannels, n, [&] (int i) { bank.tune (cutoffs[i], resonances[i]); }, write);
-}
 } // namespace
 
 void BCAP::applyGraskSplit (juce::AudioBuffer<float>& buffer, const BlockValues& v)
@@ -22,15 +14,14 @@ void BCAP::applyGraskSplit (juce::AudioBuffer<float>& buffer, const BlockValues&
     // The split memories are sized for the largest running block; anything beyond passes unchanged.
     const auto n = std::min ({ buffer.getNumSamples(), splitBuffer.getNumSamples(), static_cast<int> (splitCutoffs.size()) });
     const auto numChannels = std::min ({ buffer.getNumChannels(), splitBuffer.getNumChannels(), maxChannels });
-    const auto* cutoffs = splitCutoffs.data();
-    const auto* resonances = splitResonances.data();
 
     modulateSplit (smoothers[smSplitCut], smoothers[smSplitRes], lfos[static_cast<size_t> (LfoId::split)],
                    v.splitLfoMode, v.runningRate, splitCutoffs.data(), splitResonances.data(), n);
+    splitLowPasses.tune (splitCutoffs.data(), splitResonances.data(), n);
 
     auto* const* x = buffer.getArrayOfWritePointers();
     auto* const* low = splitBuffer.getArrayOfWritePointers();
-    lowPassPairs (splitFilters, x, numChannels, cutoffs, resonances, n, [x, low] (int ch, int i, float y)
+    splitLowPasses.run (SplitLowPasses::takeOut, x, numChannels, n, [x, low] (int ch, int i, float y)
     {
         low[ch][i] = y;
         x[ch][i] -= y;
@@ -41,7 +32,7 @@ void BCAP::applyGraskSplit (juce::AudioBuffer<float>& buffer, const BlockValues&
     applyGrask (lowBand, v);
 
     if (v.splitFilter)
-        lowPassPairs (splitPostFilters, low, numChannels, cutoffs, resonances, n, [low] (int ch, int i, float y) { low[ch][i] = y; });
+        splitLowPasses.run (SplitLowPasses::filterAgain, low, numChannels, n, [low] (int ch, int i, float y) { low[ch][i] = y; });
 
     applySlew (lowBand, v);
 

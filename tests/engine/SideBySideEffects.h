@@ -4,7 +4,7 @@
 #include <juce_dsp/juce_dsp.h>
 
 // Runs a JUCE effect and the one that reproduces it over the same random stereo blocks, each
-// of a random length up to 512 samples, at 48 and 96 kHz, and requires the same float for every
+// of a random length up to 512 samples, at 44.1, 48 and 96 kHz, and requires the same float for every
 // sample. Every `changeEvery` blocks `change (block, random)` gives both new settings; after
 // the first block and halfway through each rate both are reset.
 template <typename Reference, typename Ours, typename Change>
@@ -13,7 +13,7 @@ void expectTheSameOutputBitForBit (Reference& reference, Ours& ours, juce::Rando
     constexpr int maxBlock = 512, blocks = 400;
     juce::AudioBuffer<float> expected (2, maxBlock), actual (2, maxBlock);
 
-    for (double rate : { 48000.0, 96000.0 })
+    for (double rate : { 44100.0, 48000.0, 96000.0 })
     {
         const juce::dsp::ProcessSpec spec { rate, maxBlock, 2 };
         reference.prepare (spec);
