@@ -1,4 +1,5 @@
 #include "engine/dsp/Saturation.h"
+#include "engine/dsp/VectorTanh.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,10 +13,18 @@ constexpr float toneSpan = 24.0f;
 constexpr double twoPi = 6.283185307179586;
 } // namespace
 
-float saturationDrive (float x, float drive) noexcept
+namespace
+{
+float driveArgument (float x, float drive) noexcept
 {
     const float l = (maxExtraGain * drive * drive + 1.0f) * x;
-    return std::tanh (l + pushAmount * drive * l * std::abs (l));
+    return l + pushAmount * drive * l * std::abs (l);
+}
+} // namespace
+
+float saturationDrive (float x, float drive) noexcept
+{
+    return std::tanh (driveArgument (x, drive));
 }
 
 float toneCutoffHz (float tone) noexcept
@@ -50,8 +59,11 @@ void processSaturationDrive (juce::AudioBuffer<float>& buffer, PerSampleLfo::Smo
             k = std::clamp (k + s, 0.0f, 1.0f);
 
         for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
-            data[ch][i] = saturationDrive (data[ch][i], k);
+            data[ch][i] = driveArgument (data[ch][i], k);
     }
+    // The same bits as saturationDrive's std::tanh, four samples at a time.
+    for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+        VectorTanh::inPlace (data[ch], buffer.getNumSamples());
 }
 
 void processSaturationTone (juce::AudioBuffer<float>& buffer, std::array<float, 2>& state,
