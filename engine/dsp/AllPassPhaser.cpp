@@ -1,7 +1,9 @@
 #include "engine/dsp/AllPassPhaser.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <emmintrin.h>
 
 namespace
@@ -189,12 +191,14 @@ bool AllPassPhaser::runsWithoutFeedback (float* const* data, int channels, int n
         if (volume.isSmoothing() || volume.getTargetValue() != 0.0f || lastOutput[(size_t) ch] != 0.0f)
             return false;
     }
+    // On the bits, so that the loop vectorises: an all-ones exponent is infinite or NaN.
+    constexpr std::uint32_t exponent = 0x7f800000u, negativeZero = 0x80000000u;
     bool plain = true;
     for (int ch = 0; ch < channels; ++ch)
         for (int i = 0; i < n; ++i)
         {
-            const float x = data[ch][i];
-            plain &= std::isfinite (x) && ! (x == 0.0f && std::signbit (x));
+            const auto bits = std::bit_cast<std::uint32_t> (data[ch][i]);
+            plain &= (bits & exponent) != exponent && bits != negativeZero;
         }
     return plain;
 }

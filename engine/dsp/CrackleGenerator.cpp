@@ -21,6 +21,19 @@ constexpr float crackleLevel = 0.21f;
 constexpr float hissLevel = 0.065f;
 constexpr double highPassOmega = 879.646; // 2 pi x 140 Hz
 
+// Whether any sample of any channel is NaN, in a loop that vectorises (x != x only for NaN).
+bool holdsNaN (const juce::AudioBuffer<float>& buffer) noexcept
+{
+    bool nan = false;
+    for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+    {
+        const auto* x = buffer.getReadPointer (ch);
+        for (int i = 0; i < buffer.getNumSamples(); ++i)
+            nan |= x[i] != x[i];
+    }
+    return nan;
+}
+
 int clampedInterval (double samples) noexcept
 {
     return static_cast<int> (std::clamp (samples, 0.0, static_cast<double> (noBurstHi)));
@@ -93,16 +106,6 @@ void CrackleGenerator::process (juce::AudioBuffer<float>& buffer, float noiseAmo
 
     const float a = noiseAmount * noiseAmount * noiseAmount;
 
-    double sum = 0.0;
-    for (int ch = 0; ch < numChannels; ++ch)
-    {
-        const auto* x = buffer.getReadPointer (ch);
-        for (int i = 0; i < numSamples; ++i)
-            sum += (double) x[i] * x[i];
-    }
-    const auto rms = static_cast<float> (std::sqrt (sum / ((double) numChannels * numSamples)));
-    const float follower = std::sqrt (std::clamp (2.0f * rms, 0.0f, 1.0f));
-
     const float q = burstsPerSecondAtFull * a;
     const auto interval = burstInterval (q, runningRate);
     if (q != lastRate)
@@ -122,8 +125,9 @@ void CrackleGenerator::process (juce::AudioBuffer<float>& buffer, float noiseAmo
     // With no noise, no impulse sounding and the high-pass at rest, each sample gets exactly +0
     // added (which turns a -0 into +0) and the high-pass stays at rest; only the random draws
     // are left out, and the generator is randomly seeded. A NaN in the block makes the level
-    // follower, and with it the whole block, NaN: that block takes the full loop.
-    if (a == 0.0f && active == 0 && highPassAtRest() && ! std::isnan (rms))
+    // follower, and with it the whole block, NaN: that block takes the full loop. The level
+    // itself is only needed there.
+    if (a == 0.0f && active == 0 && highPassAtRest() && ! holdsNaN (buffer))
     {
         for (int ch = 0; ch < channels; ++ch)
             for (int i = 0; i < numSamples; ++i)
@@ -133,6 +137,16 @@ void CrackleGenerator::process (juce::AudioBuffer<float>& buffer, float noiseAmo
         highPassOut = {};
         return;
     }
+
+    double sum = 0.0;
+    for (int ch = 0; ch < numChannels; ++ch)
+    {
+        const auto* x = buffer.getReadPointer (ch);
+        for (int i = 0; i < numSamples; ++i)
+            sum += (double) x[i] * x[i];
+    }
+    const auto rms = static_cast<float> (std::sqrt (sum / ((double) numChannels * numSamples)));
+    const float follower = std::sqrt (std::clamp (2.0f * rms, 0.0f, 1.0f));
 
     for (int i = 0; i < numSamples; ++i)
     {

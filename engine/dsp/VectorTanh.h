@@ -28,8 +28,8 @@ inline __m128 scaled (__m128 y, __m128i k) noexcept
 
 // expm1 of a, for a in (-2, 0] and [2, 44): the argument is reduced by k ln 2, the polynomial
 // runs on the rest r, and the result is rebuilt for the k the range gives (0, -1, -2 or -3
-// below zero, 3 to 64 above).
-inline __m128 expm1 (__m128 a) noexcept
+// below zero, 3 to 64 above). Without positive lanes the rebuilds for k from 3 on are left out.
+inline __m128 expm1 (__m128 a, bool anyPositive) noexcept
 {
     const __m128 one = f (1.0f);
     const __m128i magnitude = _mm_and_si128 (_mm_castps_si128 (a), i (0x7fffffff));
@@ -62,13 +62,15 @@ inline __m128 expm1 (__m128 a) noexcept
     const __m128 ek = _mm_sub_ps (_mm_sub_ps (_mm_mul_ps (r, _mm_sub_ps (e, c)), c), hxs);
     const __m128 atMinusOne = _mm_sub_ps (_mm_mul_ps (f (0.5f), _mm_sub_ps (r, ek)), f (0.5f));
     const __m128 wide = _mm_sub_ps (scaled (_mm_sub_ps (one, _mm_sub_ps (ek, r)), k), one);
-    const __m128 twoToMinusK = _mm_castsi128_ps (_mm_slli_epi32 (_mm_sub_epi32 (i (0x7f), k), 23));
-    const __m128 small = scaled (_mm_sub_ps (_mm_sub_ps (one, twoToMinusK), _mm_sub_ps (ek, r)), k);
-    const __m128 large = scaled (_mm_add_ps (_mm_sub_ps (r, _mm_add_ps (ek, twoToMinusK)), one), k);
-
-    const __m128i outside = _mm_or_si128 (_mm_cmplt_epi32 (k, i (-1)), _mm_cmpgt_epi32 (k, i (56)));
-    __m128 y = pick (_mm_cmplt_epi32 (k, i (23)), small, large);
-    y = pick (outside, wide, y);
+    __m128 y = wide;
+    if (anyPositive)
+    {
+        const __m128 twoToMinusK = _mm_castsi128_ps (_mm_slli_epi32 (_mm_sub_epi32 (i (0x7f), k), 23));
+        const __m128 small = scaled (_mm_sub_ps (_mm_sub_ps (one, twoToMinusK), _mm_sub_ps (ek, r)), k);
+        const __m128 large = scaled (_mm_add_ps (_mm_sub_ps (r, _mm_add_ps (ek, twoToMinusK)), one), k);
+        const __m128i outside = _mm_or_si128 (_mm_cmplt_epi32 (k, i (-1)), _mm_cmpgt_epi32 (k, i (56)));
+        y = pick (outside, wide, pick (_mm_cmplt_epi32 (k, i (23)), small, large));
+    }
     y = pick (_mm_cmpeq_epi32 (k, i (-1)), atMinusOne, y);
     y = pick (noShift, atZero, y);
     return pick (tiny, a, y);
@@ -85,12 +87,12 @@ inline __m128 of (__m128 x) noexcept
     const __m128i atLeastOne = _mm_cmpgt_epi32 (magnitude, i (0x3f7fffff));
     const __m128i saturated = _mm_cmpgt_epi32 (magnitude, i (0x41afffff)); // |x| >= 22, infinity too
 
-    // |x| >= 1 takes expm1 (2|x|), below it expm1 (-2|x|).
+    // |x| >= 1 takes 1 - 2 / (t + 2) of t = expm1 (2|x|), below it -t / (t + 2) of t = expm1 (-2|x|).
     const __m128 twice = _mm_mul_ps (two, ax);
-    const __m128 t = expm1 (pick (atLeastOne, twice, _mm_xor_ps (twice, f (-0.0f))));
-    const __m128 above = _mm_sub_ps (one, _mm_div_ps (two, _mm_add_ps (t, two)));
-    const __m128 below = _mm_div_ps (_mm_xor_ps (t, f (-0.0f)), _mm_add_ps (t, two));
-    __m128 z = pick (atLeastOne, above, below);
+    const bool anyAtLeastOne = _mm_movemask_ps (_mm_castsi128_ps (atLeastOne)) != 0;
+    const __m128 t = expm1 (pick (atLeastOne, twice, _mm_xor_ps (twice, f (-0.0f))), anyAtLeastOne);
+    const __m128 q = _mm_div_ps (pick (atLeastOne, two, _mm_xor_ps (t, f (-0.0f))), _mm_add_ps (t, two));
+    __m128 z = pick (atLeastOne, _mm_sub_ps (one, q), q);
     z = pick (saturated, one, z);
     z = _mm_or_ps (z, sign);
     const __m128 nan = _mm_cmpunord_ps (x, x);
@@ -106,10 +108,11 @@ inline void inPlace (float* data, int n) noexcept
     if (i == n)
         return;
     alignas (16) float tail[4] = {};
-    for (int j = i; j < n; ++j)
-        tail[j - i] = data[j];
+    const int rest = n - i;
+    for (int j = 0; j < rest && j < 4; ++j)
+        tail[j] = data[i + j];
     _mm_store_ps (tail, of (_mm_load_ps (tail)));
-    for (int j = i; j < n; ++j)
-        data[j] = tail[j - i];
+    for (int j = 0; j < rest && j < 4; ++j)
+        data[i + j] = tail[j];
 }
 } // namespace VectorTanh
