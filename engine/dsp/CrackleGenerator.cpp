@@ -1,7 +1,9 @@
 #include "engine/dsp/CrackleGenerator.h"
+#include "engine/dsp/SampleScan.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -21,17 +23,12 @@ constexpr float crackleLevel = 0.21f;
 constexpr float hissLevel = 0.065f;
 constexpr double highPassOmega = 879.646; // 2 pi x 140 Hz
 
-// Whether any sample of any channel is NaN, in a loop that vectorises (x != x only for NaN).
 bool holdsNaN (const juce::AudioBuffer<float>& buffer) noexcept
 {
-    bool nan = false;
     for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
-    {
-        const auto* x = buffer.getReadPointer (ch);
-        for (int i = 0; i < buffer.getNumSamples(); ++i)
-            nan |= x[i] != x[i];
-    }
-    return nan;
+        if (anyBeyond (buffer.getReadPointer (ch), buffer.getNumSamples(), std::numeric_limits<float>::infinity()))
+            return true;
+    return false;
 }
 
 int clampedInterval (double samples) noexcept

@@ -61,6 +61,16 @@ void applyDryWetMix (juce::AudioBuffer<float>& buffer, const juce::AudioBuffer<f
     const int channels = juce::jmin (buffer.getNumChannels(), dry.getNumChannels());
     auto* const* wet = buffer.getArrayOfWritePointers();
     const auto* const* dryData = dry.getArrayOfReadPointers();
+    if (! mix.isSmoothing())
+    {
+        const auto w = mix.getTargetValue();
+        if (w >= 1.0f)
+            return;
+        for (int ch = 0; ch < channels; ++ch)
+            for (int i = 0; i < buffer.getNumSamples(); ++i)
+                wet[ch][i] = (1.0f - w) * dryData[ch][i] + w * wet[ch][i];
+        return;
+    }
     for (int i = 0; i < buffer.getNumSamples(); ++i)
     {
         const auto w = mix.getNextValue();
