@@ -1,9 +1,9 @@
 #include "engine/dsp/AllPassPhaser.h"
+#include "engine/dsp/SampleScan.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
+#include <limits>
 #include <emmintrin.h>
 
 namespace
@@ -191,16 +191,10 @@ bool AllPassPhaser::runsWithoutFeedback (float* const* data, int channels, int n
         if (volume.isSmoothing() || volume.getTargetValue() != 0.0f || lastOutput[(size_t) ch] != 0.0f)
             return false;
     }
-    // On the bits, so that the loop vectorises: an all-ones exponent is infinite or NaN.
-    constexpr std::uint32_t exponent = 0x7f800000u, negativeZero = 0x80000000u;
-    bool plain = true;
     for (int ch = 0; ch < channels; ++ch)
-        for (int i = 0; i < n; ++i)
-        {
-            const auto bits = std::bit_cast<std::uint32_t> (data[ch][i]);
-            plain &= (bits & exponent) != exponent && bits != negativeZero;
-        }
-    return plain;
+        if (anyBeyond (data[ch], n, std::numeric_limits<float>::max()) || anyNegativeZero (data[ch], n))
+            return false;
+    return true;
 }
 
 // No stage then waits for the last stage's output of the sample before: stage k runs sample i

@@ -19,3 +19,18 @@ inline bool anyBeyond (const float* x, int n, float limit) noexcept
         found |= ! (std::abs (x[i]) <= limit);
     return found;
 }
+
+// Whether any of the n samples is -0 (which compares equal to +0, so only its bits tell).
+inline bool anyNegativeZero (const float* x, int n) noexcept
+{
+    constexpr int negativeZero = static_cast<int> (0x80000000u);
+    const __m128i pattern = _mm_set1_epi32 (negativeZero);
+    __m128i found = _mm_setzero_si128();
+    int i = 0;
+    for (; i + 4 <= n; i += 4)
+        found = _mm_or_si128 (found, _mm_cmpeq_epi32 (_mm_castps_si128 (_mm_loadu_ps (x + i)), pattern));
+    bool any = _mm_movemask_epi8 (found) != 0;
+    for (; i < n; ++i)
+        any |= x[i] == 0.0f && std::signbit (x[i]);
+    return any;
+}

@@ -2,6 +2,7 @@
 
 #include "engine/dsp/SampleScan.h"
 
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -19,5 +20,18 @@ TEST (SampleScan, findsOneSampleBeyondTheLimitAnywhere)
                 std::vector<float> x ((size_t) n, 0.5f);
                 x[(size_t) at] = c.value;
                 EXPECT_EQ (anyBeyond (x.data(), n, c.limit), c.beyond) << c.value << " at " << at << " of " << n;
+            }
+}
+
+// A -0 anywhere is found; +0 and other values are not.
+TEST (SampleScan, findsANegativeZeroAnywhere)
+{
+    for (const int n : { 1, 3, 8, 11 })
+        for (int at = 0; at < n; ++at)
+            for (const float value : { -0.0f, 0.0f, -1.0e-30f })
+            {
+                std::vector<float> x ((size_t) n, 0.5f);
+                x[(size_t) at] = value;
+                EXPECT_EQ (anyNegativeZero (x.data(), n), std::signbit (value) && value == 0.0f) << value << " at " << at << " of " << n;
             }
 }
