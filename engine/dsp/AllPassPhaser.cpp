@@ -92,16 +92,24 @@ void AllPassPhaser::sweep (int updates) noexcept
 {
     constexpr float pi = juce::MathConstants<float>::pi;
     const float baseIncrement = juce::MathConstants<float>::twoPi / lfoRate();
+    // At a volume of 0 at rest every swing is a signed zero, whatever the sine: the phase still
+    // advances, the sine is left out.
+    const bool silent = ! lfoVolume.isSmoothing() && lfoVolume.getTargetValue() == 0.0f;
+    auto swing = [&] (float increment)
+    {
+        const float at = phase.advance (increment);
+        return silent ? 0.0f : std::sin (at - pi);
+    };
     if (lfoFrequency.isSmoothing())
     {
         for (int k = 0; k < updates; ++k)
-            cutoffs[(size_t) k] = std::sin (phase.advance (baseIncrement * lfoFrequency.getNextValue()) - pi);
+            cutoffs[(size_t) k] = swing (baseIncrement * lfoFrequency.getNextValue());
     }
     else
     {
         const float increment = baseIncrement * lfoFrequency.getNextValue();
         for (int k = 0; k < updates; ++k)
-            cutoffs[(size_t) k] = std::sin (phase.advance (increment) - pi);
+            cutoffs[(size_t) k] = swing (increment);
     }
 
     if (! lfoVolume.isSmoothing())
