@@ -1,7 +1,10 @@
 #include "engine/dsp/AllPassPhaser.h"
+#include "engine/dsp/SampleScan.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <emmintrin.h>
 
 namespace
 {
@@ -89,16 +92,24 @@ void AllPassPhaser::sweep (int updates) noexcept
 {
     constexpr float pi = juce::MathConstants<float>::pi;
     const float baseIncrement = juce::MathConstants<float>::twoPi / lfoRate();
+    // At a volume of 0 at rest every swing is a signed zero, whatever the sine: the phase still
+    // advances, the sine is left out.
+    const bool silent = ! lfoVolume.isSmoothing() && lfoVolume.getTargetValue() == 0.0f;
+    auto swing = [&] (float increment)
+    {
+        const float at = phase.advance (increment);
+        return silent ? 0.0f : std::sin (at - pi);
+    };
     if (lfoFrequency.isSmoothing())
     {
         for (int k = 0; k < updates; ++k)
-            cutoffs[(size_t) k] = std::sin (phase.advance (baseIncrement * lfoFrequency.getNextValue()) - pi);
+            cutoffs[(size_t) k] = swing (baseIncrement * lfoFrequency.getNextValue());
     }
     else
     {
         const float increment = baseIncrement * lfoFrequency.getNextValue();
         for (int k = 0; k < updates; ++k)
-            cutoffs[(size_t) k] = std::sin (phase.advance (increment) - pi);
+            cutoffs[(size_t) k] = swing (increment);
     }
 
     if (! lfoVolume.isSmoothing())
@@ -188,18 +199,18 @@ bool AllPassPhaser::runsWithoutFeedback (float* const* data, int channels, int n
         if (volume.isSmoothing() || volume.getTargetValue() != 0.0f || lastOutput[(size_t) ch] != 0.0f)
             return false;
     }
-    bool plain = true;
     for (int ch = 0; ch < channels; ++ch)
-        for (int i = 0; i < n; ++i)
-        {
-            const float x = data[ch][i];
-            plain &= std::isfinite (x) && ! (x == 0.0f && std::signbit (x));
-        }
-    return plain;
+        if (anyBeyond (data[ch], n, std::numeric_limits<float>::max()) || anyNegativeZero (data[ch], n))
+            return false;
+    return true;
 }
 
 // No stage then waits for the last stage's output of the sample before: stage k runs sample i
-// while stage k + 1 runs sample i - 1, so that the twelve recurrences of both channels overlap.
+// while stage k + 1 runs sample i - 1. The twelve recurrences of both channels run in three
+// SSE registers of (left, right) pairs, two stages to a register; each step shifts every
+// stage's output one pair along to the next stage. The lanes do the scalar all-pass's IEEE
+// operations in its order, so the bits are the same. A mono block runs its channel in both
+// lanes of a pair and keeps the left.
 void AllPassPhaser::processWithoutFeedback (float* const* data, int channels, int n) noexcept
 {
     int counter = updateCounter, k = 0;
@@ -212,23 +223,72 @@ void AllPassPhaser::processWithoutFeedback (float* const* data, int channels, in
             counter = 0;
     }
 
-    auto run = [&] (int ch, int stage, int i)
-    {
-        data[ch][i] = allPass (data[ch][i], coefficients[(size_t) i], states[(size_t) ch][(size_t) stage]);
-    };
+    constexpr int registers = numStages / 2;
+    const int right = channels > 1 ? 1 : 0;
+    auto& left = states[0];
+    auto& other = states[(size_t) right];
+    __m128 s[registers], x[registers] {}, g[registers] {}, y[registers] {};
+    for (size_t r = 0; r < registers; ++r)
+        s[r] = _mm_setr_ps (left[2 * r], other[2 * r], left[2 * r + 1], other[2 * r + 1]);
+
+    const __m128 two = _mm_set1_ps (2.0f);
+    const auto shiftIn = [] (__m128 first, __m128 previous) { return _mm_shuffle_ps (first, previous, _MM_SHUFFLE (1, 0, 1, 0)); };
+    const auto shiftOn = [] (__m128 lower, __m128 upper) { return _mm_shuffle_ps (lower, upper, _MM_SHUFFLE (1, 0, 3, 2)); };
+    const __m128i lastSample = _mm_set1_epi32 (n - 1);
+
     for (int t = 0; t < n + numStages - 1; ++t)
     {
-        const bool allStages = t >= numStages - 1 && t < n;
-        for (int ch = 0; ch < channels; ++ch)
+        const bool inside = t < n;
+        const __m128 in = inside ? _mm_unpacklo_ps (_mm_load_ss (data[0] + t), _mm_load_ss (data[right] + t)) : _mm_setzero_ps();
+        const __m128 gt = _mm_set1_ps (inside ? coefficients[(size_t) t] : 0.0f);
+        for (size_t r = registers - 1; r > 0; --r)
         {
-            if (allStages)
+            x[r] = shiftOn (y[r - 1], y[r]);
+            g[r] = shiftOn (g[r - 1], g[r]);
+        }
+        x[0] = shiftIn (in, y[0]);
+        g[0] = shiftIn (gt, g[0]);
+
+        // At the block's edges some stages have no sample: their states stay.
+        const bool edge = t < numStages - 1 || ! inside;
+        for (size_t r = 0; r < registers; ++r)
+        {
+            const __m128 v = _mm_mul_ps (g[r], _mm_sub_ps (x[r], s[r]));
+            const __m128 out = _mm_add_ps (v, s[r]);
+            const __m128 next = _mm_add_ps (out, v);
+            y[r] = _mm_sub_ps (_mm_mul_ps (two, out), x[r]);
+            if (! edge)
             {
-                for (int stage = 0; stage < numStages; ++stage)
-                    run (ch, stage, t - stage);
+                s[r] = next;
                 continue;
             }
-            for (int stage = std::max (0, t - n + 1); stage <= std::min (t, numStages - 1); ++stage)
-                run (ch, stage, t - stage);
+            const int first = t - 2 * static_cast<int> (r);
+            const __m128i sample = _mm_setr_epi32 (first, first, first - 1, first - 1);
+            const __m128 runs = _mm_castsi128_ps (_mm_andnot_si128 (_mm_cmplt_epi32 (sample, _mm_setzero_si128()),
+                                                                    _mm_xor_si128 (_mm_cmpgt_epi32 (sample, lastSample), _mm_set1_epi32 (-1))));
+            s[r] = _mm_or_ps (_mm_and_ps (runs, next), _mm_andnot_ps (runs, s[r]));
+        }
+
+        const int done = t - (numStages - 1);
+        if (done >= 0)
+        {
+            const __m128 last = _mm_movehl_ps (y[registers - 1], y[registers - 1]);
+            _mm_store_ss (data[0] + done, last);
+            if (channels > 1)
+                _mm_store_ss (data[1] + done, _mm_shuffle_ps (last, last, _MM_SHUFFLE (1, 1, 1, 1)));
+        }
+    }
+
+    for (size_t r = 0; r < registers; ++r)
+    {
+        alignas (16) float lanes[4];
+        _mm_store_ps (lanes, s[r]);
+        left[2 * r] = lanes[0];
+        left[2 * r + 1] = lanes[2];
+        if (channels > 1)
+        {
+            other[2 * r] = lanes[1];
+            other[2 * r + 1] = lanes[3];
         }
     }
 

@@ -1,7 +1,9 @@
 #include "engine/dsp/CrackleGenerator.h"
+#include "engine/dsp/SampleScan.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -20,6 +22,14 @@ constexpr float impulseCutoff = 0.0002f;
 constexpr float crackleLevel = 0.21f;
 constexpr float hissLevel = 0.065f;
 constexpr double highPassOmega = 879.646; // 2 pi x 140 Hz
+
+bool holdsNaN (const juce::AudioBuffer<float>& buffer) noexcept
+{
+    for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+        if (anyBeyond (buffer.getReadPointer (ch), buffer.getNumSamples(), std::numeric_limits<float>::infinity()))
+            return true;
+    return false;
+}
 
 int clampedInterval (double samples) noexcept
 {
@@ -93,16 +103,6 @@ void CrackleGenerator::process (juce::AudioBuffer<float>& buffer, float noiseAmo
 
     const float a = noiseAmount * noiseAmount * noiseAmount;
 
-    double sum = 0.0;
-    for (int ch = 0; ch < numChannels; ++ch)
-    {
-        const auto* x = buffer.getReadPointer (ch);
-        for (int i = 0; i < numSamples; ++i)
-            sum += (double) x[i] * x[i];
-    }
-    const auto rms = static_cast<float> (std::sqrt (sum / ((double) numChannels * numSamples)));
-    const float follower = std::sqrt (std::clamp (2.0f * rms, 0.0f, 1.0f));
-
     const float q = burstsPerSecondAtFull * a;
     const auto interval = burstInterval (q, runningRate);
     if (q != lastRate)
@@ -122,8 +122,9 @@ void CrackleGenerator::process (juce::AudioBuffer<float>& buffer, float noiseAmo
     // With no noise, no impulse sounding and the high-pass at rest, each sample gets exactly +0
     // added (which turns a -0 into +0) and the high-pass stays at rest; only the random draws
     // are left out, and the generator is randomly seeded. A NaN in the block makes the level
-    // follower, and with it the whole block, NaN: that block takes the full loop.
-    if (a == 0.0f && active == 0 && highPassAtRest() && ! std::isnan (rms))
+    // follower, and with it the whole block, NaN: that block takes the full loop. The level
+    // itself is only needed there.
+    if (a == 0.0f && active == 0 && highPassAtRest() && ! holdsNaN (buffer))
     {
         for (int ch = 0; ch < channels; ++ch)
             for (int i = 0; i < numSamples; ++i)
@@ -133,6 +134,16 @@ void CrackleGenerator::process (juce::AudioBuffer<float>& buffer, float noiseAmo
         highPassOut = {};
         return;
     }
+
+    double sum = 0.0;
+    for (int ch = 0; ch < numChannels; ++ch)
+    {
+        const auto* x = buffer.getReadPointer (ch);
+        for (int i = 0; i < numSamples; ++i)
+            sum += (double) x[i] * x[i];
+    }
+    const auto rms = static_cast<float> (std::sqrt (sum / ((double) numChannels * numSamples)));
+    const float follower = std::sqrt (std::clamp (2.0f * rms, 0.0f, 1.0f));
 
     for (int i = 0; i < numSamples; ++i)
     {

@@ -48,7 +48,8 @@ inline void applyGainRamp (juce::AudioBuffer<float>& buffer, float from, float t
         auto* x = buffer.getWritePointer (ch);
         if (from == to)
         {
-            juce::FloatVectorOperations::multiply (x, to, n);
+            if (to != 1.0f) // a gain of 1 leaves every sample as it is
+                juce::FloatVectorOperations::multiply (x, to, n);
             continue;
         }
         for (int i = 0; i < n; ++i)

@@ -1,4 +1,5 @@
 #include "engine/dsp/InputGuard.h"
+#include "engine/dsp/SampleScan.h"
 
 #include <cmath>
 
@@ -6,6 +7,10 @@ void guardInputSamples (juce::AudioBuffer<float>& buffer) noexcept
 {
     for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
     {
+        // Looking first leaves the usual clean channel untouched.
+        if (! anyBeyond (buffer.getReadPointer (ch), buffer.getNumSamples(), maxInputMagnitude))
+            continue;
+
         auto* x = buffer.getWritePointer (ch);
         for (int i = 0; i < buffer.getNumSamples(); ++i)
         {

@@ -27,11 +27,16 @@ float applyLevelGate (juce::AudioBuffer<float>& buffer, float amount, double run
     float* left = buffer.getWritePointer (0);
     float* right = numChannels > 1 ? buffer.getWritePointer (1) : left;
 
+    // The follower's memory in a local (a store through the sample pointers might alias it) and
+    // its two steps taken ahead: the same values, a shorter chain from one sample to the next.
+    const float attackStep = 1.0f - attack, releaseStep = 1.0f - release;
+    float e = envelope;
     for (int i = 0; i < n; ++i)
     {
         const float peak = std::max (std::abs (left[i]), std::abs (right[i]));
-        envelope += (peak - envelope) * (1.0f - (envelope < peak ? attack : release));
+        e += (peak - e) * (e < peak ? attackStep : releaseStep);
     }
+    envelope = e;
 
     const float level = std::max (gateFloorDb, 20.0f * std::log10 (envelope + levelOffset));
 

@@ -1,4 +1,5 @@
 #include "engine/dsp/OutputKernels.h"
+#include "engine/dsp/SampleScan.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,13 +48,17 @@ void applyAutoGain (juce::AudioBuffer<float>& buffer, AutoGainState& s, double r
         return;
     }
 
+    // The gain in a local: kept in the state, it is stored and loaded again at every sample (a
+    // sample store might alias it), which lengthens the recurrence.
+    float gain = s.gain;
     for (int i = 0; i < buffer.getNumSamples(); ++i)
     {
-        s.gain += (target - s.gain) * (target > s.gain ? rise : fall);
-        const auto g = std::min (limit, s.gain);
+        gain += (target - gain) * (target > gain ? rise : fall);
+        const auto g = std::min (limit, gain);
         for (int ch = 0; ch < channels; ++ch)
             data[ch][i] *= g;
     }
+    s.gain = gain;
 }
 
 void applyDryWetMix (juce::AudioBuffer<float>& buffer, const juce::AudioBuffer<float>& dry, juce::SmoothedValue<float>& mix) noexcept
@@ -61,6 +66,16 @@ void applyDryWetMix (juce::AudioBuffer<float>& buffer, const juce::AudioBuffer<f
     const int channels = juce::jmin (buffer.getNumChannels(), dry.getNumChannels());
     auto* const* wet = buffer.getArrayOfWritePointers();
     const auto* const* dryData = dry.getArrayOfReadPointers();
+    if (! mix.isSmoothing())
+    {
+        const auto w = mix.getTargetValue();
+        if (w >= 1.0f)
+            return;
+        for (int ch = 0; ch < channels; ++ch)
+            for (int i = 0; i < buffer.getNumSamples(); ++i)
+                wet[ch][i] = (1.0f - w) * dryData[ch][i] + w * wet[ch][i];
+        return;
+    }
     for (int i = 0; i < buffer.getNumSamples(); ++i)
     {
         const auto w = mix.getNextValue();
@@ -80,26 +95,28 @@ void applyLimiter (juce::AudioBuffer<float>& buffer, float& gain, double rate) n
 
     // At unity gain with no sample over the ceiling every sample stays as it is, and the gain
     // comes out at exactly 1 again: release + (1 - release) is exact for a release of 0.5 or more.
+    // A NaN sample takes the full loop too, which leaves it and the gain as they are.
     if (gain == 1.0f && release >= minimumExactRelease)
     {
         bool over = false;
         for (int ch = 0; ch < channels; ++ch)
-            for (int i = 0; i < buffer.getNumSamples(); ++i)
-                over |= std::abs (data[ch][i]) > limiterCeiling;
+            over = over || anyBeyond (data[ch], buffer.getNumSamples(), limiterCeiling);
         if (! over)
             return;
     }
 
+    float g = gain; // in a local for the same reason as the auto gain's
     for (int i = 0; i < buffer.getNumSamples(); ++i)
     {
         float q = 0.0f;
         for (int ch = 0; ch < channels; ++ch)
             q = std::max (q, std::abs (data[ch][i]));
         const auto t = q > limiterCeiling ? limiterCeiling / q : 1.0f;
-        const auto coefficient = t < gain ? attack : release;
-        gain = gain * coefficient + t * (1.0f - coefficient);
+        const auto coefficient = t < g ? attack : release;
+        g = g * coefficient + t * (1.0f - coefficient);
         // The smoothed gain lets the first samples of a sudden peak through; the ceiling holds anyway.
         for (int ch = 0; ch < channels; ++ch)
-            data[ch][i] = std::clamp (data[ch][i] * gain, -limiterCeiling, limiterCeiling);
+            data[ch][i] = std::clamp (data[ch][i] * g, -limiterCeiling, limiterCeiling);
     }
+    gain = g;
 }

@@ -1,7 +1,10 @@
 #include "engine/dsp/Saturation.h"
+#include "engine/dsp/RestingSetting.h"
+#include "engine/dsp/VectorTanh.h"
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace
 {
@@ -12,10 +15,18 @@ constexpr float toneSpan = 24.0f;
 constexpr double twoPi = 6.283185307179586;
 } // namespace
 
-float saturationDrive (float x, float drive) noexcept
+namespace
+{
+float driveArgument (float x, float drive) noexcept
 {
     const float l = (maxExtraGain * drive * drive + 1.0f) * x;
-    return std::tanh (l + pushAmount * drive * l * std::abs (l));
+    return l + pushAmount * drive * l * std::abs (l);
+}
+} // namespace
+
+float saturationDrive (float x, float drive) noexcept
+{
+    return std::tanh (driveArgument (x, drive));
 }
 
 float toneCutoffHz (float tone) noexcept
@@ -41,17 +52,31 @@ void processSaturationDrive (juce::AudioBuffer<float>& buffer, PerSampleLfo::Smo
 {
     const bool modulated = lfoModulatesFirst (lfoMode);
     auto* const* data = buffer.getArrayOfWritePointers();
+    const int n = buffer.getNumSamples();
 
-    for (int i = 0; i < buffer.getNumSamples(); ++i)
+    if (isAtRest (drive, lfo))
     {
-        float k = drive.getNextValue();
-        const float s = lfo.next();
-        if (modulated)
-            k = std::clamp (k + s, 0.0f, 1.0f);
-
+        const float k = restingValue (drive, modulated);
         for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
-            data[ch][i] = saturationDrive (data[ch][i], k);
+            for (int i = 0; i < n; ++i)
+                data[ch][i] = driveArgument (data[ch][i], k);
     }
+    else
+    {
+        for (int i = 0; i < n; ++i)
+        {
+            float k = drive.getNextValue();
+            const float s = lfo.next();
+            if (modulated)
+                k = std::clamp (k + s, 0.0f, 1.0f);
+
+            for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+                data[ch][i] = driveArgument (data[ch][i], k);
+        }
+    }
+    // The same bits as saturationDrive's std::tanh, four samples at a time.
+    for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+        VectorTanh::inPlace (data[ch], buffer.getNumSamples());
 }
 
 void processSaturationTone (juce::AudioBuffer<float>& buffer, std::array<float, 2>& state,
@@ -61,6 +86,31 @@ void processSaturationTone (juce::AudioBuffer<float>& buffer, std::array<float, 
     const bool modulated = lfoModulatesSecond (lfoMode);
     const int channels = std::min (2, buffer.getNumChannels());
     auto* const* data = buffer.getArrayOfWritePointers();
+
+    if (isAtRest (tone, lfo))
+    {
+        const float t = restingValue (tone, modulated);
+        const float g = toneCoefficient (t, runningRate);
+        // The memories stay in registers, both channels' recurrences side by side.
+        auto run = [&] (auto count)
+        {
+            constexpr size_t c = decltype (count)::value;
+            float z[c];
+            for (size_t ch = 0; ch < c; ++ch)
+                z[ch] = state[ch];
+            for (int i = 0; i < buffer.getNumSamples(); ++i)
+                for (size_t ch = 0; ch < c; ++ch)
+                    data[ch][i] = toneSample (data[ch][i], z[ch], t, g);
+            for (size_t ch = 0; ch < c; ++ch)
+                state[ch] = z[ch];
+        };
+        if (channels == 2)
+            run (std::integral_constant<size_t, 2> {});
+        else if (channels == 1)
+            run (std::integral_constant<size_t, 1> {});
+        return;
+    }
+
     float lastTone = -1.0f, g = 0.0f;
 
     for (int i = 0; i < buffer.getNumSamples(); ++i)

@@ -21,6 +21,13 @@ void processStereoWidth (juce::AudioBuffer<float>& buffer, PerSampleLfo::Smoothe
 
     auto* left = buffer.getWritePointer (0);
     auto* right = buffer.getWritePointer (1);
+    if (! width.isSmoothing())
+    {
+        const float w = width.getTargetValue();
+        for (int i = 0; i < buffer.getNumSamples(); ++i)
+            widenPair (left[i], right[i], w);
+        return;
+    }
     for (int i = 0; i < buffer.getNumSamples(); ++i)
         widenPair (left[i], right[i], width.getNextValue());
 }

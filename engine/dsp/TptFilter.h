@@ -3,6 +3,7 @@
 #include <juce_dsp/juce_dsp.h>
 #include <array>
 #include <cmath>
+#include <emmintrin.h>
 
 // The coefficients of a TPT state-variable filter, derived from a cut-off, a resonance and a
 // rate by the arithmetic of juce::dsp::StateVariableTPTFilter. One derivation costs a tangent;
@@ -48,6 +49,8 @@ public:
     }
 
 private:
+    friend class TptFilterBank;
+
     Type type = Type::lowpass;
     float s1 = 0.0f, s2 = 0.0f;
 };
@@ -91,10 +94,11 @@ public:
     }
 
     // Runs n samples of the first `channels` (up to two) channels through the pairs: before (i)
-    // may retune the bank for sample i, write (channel, i, y) takes each output. The memories are
-    // held in locals meanwhile: kept in the bank they are stored and loaded again at every
-    // sample (a sample store might alias them), which adds a store-to-load delay to each step
-    // of the recurrences.
+    // may retune the bank for sample i, write (channel, i, y) takes each output, in the order of
+    // the samples. Two channels run in one SSE register: the first filters of both channels on
+    // sample i in two lanes, the second filters on sample i - 1 in the other two, so that the
+    // four recurrences advance together instead of each second filter waiting for its first.
+    // The lanes do processSample's IEEE operations in its order, so the bits are the same.
     template <typename BeforeSample, typename Write>
     void processPairs (const float* const* in, int channels, int n, BeforeSample&& before, Write&& write) noexcept
     {
@@ -108,17 +112,69 @@ public:
             }
             return;
         }
-        auto l1 = filters[0], l2 = filters[1], r1 = filters[2], r2 = filters[3];
-        for (int i = 0; i < n; ++i)
+        if (n <= 0)
+            return;
+
+        auto lanes = [this] (float TptFilter::*memory)
         {
-            before (i);
-            const auto t = tuning;
-            const float left = l2.processSample (l1.processSample (in[0][i], t), t);
-            const float right = r2.processSample (r1.processSample (in[1][i], t), t);
-            write (0, i, left);
-            write (1, i, right);
+            return _mm_setr_ps (filters[0].*memory, filters[2].*memory, filters[1].*memory, filters[3].*memory);
+        };
+        __m128 s1 = lanes (&TptFilter::s1), s2 = lanes (&TptFilter::s2);
+        __m128 g = _mm_setzero_ps(), h = g, gr = g, y = g;
+        const auto type = filters[0].type;
+        // Lanes 0 and 1 take the new sample's, lanes 2 and 3 the first filters' of the sample before.
+        const auto shiftIn = [] (__m128 fresh, __m128 previous) { return _mm_shuffle_ps (fresh, previous, _MM_SHUFFLE (1, 0, 1, 0)); };
+        // Lanes 0 and 1 of a, 2 and 3 of b.
+        const auto join = [] (__m128 a, __m128 b) { return _mm_shuffle_ps (a, b, _MM_SHUFFLE (3, 2, 1, 0)); };
+
+        for (int t = 0; t <= n; ++t)
+        {
+            __m128 x = _mm_setzero_ps(), gt = x, ht = x, grt = x;
+            if (t < n)
+            {
+                before (t);
+                x = _mm_unpacklo_ps (_mm_load_ss (in[0] + t), _mm_load_ss (in[1] + t));
+                gt = _mm_set1_ps (tuning.g);
+                ht = _mm_set1_ps (tuning.h);
+                grt = _mm_set1_ps (tuning.g + tuning.r2);
+            }
+            x = shiftIn (x, y);
+            g = shiftIn (gt, g);
+            h = shiftIn (ht, h);
+            gr = shiftIn (grt, gr);
+
+            const __m128 yHP = _mm_mul_ps (h, _mm_sub_ps (_mm_sub_ps (x, _mm_mul_ps (s1, gr)), s2));
+            const __m128 yBP = _mm_add_ps (_mm_mul_ps (yHP, g), s1);
+            const __m128 next1 = _mm_add_ps (_mm_mul_ps (yHP, g), yBP);
+            const __m128 yLP = _mm_add_ps (_mm_mul_ps (yBP, g), s2);
+            const __m128 next2 = _mm_add_ps (_mm_mul_ps (yBP, g), yLP);
+            y = type == TptFilter::Type::highpass ? yHP : type == TptFilter::Type::bandpass ? yBP : yLP;
+
+            // The second filters have no sample before the first; the first none after the last.
+            if (t == 0)
+            {
+                s1 = join (next1, s1);
+                s2 = join (next2, s2);
+            }
+            else
+            {
+                s1 = t == n ? join (s1, next1) : next1;
+                s2 = t == n ? join (s2, next2) : next2;
+                const __m128 out = _mm_movehl_ps (y, y);
+                write (0, t - 1, _mm_cvtss_f32 (out));
+                write (1, t - 1, _mm_cvtss_f32 (_mm_shuffle_ps (out, out, _MM_SHUFFLE (1, 1, 1, 1))));
+            }
         }
-        filters = { l1, l2, r1, r2 };
+
+        alignas (16) float m1[4], m2[4];
+        _mm_store_ps (m1, s1);
+        _mm_store_ps (m2, s2);
+        for (size_t lane = 0; lane < 4; ++lane)
+        {
+            auto& f = filters[lane % 2 * 2 + lane / 2];
+            f.s1 = m1[lane];
+            f.s2 = m2[lane];
+        }
     }
 
     float cutoffHz() const noexcept { return cutoff; }

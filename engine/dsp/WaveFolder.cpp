@@ -1,4 +1,5 @@
 #include "engine/dsp/WaveFolder.h"
+#include "engine/dsp/RestingSetting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +27,16 @@ void processWaveFolder (juce::AudioBuffer<float>& buffer, PerSampleLfo::Smoother
                         PerSampleLfo::Smoother& symmetry, PerSampleLfo& lfo, int lfoMode) noexcept
 {
     auto* const* data = buffer.getArrayOfWritePointers();
+
+    if (isAtRest (fold, lfo) && isAtRest (symmetry, lfo))
+    {
+        const float f = restingValue (fold, lfoModulatesFirst (lfoMode));
+        const float m = restingValue (symmetry, lfoModulatesSecond (lfoMode));
+        for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+            for (int i = 0; i < buffer.getNumSamples(); ++i)
+                data[ch][i] = foldSample (data[ch][i], f, m);
+        return;
+    }
 
     for (int i = 0; i < buffer.getNumSamples(); ++i)
     {

@@ -275,6 +275,10 @@ private:
     void runStageWork (ChainStage, juce::AudioBuffer<float>&, const BlockValues&, const ChainSettings&);
     template <typename StageFn>
     void runWithStageAutoGain (juce::AudioBuffer<float>&, const BlockValues&, AutoGainState&, bool autoGainOn, StageFn&&);
+    float runningRms (const juce::AudioBuffer<float>&) noexcept;
+    // The RMS of the running block as last measured, while no stage has changed the block since.
+    float knownRunningRms = 0.0f;
+    bool runningRmsKnown = false;
     void updateMeters (const juce::AudioBuffer<float>&) noexcept;
 
     float raw (RawParam p) const noexcept { return rawParams[static_cast<size_t> (p)]->load (std::memory_order_relaxed); }

@@ -162,10 +162,9 @@ void BCAP::processPiece (juce::AudioBuffer<float>& io)
         applyDcBlocker (io);
 
     const auto outRms = LevelMeasure::rms (io);
-    const auto outPeak = LevelMeasure::peak (io);
     LevelMeasure::follow (autoGainMain.outputRms, outRms, blockSeconds);
     if (isOn (RawParam::autogain))
-        applyAutoGain (io, autoGainMain, sr, outRms, outPeak);
+        applyAutoGain (io, autoGainMain, sr, outRms, LevelMeasure::peak (io));
 
     applyDryWetMix (io, dryPath.output(), smoothers[smMix]);
     if (! chainSwitchFade.settle (switchTarget))

@@ -4,6 +4,7 @@
 void BCAP::runChain (juce::AudioBuffer<float>& running, const BlockValues& v, const ChainSettings& chain)
 {
     delayLoopPending = false;
+    runningRmsKnown = false;
     forEachChainStage (chain.slots, [&] (ChainStage stage) { runStage (stage, running, v, chain); });
 
     if (delayLoopPending)
@@ -13,20 +14,33 @@ void BCAP::runChain (juce::AudioBuffer<float>& running, const BlockValues& v, co
     }
 }
 
+float BCAP::runningRms (const juce::AudioBuffer<float>& running) noexcept
+{
+    if (! runningRmsKnown)
+    {
+        knownRunningRms = LevelMeasure::rms (running);
+        runningRmsKnown = true;
+    }
+    return knownRunningRms;
+}
+
 // The saturation and the wave folder level-match their output to their input; the levels
 // are followed even while the stage is bypassed, so switching it back in starts settled.
+// Bypassed stages in between leave the block as it is, and with it its measured RMS.
 template <typename StageFn>
 void BCAP::runWithStageAutoGain (juce::AudioBuffer<float>& running, const BlockValues& v, AutoGainState& state,
                                  bool autoGainOn, StageFn&& stage)
 {
     const auto blockSeconds = v.hostSamples / v.hostRate;
-    LevelMeasure::follow (state.inputRms, LevelMeasure::rms (running), blockSeconds);
+    LevelMeasure::follow (state.inputRms, runningRms (running), blockSeconds);
     stage();
-    const auto r = LevelMeasure::rms (running);
-    const auto p = LevelMeasure::peak (running);
+    const auto r = runningRms (running);
     LevelMeasure::follow (state.outputRms, r, blockSeconds);
     if (autoGainOn)
-        applyAutoGain (running, state, v.runningRate, r, p);
+    {
+        applyAutoGain (running, state, v.runningRate, r, LevelMeasure::peak (running));
+        runningRmsKnown = false;
+    }
 }
 
 // A stage switched in or out crossfades between its input and its output; once out, it does
@@ -44,9 +58,13 @@ void BCAP::runStage (ChainStage stage, juce::AudioBuffer<float>& running, const 
         if (! fading)
         {
             if (! bypassed || stage == ChainStage::graskSplit)
+            {
+                runningRmsKnown = false;
                 runStageWork (stage, running, v, chain);
+            }
             return;
         }
+        runningRmsKnown = false;
         const int n = running.getNumSamples();
         const int channels = std::min (running.getNumChannels(), stageFadeInput.getNumChannels());
         for (int ch = 0; ch < channels; ++ch)

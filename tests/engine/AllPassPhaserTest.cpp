@@ -28,3 +28,36 @@ TEST (AllPassPhaser, givesJucesFullyWetPhaserOutputBitForBit)
         configure (phaser);
     });
 }
+
+// A mono block takes the path of either channel of a stereo one, whatever the block length.
+TEST (AllPassPhaser, monoRunsAsEitherStereoChannel)
+{
+    constexpr double rate = 48000.0;
+    AllPassPhaser mono, stereo;
+    for (auto* p : { &mono, &stereo })
+    {
+        p->prepare ({ rate, 512, 2 });
+        p->setRate (3.0f);
+        p->setDepth (0.7f);
+        p->setCentreFrequency (800.0f);
+        p->setFeedback (0.0f);
+    }
+    juce::Random random (5);
+    for (const int n : { 1, 3, 5, 6, 200, 512 })
+    {
+        juce::AudioBuffer<float> one (1, n), two (2, n);
+        for (int i = 0; i < n; ++i)
+        {
+            const float x = random.nextFloat() * 2.0f - 1.0f;
+            one.setSample (0, i, x);
+            two.setSample (0, i, x);
+            two.setSample (1, i, x);
+        }
+        juce::dsp::AudioBlock<float> monoBlock (one), stereoBlock (two);
+        mono.process (juce::dsp::ProcessContextReplacing<float> (monoBlock));
+        stereo.process (juce::dsp::ProcessContextReplacing<float> (stereoBlock));
+        for (int i = 0; i < n; ++i)
+            for (int ch = 0; ch < 2; ++ch)
+                ASSERT_EQ (two.getSample (ch, i), one.getSample (0, i)) << "block of " << n << " sample " << i << " channel " << ch;
+    }
+}

@@ -93,3 +93,36 @@ TEST (Saturation, driveTakesEveryChannelToneTheFirstTwo)
     EXPECT_FLOAT_EQ (b.getSample (0, 63), b.getSample (1, 63));
     EXPECT_FLOAT_EQ (b.getSample (2, 63), std::tanh (0.5f));
 }
+
+// Drive and tone at rest (held ramps, an LFO at depth 0) give the per-sample curves' bits, in
+// every mode, on one channel or two.
+TEST (Saturation, settingsAtRestGiveThePerSampleBits)
+{
+    constexpr double rate = 48000.0;
+    struct Case { int mode, channels; float drive, tone; };
+    for (const auto& c : { Case { 0, 2, 0.0f, 0.5f }, Case { 1, 2, 0.7f, 0.2f }, Case { 2, 1, 0.3f, 0.9f }, Case { 3, 2, 1.0f, 0.0f } })
+    {
+        LfoState lfo;
+        holdLfo (lfo, LfoPeak::top, 0.0f);
+        auto drive = heldAt (c.drive);
+        auto tone = heldAt (c.tone);
+        auto b = noiseSignal (101, c.channels);
+        const auto input = b;
+        std::array<float, 2> state { 0.1f, -0.2f };
+        auto z = state;
+
+        PerSampleLfo driveSwing { lfo, c.mode, b.getNumSamples(), rate, halfSwing };
+        processSaturationDrive (b, drive, driveSwing, c.mode);
+        PerSampleLfo toneSwing { lfo, c.mode, b.getNumSamples(), rate, halfSwing };
+        processSaturationTone (b, state, tone, toneSwing, c.mode, rate);
+
+        const float g = toneCoefficient (c.tone, rate);
+        for (int i = 0; i < b.getNumSamples(); ++i)
+            for (int ch = 0; ch < c.channels; ++ch)
+            {
+                const float expected = toneSample (saturationDrive (input.getSample (ch, i), c.drive), z[(size_t) ch], c.tone, g);
+                ASSERT_EQ (b.getSample (ch, i), expected) << "mode " << c.mode << " sample " << i << " ch " << ch;
+            }
+        EXPECT_EQ (state, z) << "mode " << c.mode;
+    }
+}

@@ -52,3 +52,27 @@ TEST (WaveFolder, lfoModesMoveFoldAndSymmetry)
             EXPECT_FLOAT_EQ (b.getSample (ch, 0), foldSample (x, c.fold, c.symmetry)) << "mode " << c.mode << " ch " << ch;
     }
 }
+
+// Fold and symmetry at rest (held ramps, an LFO at depth 0) give foldSample's bits in every
+// mode and on every channel, folding or not.
+TEST (WaveFolder, settingsAtRestGiveThePerSampleBits)
+{
+    struct Case { int mode; float fold, symmetry; };
+    for (const auto& c : { Case { 0, 0.0f, 0.0f }, Case { 1, 0.6f, 0.3f }, Case { 2, 1.0f, 1.0f }, Case { 3, 0.2f, 0.0f } })
+    {
+        LfoState lfo;
+        holdLfo (lfo, LfoPeak::top, 0.0f);
+        auto fold = heldAt (c.fold);
+        auto symmetry = heldAt (c.symmetry);
+        auto b = noiseSignal (77, 3);
+        b.applyGain (1.5f);
+        const auto input = b;
+
+        PerSampleLfo swing { lfo, c.mode, b.getNumSamples(), 48000.0, halfSwing };
+        processWaveFolder (b, fold, symmetry, swing, c.mode);
+        for (int ch = 0; ch < 3; ++ch)
+            for (int i = 0; i < b.getNumSamples(); ++i)
+                ASSERT_EQ (b.getSample (ch, i), foldSample (input.getSample (ch, i), c.fold, c.symmetry))
+                    << "mode " << c.mode << " ch " << ch << " sample " << i;
+    }
+}

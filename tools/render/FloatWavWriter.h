@@ -1,7 +1,7 @@
 #pragma once
 
 #include <juce_core/juce_core.h>
-#include <array>
+#include <vector>
 
 // Writes stereo 32-bit float WAV with the format chunk's extension size and the fact chunk
 // that float data calls for, so that common tools read it without a warning. (The
@@ -25,6 +25,6 @@ private:
     juce::int64 announced, written = 0;
     bool ok = true;
     // Frames go out interleaved, many to a write.
-    static constexpr int framesPerWrite = 4096;
-    std::array<juce::uint32, 2 * framesPerWrite> interleaved {};
+    static constexpr int framesPerWrite = 1 << 16;
+    std::vector<juce::uint32> interleaved = std::vector<juce::uint32> (2 * framesPerWrite);
 };

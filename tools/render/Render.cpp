@@ -5,6 +5,7 @@
 #include "render/OutputTarget.h"
 #include "render/WavFileReader.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -13,6 +14,8 @@ namespace
 constexpr double lowestRate = 8000.0, highestRate = 768000.0;
 // A saved state is a few kilobytes of XML.
 constexpr juce::int64 largestStateBytes = 16 << 20;
+// Frames read and written at a time: half a megabyte of stereo float.
+constexpr int chunkFrames = 1 << 16;
 
 struct SteadyPlayHead : juce::AudioPlayHead
 {
@@ -130,21 +133,27 @@ RenderResult render (const RenderOptions& o)
         return failed ("cannot write state file: " + o.saveState->getFullPathName());
 
     FloatWavWriter writer (*outFile.stream(), sampleRate, frames);
-    juce::AudioBuffer<float> block (2, o.blockSize);
+    // The file is read and written a chunk of whole blocks at a time, to keep the system calls
+    // few; the processor still takes one block of the asked size at a time.
+    const int chunkCapacity = std::max (1, chunkFrames / o.blockSize) * o.blockSize;
+    juce::AudioBuffer<float> chunk (2, chunkCapacity);
     juce::MidiBuffer midi;
     juce::int64 processingTicks = 0;
-    for (juce::int64 start = 0; start < frames; start += o.blockSize)
+    for (juce::int64 start = 0; start < frames; start += chunkCapacity)
     {
-        const int n = static_cast<int> (std::min<juce::int64> (o.blockSize, frames - start));
-        block.setSize (2, n, false, false, true);
-        if (! reader.readStereo (block.getWritePointer (0), block.getWritePointer (1), n))
+        const int m = static_cast<int> (std::min<juce::int64> (chunkCapacity, frames - start));
+        if (! reader.readStereo (chunk.getWritePointer (0), chunk.getWritePointer (1), m))
             return failed ("input could not be read to its end: " + o.input.getFullPathName());
 
-        const auto blockStart = juce::Time::getHighResolutionTicks();
-        processor.processBlock (block, midi);
-        processingTicks += juce::Time::getHighResolutionTicks() - blockStart;
+        for (int offset = 0; offset < m; offset += o.blockSize)
+        {
+            juce::AudioBuffer<float> block (chunk.getArrayOfWritePointers(), 2, offset, std::min (o.blockSize, m - offset));
+            const auto blockStart = juce::Time::getHighResolutionTicks();
+            processor.processBlock (block, midi);
+            processingTicks += juce::Time::getHighResolutionTicks() - blockStart;
+        }
 
-        if (! writer.write (block.getReadPointer (0), block.getReadPointer (1), n))
+        if (! writer.write (chunk.getReadPointer (0), chunk.getReadPointer (1), m))
             return failed ("cannot write output file: " + o.output.getFullPathName());
     }
 

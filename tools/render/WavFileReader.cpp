@@ -14,7 +14,7 @@ constexpr juce::uint32 chunkId (const char (&name)[5]) noexcept
 constexpr juce::uint16 pcmTag = 1, floatTag = 3, extensibleTag = 0xfffe;
 constexpr juce::uint32 basicFormatSize = 16, extensibleFormatSize = 40;
 constexpr juce::uint32 rf64SizeInDs64 = 0xffffffff;
-constexpr int readBufferBytes = 1 << 16;
+constexpr int readBufferBytes = 1 << 19;
 
 // Every subformat of an extensible header ends in these bytes; its first two hold the format tag.
 constexpr unsigned char subformatTail[14] { 0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71 };
