@@ -5,6 +5,10 @@
 // tanh of four floats at once, giving the bits of glibc's tanhf (which goes through expm1f one
 // sample at a time, about a fifth of the default patch's time). It follows that code's steps in
 // its IEEE operations and order, every branch computed in all lanes and the right one picked.
+// Those steps and constants are fdlibm's expm1f and tanhf, which glibc carries: "Copyright (C)
+// 1993 by Sun Microsystems, Inc. All rights reserved. Developed at SunPro, a Sun Microsystems,
+// Inc. business. Permission to use, copy, modify, and distribute this software is freely
+// granted, provided that this notice is preserved."
 namespace VectorTanh
 {
 namespace detail
