@@ -86,6 +86,11 @@ public:
         }
     }
 
+    // Takes a tuning worked out elsewhere for the samples that follow, so that banks following
+    // one setting derive each tangent once. tune() compares with the setting it was last given:
+    // a bank is tuned either this way or by tune().
+    void useTuning (const TptTuning& t) noexcept { tuning = t; }
+
     float processPair (int channel, float x) noexcept
     {
         auto& first = filters[static_cast<size_t> (2 * channel)];

@@ -11,17 +11,14 @@ void SplitLowPasses::prepare (double sampleRate, int maxSamples)
 void SplitLowPasses::setRate (double sampleRate) noexcept
 {
     rate = sampleRate;
-    for (auto& pass : filters)
-        for (auto& f : pass)
-            f.setType (TptFilter::Type::lowpass);
-    reset();
+    for (auto& bank : banks)
+        bank.prepare (sampleRate, TptFilter::Type::lowpass);
 }
 
 void SplitLowPasses::reset() noexcept
 {
-    for (auto& pass : filters)
-        for (auto& f : pass)
-            f.reset();
+    for (auto& bank : banks)
+        bank.reset();
 }
 
 void SplitLowPasses::tune (const float* cutoffs, const float* resonances, int n) noexcept

@@ -3,6 +3,7 @@
 #include "engine/dsp/TptFilter.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 // The frequency split's low-passes: on each of the first two channels a pair in series that takes
@@ -28,23 +29,13 @@ public:
     template <typename Write>
     void run (Pass pass, const float* const* in, int channels, int n, Write&& write) noexcept
     {
-        // Held in locals meanwhile, so that the output stores cannot force them through memory.
-        auto f = filters[pass];
-        for (int i = 0; i < n; ++i)
-        {
-            const auto t = tunings[static_cast<size_t> (i)];
-            for (int ch = 0; ch < channels; ++ch)
-            {
-                auto& first = f[static_cast<size_t> (2 * ch)];
-                auto& second = f[static_cast<size_t> (2 * ch + 1)];
-                write (ch, i, second.processSample (first.processSample (in[ch][i], t), t));
-            }
-        }
-        filters[pass] = f;
+        auto& bank = banks[pass];
+        bank.processPairs (in, channels, n, [this, &bank] (int i) { bank.useTuning (tunings[static_cast<size_t> (i)]); },
+                           std::forward<Write> (write));
     }
 
 private:
-    std::array<std::array<TptFilter, 4>, 2> filters;
+    std::array<TptFilterBank, 2> banks;
     std::vector<TptTuning> tunings;
     double rate = 44100.0;
 };
