@@ -161,7 +161,7 @@ void AllPassPhaser::process (const juce::dsp::ProcessContextReplacing<float>& co
     for (int ch = 0; ch < channels; ++ch)
         data[ch] = block.getChannelPointer (static_cast<size_t> (ch));
 
-    if (n > 0 && runsWithoutFeedback (data, channels, n))
+    if (n > 0 && channels > 0 && runsWithoutFeedback (data, channels, n))
     {
         processWithoutFeedback (data, channels, n);
         updateCounter = (updateCounter + n) % updateInterval;

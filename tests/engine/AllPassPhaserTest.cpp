@@ -61,3 +61,14 @@ TEST (AllPassPhaser, monoRunsAsEitherStereoChannel)
                 ASSERT_EQ (two.getSample (ch, i), one.getSample (0, i)) << "block of " << n << " sample " << i << " channel " << ch;
     }
 }
+
+// A block without channels has nothing to filter and reads no channel.
+TEST (AllPassPhaser, aBlockWithoutChannelsIsLeftAlone)
+{
+    AllPassPhaser phaser;
+    phaser.prepare ({ 48000.0, 512, 2 });
+    juce::AudioBuffer<float> empty (0, 64);
+    juce::dsp::AudioBlock<float> block (empty);
+    phaser.process (juce::dsp::ProcessContextReplacing<float> (block));
+    EXPECT_EQ (block.getNumChannels(), 0u);
+}
