@@ -102,7 +102,6 @@ void BCAP::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
     splitLowPasses.prepare (sampleRate, twoN);
 
     oversampling.initProcessing (static_cast<size_t> (n));
-    oversampling.reset();
     oversamplingWasOn = false;
     preparedBlockSize = n;
 
