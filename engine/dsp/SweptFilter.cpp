@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/dsp/CutoffLimit.h"
+#include "engine/dsp/TptTunings.h"
 
 FilterSetting sweptFilterSetting (float cutoffHz, float resonance, float swing, int lfoMode,
                                   FilterSweepRange range, double runningRate) noexcept
@@ -34,11 +35,26 @@ void processSweptFilters (juce::AudioBuffer<float>& buffer,
         return;
     }
 
-    filters.processPairs (data, channels, n, [&] (int)
+    // Each stretch works out its settings and tangents first, then runs the filters on them.
+    constexpr int stretch = 64;
+    float cutoffs[stretch], resonances[stretch];
+    TptTuning tunings[stretch];
+    for (int start = 0; start < n; start += stretch)
     {
-        const float c = cutoff.getNextValue();
-        const float r = resonance.getNextValue();
-        const auto setting = sweptFilterSetting (c, r, lfo.next(), lfoMode, range, runningRate);
-        filters.tune (setting.cutoffHz, setting.resonance);
-    }, write);
+        const int m = std::min (stretch, n - start);
+        for (int i = 0; i < m; ++i)
+        {
+            const float c = cutoff.getNextValue();
+            const float r = resonance.getNextValue();
+            const auto setting = sweptFilterSetting (c, r, lfo.next(), lfoMode, range, runningRate);
+            cutoffs[i] = setting.cutoffHz;
+            resonances[i] = setting.resonance;
+        }
+        makeTptTunings (cutoffs, resonances, m, runningRate, tunings);
+        const float* in[] = { channels > 0 ? data[0] + start : nullptr, channels > 1 ? data[1] + start : nullptr };
+        filters.processPairs (in, channels, m, [&] (int i) { filters.useTuning (tunings[i]); },
+                              [data, start] (int ch, int i, float y) { data[ch][start + i] = y; });
+        // The bank remembers the setting it was last given, for the blocks that follow.
+        filters.tune (cutoffs[m - 1], resonances[m - 1]);
+    }
 }

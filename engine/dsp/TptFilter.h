@@ -14,8 +14,20 @@ struct TptTuning
 
     static TptTuning make (float cutoffHz, float resonance, double sampleRate) noexcept
     {
+        return fromTangent (static_cast<float> (std::tan (tangentArgument (cutoffHz, sampleRate))), resonance);
+    }
+
+    // The argument of the tangent, and the tuning from its value rounded to float, for code
+    // that works out many tangents together.
+    static double tangentArgument (float cutoffHz, double sampleRate) noexcept
+    {
+        return juce::MathConstants<double>::pi * cutoffHz / sampleRate;
+    }
+
+    static TptTuning fromTangent (float g, float resonance) noexcept
+    {
         TptTuning t;
-        t.g = static_cast<float> (std::tan (juce::MathConstants<double>::pi * cutoffHz / sampleRate));
+        t.g = g;
         t.r2 = static_cast<float> (1.0 / resonance);
         t.h = static_cast<float> (1.0 / (1.0 + t.r2 * t.g + t.g * t.g));
         return t;

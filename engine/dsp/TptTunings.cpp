@@ -1,0 +1,22 @@
+#include "engine/dsp/TptTunings.h"
+
+#include <algorithm>
+
+#include "engine/dsp/VectorTrig.h"
+
+void makeTptTunings (const float* cutoffsHz, const float* resonances, int n, double sampleRate,
+                     TptTuning* out) noexcept
+{
+    constexpr int stretch = 64;
+    double arguments[stretch];
+    float tangents[stretch];
+    for (int start = 0; start < n; start += stretch)
+    {
+        const int m = std::min (stretch, n - start);
+        for (int i = 0; i < m; ++i)
+            arguments[i] = TptTuning::tangentArgument (cutoffsHz[start + i], sampleRate);
+        VectorTrig::tangentsToFloat (arguments, tangents, m);
+        for (int i = 0; i < m; ++i)
+            out[start + i] = TptTuning::fromTangent (tangents[i], resonances[start + i]);
+    }
+}

@@ -1,0 +1,170 @@
+#include "engine/dsp/VectorTrig.h"
+
+#include <cmath>
+#include <emmintrin.h>
+#include <iterator>
+
+// The sine and cosine follow the steps of the C library's sinf/cosf (its quadrant reduction
+// and its polynomials, with their constants) in double precision; the tangent reduces to
+// +-pi/4 and divides Taylor series of the sine and cosine, accurate to a few units in the
+// last place. The float rounding of a lane is trusted only away from a rounding boundary.
+// __m128d's + and * are the compilers' element-wise IEEE operations (GCC and Clang vector types).
+namespace
+{
+// How close (in units in the last place of the double) a lane may come to a midpoint between
+// two floats before the library decides it. Covers the reduction's rounding of n x pi/2 and
+// the library's own contracted multiply-adds.
+constexpr int boundaryMargin = 1 << 13;
+// Bits a double loses when rounded to float, and the pattern of a midpoint among them.
+constexpr int droppedBits = 0x1fffffff;
+constexpr int midpoint = 0x10000000;
+
+// A sine lane from a reduced argument below this (a result near zero) goes to the library:
+// the reduction's rounding would be large against it.
+constexpr double smallReduced = 0x1p-10;
+// The library returns x or 1 exactly for arguments below this, and reduces differently from 64 up.
+constexpr double tinyArgument = 0x1p-12;
+constexpr double largeArgument = 64.0;
+
+constexpr double halfPiInverseScaled = 0x1.45f306dc9c883p+23; // 2/pi x 2^24: the quadrant in bits 24 and up
+constexpr double halfPi = 0x1.921fb54442d18p0;
+constexpr int quadrantRounding = 0x800000;
+constexpr int quadrantShift = 24;
+constexpr double c0 = 1.0, c1 = -0x1.ffffffd0c621cp-2, c2 = 0x1.55553e1068f19p-5,
+                 c3 = -0x1.6c087e89a359dp-10, c4 = 0x1.99343027bf8c3p-16;
+constexpr double s1 = -0x1.555545995a603p-3, s2 = 0x1.1107605230bc4p-7, s3 = -0x1.994eb3774cf24p-13;
+
+constexpr double quarterPi = 0x1.921fb54442d18p-1;
+constexpr double halfPiHigh = 0x1.921fb54442d18p0, halfPiLow = 0x1.1a62633145c07p-54;
+constexpr double largestTangentArgument = 1.5;
+
+__m128d splat (double v) { return _mm_set1_pd (v); }
+__m128d select (__m128d mask, __m128d yes, __m128d no) { return _mm_or_pd (_mm_and_pd (mask, yes), _mm_andnot_pd (mask, no)); }
+__m128d flipSign (__m128d v, __m128d mask) { return _mm_xor_pd (v, _mm_and_pd (mask, splat (-0.0))); }
+int laneBits (__m128d mask) { return _mm_movemask_pd (mask); }
+
+// Bits 0 and 1: the lanes whose value lies within boundaryMargin of a float rounding boundary.
+int nearRoundingBoundary (__m128d v) noexcept
+{
+    // The dropped bits sit in the low 32-bit half of each lane.
+    const __m128i dropped = _mm_and_si128 (_mm_castpd_si128 (v), _mm_set1_epi32 (droppedBits));
+    const __m128i d = _mm_add_epi32 (dropped, _mm_set1_epi32 (boundaryMargin - midpoint));
+    const __m128i near = _mm_and_si128 (_mm_cmpgt_epi32 (d, _mm_set1_epi32 (-1)),
+                                        _mm_cmplt_epi32 (d, _mm_set1_epi32 (2 * boundaryMargin + 1)));
+    const int m = _mm_movemask_ps (_mm_castsi128_ps (near));
+    return (m & 1) | ((m >> 1) & 2);
+}
+
+// A 64-bit lane mask of the lanes whose quadrant has the given bit set.
+__m128d quadrantBit (__m128i quadrant, int bit) noexcept
+{
+    const __m128i wide = _mm_shuffle_epi32 (quadrant, _MM_SHUFFLE (1, 1, 0, 0));
+    const __m128i b = _mm_set1_epi32 (bit);
+    return _mm_castsi128_pd (_mm_cmpeq_epi32 (_mm_and_si128 (wide, b), b));
+}
+
+// sin (x) or cos (x) of two lanes; sets the lanes the library must decide in `fallback`.
+template <bool cosine>
+__m128d sineOrCosine (__m128d x, int& fallback) noexcept
+{
+    const __m128d ax = _mm_andnot_pd (splat (-0.0), x);
+    const __m128d inRange = _mm_and_pd (_mm_cmpge_pd (ax, splat (tinyArgument)), _mm_cmplt_pd (ax, splat (largeArgument)));
+
+    const __m128i scaled = _mm_cvttpd_epi32 (x * splat (halfPiInverseScaled));
+    const __m128i quadrant = _mm_srai_epi32 (_mm_add_epi32 (scaled, _mm_set1_epi32 (quadrantRounding)), quadrantShift);
+    const __m128d r = _mm_sub_pd (x, _mm_cvtepi32_pd (quadrant) * splat (halfPi));
+    const __m128d r2 = r * r;
+
+    const __m128d r3 = r * r2;
+    const __m128d sinPoly = (r + r3 * splat (s1)) + (r3 * r2) * (splat (s2) + r2 * splat (s3));
+    const __m128d r4 = r2 * r2;
+    const __m128d cosPoly = (splat (c0) + r2 * splat (c1)) + r4 * splat (c2) + (r4 * r2) * (splat (c3) + r2 * splat (c4));
+
+    const __m128d odd = quadrantBit (quadrant, 1), second = quadrantBit (quadrant, 2);
+    const __m128d usesSine = cosine ? odd : _mm_xor_pd (odd, _mm_castsi128_pd (_mm_set1_epi32 (-1)));
+    const __m128d flip = cosine ? _mm_xor_pd (odd, second) : second;
+    const __m128d v = flipSign (select (usesSine, sinPoly, cosPoly), flip);
+
+    const __m128d reduced = _mm_cmpneq_pd (_mm_cvtepi32_pd (quadrant), splat (0.0));
+    const __m128d nearZero = _mm_and_pd (_mm_and_pd (usesSine, reduced),
+                                         _mm_cmplt_pd (_mm_andnot_pd (splat (-0.0), r), splat (smallReduced)));
+    fallback = (3 & ~laneBits (inRange)) | laneBits (nearZero) | nearRoundingBoundary (v);
+    return v;
+}
+
+// tan (x) of two lanes; sets the lanes the library must decide in `fallback`.
+__m128d tangent (__m128d x, int& fallback) noexcept
+{
+    const __m128d inRange = _mm_and_pd (_mm_cmpge_pd (x, splat (0.0)), _mm_cmple_pd (x, splat (largestTangentArgument)));
+    // Above pi/4, tan x = -cos r / sin r with r = x - pi/2 (exact: the two are within a factor of 2).
+    const __m128d above = _mm_cmpgt_pd (x, splat (quarterPi));
+    const __m128d r = select (above, _mm_sub_pd (_mm_sub_pd (x, splat (halfPiHigh)), splat (halfPiLow)), x);
+    const __m128d z = r * r;
+
+    // Taylor series to r^17 and r^16: the first terms left out are below 2^-58 of the result.
+    constexpr double sinTerms[] = { -1.0 / 6, 1.0 / 120, -1.0 / 5040, 1.0 / 362880, -1.0 / 39916800,
+                                    1.0 / 6227020800.0, -1.0 / 1307674368000.0, 1.0 / 355687428096000.0 };
+    constexpr double cosTerms[] = { -1.0 / 2, 1.0 / 24, -1.0 / 720, 1.0 / 40320, -1.0 / 3628800,
+                                    1.0 / 479001600, -1.0 / 87178291200.0, 1.0 / 20922789888000.0 };
+    constexpr int terms = static_cast<int> (std::size (sinTerms));
+    __m128d ps = splat (sinTerms[terms - 1]), pc = splat (cosTerms[terms - 1]);
+    for (int k = terms - 2; k >= 0; --k)
+    {
+        ps = splat (sinTerms[k]) + z * ps;
+        pc = splat (cosTerms[k]) + z * pc;
+    }
+    const __m128d sine = r + (r * z) * ps;
+    const __m128d cosine = splat (1.0) + z * pc;
+
+    const __m128d v = _mm_div_pd (select (above, flipSign (cosine, above), sine), select (above, sine, cosine));
+    fallback = (3 & ~laneBits (inRange)) | nearRoundingBoundary (v);
+    return v;
+}
+
+__m128d loadPair (const float* p) { return _mm_cvtps_pd (_mm_castsi128_ps (_mm_loadl_epi64 (reinterpret_cast<const __m128i*> (p)))); }
+__m128d loadPair (const double* p) { return _mm_loadu_pd (p); }
+__m128d loadOne (const float* p) { return _mm_cvtps_pd (_mm_load_ss (p)); }
+__m128d loadOne (const double* p) { return _mm_load_sd (p); }
+
+// Runs kernel over x two lanes at a time; lanes it cannot decide take library (x).
+template <typename In, typename Kernel, typename Library>
+void run (const In* x, float* out, int n, Kernel&& kernel, Library&& library) noexcept
+{
+    int i = 0;
+    for (; i + 2 <= n; i += 2)
+    {
+        int fallback = 0;
+        const __m128 v = _mm_cvtpd_ps (kernel (loadPair (x + i), fallback));
+        _mm_storel_epi64 (reinterpret_cast<__m128i*> (out + i), _mm_castps_si128 (v));
+        if (fallback != 0)
+            for (int k = 0; k < 2; ++k)
+                if ((fallback >> k) & 1)
+                    out[i + k] = library (x[i + k]);
+    }
+    if (i < n)
+    {
+        int fallback = 0;
+        _mm_store_ss (out + i, _mm_cvtpd_ps (kernel (loadOne (x + i), fallback)));
+        if ((fallback & 1) != 0)
+            out[i] = library (x[i]);
+    }
+}
+} // namespace
+
+namespace VectorTrig
+{
+void sines (const float* x, float* out, int n) noexcept
+{
+    run (x, out, n, sineOrCosine<false>, [] (float v) { return std::sin (v); });
+}
+
+void cosines (const float* x, float* out, int n) noexcept
+{
+    run (x, out, n, sineOrCosine<true>, [] (float v) { return std::cos (v); });
+}
+
+void tangentsToFloat (const double* x, float* out, int n) noexcept
+{
+    run (x, out, n, tangent, [] (double v) { return static_cast<float> (std::tan (v)); });
+}
+} // namespace VectorTrig
