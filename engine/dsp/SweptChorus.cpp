@@ -1,5 +1,7 @@
 #include "engine/dsp/SweptChorus.h"
 
+#include "engine/dsp/VectorTrig.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -114,8 +116,9 @@ void SweptChorus::sweepStretch (Stretch& stretch, int length, int channels) noex
     for (int i = 0; i < length; ++i)
         sweep[i] = lfo.advance (baseIncrement * frequency[i]) - juce::MathConstants<float>::pi;
     phase = lfo;
+    VectorTrig::sines (sweep, sweep, length);
     for (int i = 0; i < length; ++i)
-        sweep[i] = std::sin (sweep[i]) * volume[i];
+        sweep[i] *= volume[i];
 
     const auto longestDelay = static_cast<float> (lineLength - 1);
     auto toDelays = [&] (auto msToSamples)

@@ -37,16 +37,17 @@ void processSweptFilters (juce::AudioBuffer<float>& buffer,
 
     // Each stretch works out its settings and tangents first, then runs the filters on them.
     constexpr int stretch = 64;
-    float cutoffs[stretch], resonances[stretch];
+    float swings[stretch], cutoffs[stretch], resonances[stretch];
     TptTuning tunings[stretch];
     for (int start = 0; start < n; start += stretch)
     {
         const int m = std::min (stretch, n - start);
+        lfo.fill (swings, m);
         for (int i = 0; i < m; ++i)
         {
             const float c = cutoff.getNextValue();
             const float r = resonance.getNextValue();
-            const auto setting = sweptFilterSetting (c, r, lfo.next(), lfoMode, range, runningRate);
+            const auto setting = sweptFilterSetting (c, r, swings[i], lfoMode, range, runningRate);
             cutoffs[i] = setting.cutoffHz;
             resonances[i] = setting.resonance;
         }

@@ -126,27 +126,29 @@ __m128d loadPair (const double* p) { return _mm_loadu_pd (p); }
 __m128d loadOne (const float* p) { return _mm_cvtps_pd (_mm_load_ss (p)); }
 __m128d loadOne (const double* p) { return _mm_load_sd (p); }
 
-// Runs kernel over x two lanes at a time; lanes it cannot decide take library (x).
+// Runs kernel over x two lanes at a time; lanes it cannot decide take library (x). out may be x.
 template <typename In, typename Kernel, typename Library>
 void run (const In* x, float* out, int n, Kernel&& kernel, Library&& library) noexcept
 {
     int i = 0;
     for (; i + 2 <= n; i += 2)
     {
+        const In pair[] = { x[i], x[i + 1] };
         int fallback = 0;
-        const __m128 v = _mm_cvtpd_ps (kernel (loadPair (x + i), fallback));
+        const __m128 v = _mm_cvtpd_ps (kernel (loadPair (pair), fallback));
         _mm_storel_epi64 (reinterpret_cast<__m128i*> (out + i), _mm_castps_si128 (v));
         if (fallback != 0)
             for (int k = 0; k < 2; ++k)
                 if ((fallback >> k) & 1)
-                    out[i + k] = library (x[i + k]);
+                    out[i + k] = library (pair[k]);
     }
     if (i < n)
     {
+        const In last = x[i];
         int fallback = 0;
-        _mm_store_ss (out + i, _mm_cvtpd_ps (kernel (loadOne (x + i), fallback)));
+        _mm_store_ss (out + i, _mm_cvtpd_ps (kernel (loadOne (&last), fallback)));
         if ((fallback & 1) != 0)
-            out[i] = library (x[i]);
+            out[i] = library (last);
     }
 }
 } // namespace

@@ -51,6 +51,10 @@ public:
         return (lfoWaveform (phase, shape, offset, edge) - 0.5f) * scale * d;
     }
 
+    // The swings of the next n samples, as n calls of next() give them; the raised cosine's
+    // cosines are worked out two at a time.
+    void fill (float* swings, int n) noexcept;
+
     // True when the depth ramp stands still and every swing of the block is 0, so that a
     // stage may take its settings once for the block.
     bool isInert() const noexcept

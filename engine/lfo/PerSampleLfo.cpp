@@ -1,0 +1,32 @@
+#include "engine/lfo/PerSampleLfo.h"
+
+#include <algorithm>
+
+#include "engine/dsp/VectorTrig.h"
+
+void PerSampleLfo::fill (float* swings, int n) noexcept
+{
+    if (! active || shape != lfoWave::raisedCosineShape)
+    {
+        for (int i = 0; i < n; ++i)
+            swings[i] = next();
+        return;
+    }
+
+    constexpr int stretch = 64;
+    float depths[stretch], cosines[stretch];
+    for (int start = 0; start < n; start += stretch)
+    {
+        const int m = std::min (stretch, n - start);
+        float* arguments = swings + start;
+        for (int i = 0; i < m; ++i)
+        {
+            depths[i] = depth.getNextValue();
+            const float phase = endPhase - static_cast<float> (remaining--) * step;
+            arguments[i] = lfoWave::twoPi * lfoWave::wrap (phase + offset);
+        }
+        VectorTrig::cosines (arguments, cosines, m);
+        for (int i = 0; i < m; ++i)
+            swings[start + i] = depths[i] <= minDepth ? 0.0f : (lfoWave::raisedCosine (cosines[i]) - 0.5f) * scale * depths[i];
+    }
+}
