@@ -1,6 +1,6 @@
 #include "engine/dsp/SweptChorus.h"
 
-#include "engine/dsp/VectorTrig.h"
+#include "engine/dsp/VectorMaths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,7 +116,7 @@ void SweptChorus::sweepStretch (Stretch& stretch, int length, int channels) noex
     for (int i = 0; i < length; ++i)
         sweep[i] = lfo.advance (baseIncrement * frequency[i]) - juce::MathConstants<float>::pi;
     phase = lfo;
-    VectorTrig::sines (sweep, sweep, length);
+    VectorMaths::sines (sweep, sweep, length);
     for (int i = 0; i < length; ++i)
         sweep[i] *= volume[i];
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/dsp/VectorTrig.h"
+#include "engine/dsp/VectorMaths.h"
 
 void makeTptTunings (const float* cutoffsHz, const float* resonances, int n, double sampleRate,
                      TptTuning* out) noexcept
@@ -15,7 +15,7 @@ void makeTptTunings (const float* cutoffsHz, const float* resonances, int n, dou
         const int m = std::min (stretch, n - start);
         for (int i = 0; i < m; ++i)
             arguments[i] = TptTuning::tangentArgument (cutoffsHz[start + i], sampleRate);
-        VectorTrig::tangentsToFloat (arguments, tangents, m);
+        VectorMaths::tangentsToFloat (arguments, tangents, m);
         for (int i = 0; i < m; ++i)
             out[start + i] = TptTuning::fromTangent (tangents[i], resonances[start + i]);
     }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/dsp/VectorTrig.h"
+#include "engine/dsp/VectorMaths.h"
 
 void PerSampleLfo::fill (float* swings, int n) noexcept
 {
@@ -25,7 +25,7 @@ void PerSampleLfo::fill (float* swings, int n) noexcept
             const float phase = endPhase - static_cast<float> (remaining--) * step;
             arguments[i] = lfoWave::twoPi * lfoWave::wrap (phase + offset);
         }
-        VectorTrig::cosines (arguments, cosines, m);
+        VectorMaths::cosines (arguments, cosines, m);
         for (int i = 0; i < m; ++i)
             swings[start + i] = depths[i] <= minDepth ? 0.0f : (lfoWave::raisedCosine (cosines[i]) - 0.5f) * scale * depths[i];
     }
