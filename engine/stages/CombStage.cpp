@@ -33,17 +33,18 @@ void BCAP::applyComb (juce::AudioBuffer<float>& buffer, const BlockValues& v)
     // The loop gain costs a pow; it is worked out again only when the feedback moves.
     constexpr int stretchLength = 64;
     comb::Tap taps[stretchLength];
-    float gains[stretchLength];
+    float gains[stretchLength], swings[stretchLength];
     float lastFeedback = -1.0f, gain = 0.0f;
 
     for (int start = 0; start < n; start += stretchLength)
     {
         const int length = std::min (stretchLength, n - start);
+        lfo.fill (swings, length);
         for (int i = 0; i < length; ++i)
         {
             float f = feedbackSmoother.getNextValue();
             float q = frequencySmoother.getNextValue();
-            const float s = lfo.next();
+            const float s = swings[i];
             if (modulatesFrequency)
                 q = std::clamp (q + s, 0.0f, 1.0f);
             if (modulatesFeedback)
