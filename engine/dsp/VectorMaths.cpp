@@ -161,7 +161,7 @@ __m128d loadOne (const double* p) { return _mm_load_sd (p); }
 
 // Runs kernel over x two lanes at a time; lanes it cannot decide take library (x). out may be x.
 template <typename In, typename Kernel, typename Library>
-void run (const In* x, float* out, int n, Kernel&& kernel, Library&& library) noexcept
+inline __attribute__ ((always_inline)) void run (const In* x, float* out, int n, Kernel&& kernel, Library&& library) noexcept
 {
     int i = 0;
     for (; i + 2 <= n; i += 2)
@@ -186,24 +186,29 @@ void run (const In* x, float* out, int n, Kernel&& kernel, Library&& library) no
 }
 } // namespace
 
+// Each function also comes compiled for processors with AVX2 and FMA, chosen when the program
+// loads: the same steps in fewer instructions. The fused multiply-adds round differently in
+// the last place, which the margin to a rounding boundary covers.
+#define VECTOR_MATHS_CLONES __attribute__ ((target_clones ("arch=x86-64-v3", "default")))
+
 namespace VectorMaths
 {
-void sines (const float* x, float* out, int n) noexcept
+VECTOR_MATHS_CLONES void sines (const float* x, float* out, int n) noexcept
 {
     run (x, out, n, [] (__m128d v, int& f) { return sineOrCosine<false> (v, f); }, [] (float v) { return std::sin (v); });
 }
 
-void cosines (const float* x, float* out, int n) noexcept
+VECTOR_MATHS_CLONES void cosines (const float* x, float* out, int n) noexcept
 {
     run (x, out, n, [] (__m128d v, int& f) { return sineOrCosine<true> (v, f); }, [] (float v) { return std::cos (v); });
 }
 
-void powersOfTwo (const float* x, float* out, int n) noexcept
+VECTOR_MATHS_CLONES void powersOfTwo (const float* x, float* out, int n) noexcept
 {
     run (x, out, n, [] (__m128d v, int& f) { return powerOfTwo (v, f); }, [] (float v) { return std::exp2 (v); });
 }
 
-void tangentsToFloat (const double* x, float* out, int n) noexcept
+VECTOR_MATHS_CLONES void tangentsToFloat (const double* x, float* out, int n) noexcept
 {
     run (x, out, n, [] (__m128d v, int& f) { return tangent (v, f); }, [] (double v) { return static_cast<float> (std::tan (v)); });
 }
