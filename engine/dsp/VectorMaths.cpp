@@ -1,24 +1,37 @@
 #include "engine/dsp/VectorMaths.h"
 
+#include <algorithm>
 #include <cmath>
-#include <emmintrin.h>
+#include <cstring>
 #include <iterator>
 
 // The sine and cosine follow the steps of the C library's sinf/cosf (its quadrant reduction
 // and its polynomials, with their constants) in double precision, and the power of two those
-// of its exp2f (a table of 2^(i/32) and a cubic); the tangent reduces to
-// +-pi/4 and divides Taylor series of the sine and cosine, accurate to a few units in the
-// last place. The float rounding of a lane is trusted only away from a rounding boundary.
-// __m128d's + and * are the compilers' element-wise IEEE operations (GCC and Clang vector types).
+// of its exp2f (a table of 2^(i/32) and a cubic); the tangent reduces to +-pi/4 and divides
+// Taylor series of the sine and cosine, accurate to a few units in the last place. The float
+// rounding of a lane is trusted only away from a rounding boundary.
+// Four lanes at a time in the compilers' generic vectors (GCC and Clang), whose operators are
+// the element-wise IEEE operations and whose comparisons give lane masks of all ones or zeros.
+// Every function giving a vector is inlined into the exported functions below, so no vector
+// crosses a call, and the warning about how such a call would return it does not apply.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 namespace
 {
+using Doubles = double __attribute__ ((vector_size (32)));
+using Masks = long long __attribute__ ((vector_size (32)));
+using Floats = float __attribute__ ((vector_size (16)));
+using Ints = int __attribute__ ((vector_size (16)));
+constexpr int lanes = 4;
+
 // How close (in units in the last place of the double) a lane may come to a midpoint between
 // two floats before the library decides it. Covers the reduction's rounding of n x pi/2 and
 // the library's own contracted multiply-adds.
-constexpr int boundaryMargin = 1 << 13;
+constexpr long long boundaryMargin = 1 << 13;
 // Bits a double loses when rounded to float, and the pattern of a midpoint among them.
-constexpr int droppedBits = 0x1fffffff;
-constexpr int midpoint = 0x10000000;
+constexpr long long droppedBits = 0x1fffffff;
+constexpr long long midpoint = 0x10000000;
+constexpr long long signBit = static_cast<long long> (0x8000000000000000ull);
 
 // A sine lane from a reduced argument below this (a result near zero) goes to the library:
 // the reduction's rounding would be large against it.
@@ -39,92 +52,9 @@ constexpr double quarterPi = 0x1.921fb54442d18p-1;
 constexpr double halfPiHigh = 0x1.921fb54442d18p0, halfPiLow = 0x1.1a62633145c07p-54;
 constexpr double largestTangentArgument = 1.5;
 
-__m128d splat (double v) { return _mm_set1_pd (v); }
-__m128d select (__m128d mask, __m128d yes, __m128d no) { return _mm_or_pd (_mm_and_pd (mask, yes), _mm_andnot_pd (mask, no)); }
-__m128d flipSign (__m128d v, __m128d mask) { return _mm_xor_pd (v, _mm_and_pd (mask, splat (-0.0))); }
-int laneBits (__m128d mask) { return _mm_movemask_pd (mask); }
-
-// The lanes whose value lies within boundaryMargin of a float rounding boundary.
-__m128d nearRoundingBoundary (__m128d v) noexcept
-{
-    // The dropped bits sit in the low 32-bit half of each lane.
-    const __m128i dropped = _mm_and_si128 (_mm_castpd_si128 (v), _mm_set1_epi32 (droppedBits));
-    const __m128i d = _mm_add_epi32 (dropped, _mm_set1_epi32 (boundaryMargin - midpoint));
-    const __m128i near = _mm_and_si128 (_mm_cmpgt_epi32 (d, _mm_set1_epi32 (-1)),
-                                        _mm_cmplt_epi32 (d, _mm_set1_epi32 (2 * boundaryMargin + 1)));
-    return _mm_castsi128_pd (_mm_shuffle_epi32 (near, _MM_SHUFFLE (2, 2, 0, 0)));
-}
-
-// A 64-bit lane mask of the lanes whose quadrant (widened to 64-bit lanes) has the given bit set.
-__m128d quadrantBit (__m128i wideQuadrant, int bit) noexcept
-{
-    const __m128i b = _mm_set1_epi32 (bit);
-    return _mm_castsi128_pd (_mm_cmpeq_epi32 (_mm_and_si128 (wideQuadrant, b), b));
-}
-
-// sin (x) or cos (x) of two lanes; sets the lanes the library must decide in `fallback`.
-template <bool cosine>
-inline __attribute__ ((always_inline)) __m128d sineOrCosine (__m128d x, int& fallback) noexcept
-{
-    const __m128d ax = _mm_andnot_pd (splat (-0.0), x);
-    // Outside the range, and NaN.
-    const __m128d outside = _mm_or_pd (_mm_cmpnge_pd (ax, splat (tinyArgument)), _mm_cmpnlt_pd (ax, splat (largeArgument)));
-
-    const __m128i scaled = _mm_cvttpd_epi32 (x * splat (halfPiInverseScaled));
-    const __m128i quadrant = _mm_srai_epi32 (_mm_add_epi32 (scaled, _mm_set1_epi32 (quadrantRounding)), quadrantShift);
-    const __m128d r = _mm_sub_pd (x, _mm_cvtepi32_pd (quadrant) * splat (halfPi));
-    const __m128d r2 = r * r;
-
-    const __m128d r3 = r * r2;
-    const __m128d sinPoly = (r + r3 * splat (s1)) + (r3 * r2) * (splat (s2) + r2 * splat (s3));
-    const __m128d r4 = r2 * r2;
-    const __m128d cosPoly = (splat (c0) + r2 * splat (c1)) + r4 * splat (c2) + (r4 * r2) * (splat (c3) + r2 * splat (c4));
-
-    const __m128i wideQuadrant = _mm_shuffle_epi32 (quadrant, _MM_SHUFFLE (1, 1, 0, 0));
-    const __m128d odd = quadrantBit (wideQuadrant, 1), second = quadrantBit (wideQuadrant, 2);
-    const __m128d usesSine = cosine ? odd : _mm_xor_pd (odd, _mm_castsi128_pd (_mm_set1_epi32 (-1)));
-    const __m128d flip = cosine ? _mm_xor_pd (odd, second) : second;
-    const __m128d v = flipSign (select (usesSine, sinPoly, cosPoly), flip);
-
-    const __m128d reduced = _mm_cmpneq_pd (_mm_cvtepi32_pd (quadrant), splat (0.0));
-    const __m128d nearZero = _mm_and_pd (_mm_and_pd (usesSine, reduced),
-                                         _mm_cmplt_pd (_mm_andnot_pd (splat (-0.0), r), splat (smallReduced)));
-    fallback = laneBits (_mm_or_pd (_mm_or_pd (outside, nearZero), nearRoundingBoundary (v)));
-    return v;
-}
-
-// tan (x) of two lanes; sets the lanes the library must decide in `fallback`.
-inline __attribute__ ((always_inline)) __m128d tangent (__m128d x, int& fallback) noexcept
-{
-    const __m128d outside = _mm_or_pd (_mm_cmpnge_pd (x, splat (0.0)), _mm_cmpnle_pd (x, splat (largestTangentArgument)));
-    // Above pi/4, tan x = -cos r / sin r with r = x - pi/2 (exact: the two are within a factor of 2).
-    const __m128d above = _mm_cmpgt_pd (x, splat (quarterPi));
-    const __m128d r = select (above, _mm_sub_pd (_mm_sub_pd (x, splat (halfPiHigh)), splat (halfPiLow)), x);
-    const __m128d z = r * r;
-
-    // Taylor series to r^17 and r^16: the first terms left out are below 2^-58 of the result.
-    constexpr double sinTerms[] = { -1.0 / 6, 1.0 / 120, -1.0 / 5040, 1.0 / 362880, -1.0 / 39916800,
-                                    1.0 / 6227020800.0, -1.0 / 1307674368000.0, 1.0 / 355687428096000.0 };
-    constexpr double cosTerms[] = { -1.0 / 2, 1.0 / 24, -1.0 / 720, 1.0 / 40320, -1.0 / 3628800,
-                                    1.0 / 479001600, -1.0 / 87178291200.0, 1.0 / 20922789888000.0 };
-    constexpr int terms = static_cast<int> (std::size (sinTerms));
-    __m128d ps = splat (sinTerms[terms - 1]), pc = splat (cosTerms[terms - 1]);
-    for (int k = terms - 2; k >= 0; --k)
-    {
-        ps = splat (sinTerms[k]) + z * ps;
-        pc = splat (cosTerms[k]) + z * pc;
-    }
-    const __m128d sine = r + (r * z) * ps;
-    const __m128d cosine = splat (1.0) + z * pc;
-
-    const __m128d v = _mm_div_pd (select (above, flipSign (cosine, above), sine), select (above, sine, cosine));
-    fallback = laneBits (_mm_or_pd (outside, nearRoundingBoundary (v)));
-    return v;
-}
-
 // exp2f's table: 2^(i/32) with i << 47 taken from its bits, so that adding the rounded
 // argument's bits shifted by 47 gives 2^(k/32) for k = 32 x whole + i.
-constexpr unsigned long long powerTable[32] = {
+constexpr long long powerTable[32] = {
     0x3ff0000000000000, 0x3fefd9b0d3158574, 0x3fefb5586cf9890f, 0x3fef9301d0125b51, 0x3fef72b83c7d517b,
     0x3fef54873168b9aa, 0x3fef387a6e756238, 0x3fef1e9df51fdee1, 0x3fef06fe0a31b715, 0x3feef1a7373aa9cb,
     0x3feedea64c123422, 0x3feece086061892d, 0x3feebfdad5362a27, 0x3feeb42b569d4f82, 0x3feeab07dd485429,
@@ -134,54 +64,145 @@ constexpr unsigned long long powerTable[32] = {
     0x3fefa4afa2a490da, 0x3fefd0765b6e4540,
 };
 constexpr double powerShift = 0x1.8p+47; // rounds to a multiple of 1/32
-constexpr int powerTableMask = 31, powerTableShift = 47;
+constexpr long long powerTableMask = 31;
+constexpr int powerTableShift = 47;
 constexpr double p0 = 0x1.c6af84b912394p-5, p1 = 0x1.ebfce50fac4f3p-3, p2 = 0x1.62e42ff0c52d6p-1;
 constexpr double largestPowerArgument = 64.0;
 
-// 2^x of two lanes; sets the lanes the library must decide in `fallback`.
-inline __attribute__ ((always_inline)) __m128d powerOfTwo (__m128d x, int& fallback) noexcept
+#define VECTOR_MATHS_INLINE inline __attribute__ ((always_inline))
+
+VECTOR_MATHS_INLINE Masks bits (const Doubles& v) { return reinterpret_cast<Masks> (v); }
+VECTOR_MATHS_INLINE Doubles fromBits (const Masks& m) { return reinterpret_cast<Doubles> (m); }
+VECTOR_MATHS_INLINE Doubles magnitude (const Doubles& v) { return fromBits (bits (v) & ~signBit); }
+VECTOR_MATHS_INLINE Doubles select (const Masks& m, const Doubles& yes, const Doubles& no) { return fromBits ((bits (yes) & m) | (bits (no) & ~m)); }
+VECTOR_MATHS_INLINE Doubles flipSign (const Doubles& v, const Masks& m) { return fromBits (bits (v) ^ (m & signBit)); }
+
+// The lanes whose value lies within boundaryMargin of a float rounding boundary.
+VECTOR_MATHS_INLINE Masks nearRoundingBoundary (const Doubles& v)
 {
-    const __m128d outside = _mm_cmpnlt_pd (_mm_andnot_pd (splat (-0.0), x), splat (largestPowerArgument));
-    const __m128d shifted = x + splat (powerShift);
-    const __m128d r = x - (shifted - splat (powerShift));
-    const __m128i k = _mm_castpd_si128 (shifted);
-    const int i0 = _mm_cvtsi128_si32 (k) & powerTableMask;
-    const int i1 = _mm_cvtsi128_si32 (_mm_shuffle_epi32 (k, _MM_SHUFFLE (3, 2, 3, 2))) & powerTableMask;
-    const __m128i entries = _mm_set_epi64x (static_cast<long long> (powerTable[i1]), static_cast<long long> (powerTable[i0]));
-    const __m128d scale = _mm_castsi128_pd (_mm_add_epi64 (entries, _mm_slli_epi64 (k, powerTableShift)));
-    const __m128d v = ((splat (p0) * r + splat (p1)) * (r * r) + (splat (p2) * r + splat (1.0))) * scale;
-    fallback = laneBits (_mm_or_pd (outside, nearRoundingBoundary (v)));
+    const Masks d = (bits (v) & droppedBits) - (midpoint - boundaryMargin);
+    return (d >= 0) & (d <= 2 * boundaryMargin);
+}
+
+// sin (x) or cos (x); sets the lanes the library must decide in `fallback`.
+template <bool cosine>
+VECTOR_MATHS_INLINE Doubles sineOrCosine (const Doubles& x, Masks& fallback)
+{
+    const Doubles ax = magnitude (x);
+    // Outside the range, and NaN.
+    const Masks outside = ~((ax >= tinyArgument) & (ax < largeArgument));
+
+    const Ints scaled = __builtin_convertvector (x * halfPiInverseScaled, Ints);
+    const Ints quadrant = (scaled + quadrantRounding) >> quadrantShift;
+    const Doubles r = x - __builtin_convertvector (quadrant, Doubles) * halfPi;
+    const Doubles r2 = r * r;
+
+    const Doubles r3 = r * r2;
+    const Doubles sinPoly = (r + r3 * s1) + (r3 * r2) * (s2 + r2 * s3);
+    const Doubles r4 = r2 * r2;
+    const Doubles cosPoly = (c0 + r2 * c1) + r4 * c2 + (r4 * r2) * (c3 + r2 * c4);
+
+    const Masks q = __builtin_convertvector (quadrant, Masks);
+    const Masks odd = (q & 1) != 0, second = (q & 2) != 0;
+    const Masks usesSine = cosine ? odd : ~odd;
+    const Masks flip = cosine ? odd ^ second : second;
+    const Doubles v = flipSign (select (usesSine, sinPoly, cosPoly), flip);
+
+    const Masks nearZero = usesSine & (q != 0) & (magnitude (r) < smallReduced);
+    fallback = outside | nearZero | nearRoundingBoundary (v);
     return v;
 }
 
-__m128d loadPair (const float* p) { return _mm_cvtps_pd (_mm_castsi128_ps (_mm_loadl_epi64 (reinterpret_cast<const __m128i*> (p)))); }
-__m128d loadPair (const double* p) { return _mm_loadu_pd (p); }
-__m128d loadOne (const float* p) { return _mm_cvtps_pd (_mm_load_ss (p)); }
-__m128d loadOne (const double* p) { return _mm_load_sd (p); }
+// tan (x); sets the lanes the library must decide in `fallback`.
+VECTOR_MATHS_INLINE Doubles tangent (const Doubles& x, Masks& fallback)
+{
+    const Masks outside = ~((x >= 0.0) & (x <= largestTangentArgument));
+    // Above pi/4, tan x = -cos r / sin r with r = x - pi/2 (exact: the two are within a factor of 2).
+    const Masks above = x > quarterPi;
+    const Doubles r = select (above, (x - halfPiHigh) - halfPiLow, x);
+    const Doubles z = r * r;
 
-// Runs kernel over x two lanes at a time; lanes it cannot decide take library (x). out may be x.
-template <typename In, typename Kernel, typename Library>
-inline __attribute__ ((always_inline)) void run (const In* x, float* out, int n, Kernel&& kernel, Library&& library) noexcept
+    // Taylor series to r^17 and r^16: the first terms left out are below 2^-58 of the result.
+    constexpr double sinTerms[] = { -1.0 / 6, 1.0 / 120, -1.0 / 5040, 1.0 / 362880, -1.0 / 39916800,
+                                    1.0 / 6227020800.0, -1.0 / 1307674368000.0, 1.0 / 355687428096000.0 };
+    constexpr double cosTerms[] = { -1.0 / 2, 1.0 / 24, -1.0 / 720, 1.0 / 40320, -1.0 / 3628800,
+                                    1.0 / 479001600, -1.0 / 87178291200.0, 1.0 / 20922789888000.0 };
+    constexpr int terms = static_cast<int> (std::size (sinTerms));
+    Doubles ps = Doubles {} + sinTerms[terms - 1], pc = Doubles {} + cosTerms[terms - 1];
+    for (int k = terms - 2; k >= 0; --k)
+    {
+        ps = sinTerms[k] + z * ps;
+        pc = cosTerms[k] + z * pc;
+    }
+    const Doubles sine = r + (r * z) * ps;
+    const Doubles cosine = 1.0 + z * pc;
+
+    const Doubles v = select (above, flipSign (cosine, above), sine) / select (above, sine, cosine);
+    fallback = outside | nearRoundingBoundary (v);
+    return v;
+}
+
+// 2^x; sets the lanes the library must decide in `fallback`.
+VECTOR_MATHS_INLINE Doubles powerOfTwo (const Doubles& x, Masks& fallback)
+{
+    const Masks outside = ~(magnitude (x) < largestPowerArgument);
+    const Doubles shifted = x + powerShift;
+    const Doubles r = x - (shifted - powerShift);
+    const Masks k = bits (shifted);
+    const Masks index = k & powerTableMask;
+    const Masks entries = { powerTable[index[0]], powerTable[index[1]], powerTable[index[2]], powerTable[index[3]] };
+    const Doubles scale = fromBits (entries + (k << powerTableShift));
+    const Doubles v = ((p0 * r + p1) * (r * r) + (p2 * r + 1.0)) * scale;
+    fallback = outside | nearRoundingBoundary (v);
+    return v;
+}
+
+VECTOR_MATHS_INLINE Doubles toDoubles (const float* x)
+{
+    Floats f;
+    std::memcpy (&f, x, sizeof f);
+    return __builtin_convertvector (f, Doubles);
+}
+
+VECTOR_MATHS_INLINE Doubles toDoubles (const double* x)
+{
+    Doubles d;
+    std::memcpy (&d, x, sizeof d);
+    return d;
+}
+
+// Four lanes of x into out; lanes the kernel cannot decide take library (x).
+template <typename In, typename Library>
+VECTOR_MATHS_INLINE void runLanes (const In* x, float* out, Doubles (&kernel) (const Doubles&, Masks&), Library& library)
+{
+    const Doubles in = toDoubles (x);
+    Masks fallback;
+    const Floats v = __builtin_convertvector (kernel (in, fallback), Floats);
+    float result[lanes];
+    std::memcpy (result, &v, sizeof result);
+    if ((fallback[0] | fallback[1] | fallback[2] | fallback[3]) != 0)
+        for (int k = 0; k < lanes; ++k)
+            if (fallback[k] != 0)
+                result[k] = library (static_cast<In> (in[k])); // the lane holds the input exactly
+    std::memcpy (out, result, sizeof result);
+}
+
+// Runs kernel over x four lanes at a time. out may be x.
+template <typename In, typename Library>
+VECTOR_MATHS_INLINE void run (const In* x, float* out, int n, Doubles (&kernel) (const Doubles&, Masks&), Library&& library)
 {
     int i = 0;
-    for (; i + 2 <= n; i += 2)
-    {
-        const In pair[] = { x[i], x[i + 1] };
-        int fallback = 0;
-        const __m128 v = _mm_cvtpd_ps (kernel (loadPair (pair), fallback));
-        _mm_storel_epi64 (reinterpret_cast<__m128i*> (out + i), _mm_castps_si128 (v));
-        if (fallback != 0)
-            for (int k = 0; k < 2; ++k)
-                if ((fallback >> k) & 1)
-                    out[i + k] = library (pair[k]);
-    }
+    for (; i + lanes <= n; i += lanes)
+        runLanes (x + i, out + i, kernel, library);
     if (i < n)
     {
-        const In last = x[i];
-        int fallback = 0;
-        _mm_store_ss (out + i, _mm_cvtpd_ps (kernel (loadOne (&last), fallback)));
-        if ((fallback & 1) != 0)
-            out[i] = library (last);
+        // The last lanes of a length that is not a multiple of four repeat its last value.
+        In in[lanes];
+        float result[lanes];
+        for (int k = 0; k < lanes; ++k)
+            in[k] = x[i + k < n ? i + k : n - 1];
+        runLanes (in, result, kernel, library);
+        std::copy (result, result + (n - i), out + i);
     }
 }
 } // namespace
@@ -195,21 +216,21 @@ namespace VectorMaths
 {
 VECTOR_MATHS_CLONES void sines (const float* x, float* out, int n) noexcept
 {
-    run (x, out, n, [] (__m128d v, int& f) { return sineOrCosine<false> (v, f); }, [] (float v) { return std::sin (v); });
+    run (x, out, n, sineOrCosine<false>, [] (float v) { return std::sin (v); });
 }
 
 VECTOR_MATHS_CLONES void cosines (const float* x, float* out, int n) noexcept
 {
-    run (x, out, n, [] (__m128d v, int& f) { return sineOrCosine<true> (v, f); }, [] (float v) { return std::cos (v); });
+    run (x, out, n, sineOrCosine<true>, [] (float v) { return std::cos (v); });
 }
 
 VECTOR_MATHS_CLONES void powersOfTwo (const float* x, float* out, int n) noexcept
 {
-    run (x, out, n, [] (__m128d v, int& f) { return powerOfTwo (v, f); }, [] (float v) { return std::exp2 (v); });
+    run (x, out, n, powerOfTwo, [] (float v) { return std::exp2 (v); });
 }
 
 VECTOR_MATHS_CLONES void tangentsToFloat (const double* x, float* out, int n) noexcept
 {
-    run (x, out, n, [] (__m128d v, int& f) { return tangent (v, f); }, [] (double v) { return static_cast<float> (std::tan (v)); });
+    run (x, out, n, tangent, [] (double v) { return static_cast<float> (std::tan (v)); });
 }
 } // namespace VectorMaths
