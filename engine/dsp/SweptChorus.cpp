@@ -134,16 +134,21 @@ void SweptChorus::sweepStretch (Stretch& stretch, int length, int channels) noex
         sweep[i] *= volume[i];
 
     const auto longestDelay = static_cast<float> (lineLength - 1);
+    // Two loops without branches, which the compiler vectorises; the clamp is jlimit's.
     auto toDelays = [&] (auto msToSamples)
     {
+        float delays[stretchLength];
         for (int i = 0; i < length; ++i)
         {
             const float delayMs = std::max (shortestDelayMs, sweepMsPerLfo * sweep[i] + centreDelay);
-            const float delay = juce::jlimit (0.0f, longestDelay, static_cast<float> (msToSamples (delayMs)));
+            delays[i] = std::min (std::max (static_cast<float> (msToSamples (delayMs)), 0.0f), longestDelay);
+        }
+        for (int i = 0; i < length; ++i)
+        {
             // Never negative, so truncation is the floor.
-            const int whole = static_cast<int> (delay);
+            const int whole = static_cast<int> (delays[i]);
             stretch.whole[i] = whole;
-            stretch.fraction[i] = delay - static_cast<float> (whole);
+            stretch.fraction[i] = delays[i] - static_cast<float> (whole);
         }
     };
     // A whole number of samples per millisecond makes the product exact, so it gives what the

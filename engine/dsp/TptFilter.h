@@ -26,12 +26,12 @@ struct TptTuning
 
     static TptTuning fromTangent (float g, float resonance) noexcept
     {
-        TptTuning t;
-        t.g = g;
-        t.r2 = static_cast<float> (1.0 / resonance);
-        t.h = static_cast<float> (1.0 / (1.0 + t.r2 * t.g + t.g * t.g));
-        return t;
+        const float r2 = dampingOf (resonance);
+        return { g, gainOf (g, r2), r2 };
     }
+
+    static float dampingOf (float resonance) noexcept { return static_cast<float> (1.0 / resonance); }
+    static float gainOf (float g, float r2) noexcept { return static_cast<float> (1.0 / (1.0 + r2 * g + g * g)); }
 };
 
 // One channel of a TPT state-variable filter, as juce::dsp::StateVariableTPTFilter computes it,
