@@ -50,11 +50,7 @@ void processWaveFolder (juce::AudioBuffer<float>& buffer, PerSampleLfo::Smoother
         {
             float f = fold.getNextValue();
             float m = symmetry.getNextValue();
-            const float s = swings[i];
-            if (lfoModulatesFirst (lfoMode))
-                f = std::clamp (f + s, 0.0f, 1.0f);
-            if (lfoModulatesSecond (lfoMode))
-                m = std::clamp (m + s, 0.0f, 1.0f);
+            applyUnitSwing (swings[i], lfoMode, f, m);
 
             for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
                 data[ch][start + i] = foldSample (data[ch][start + i], f, m);

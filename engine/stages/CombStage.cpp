@@ -14,8 +14,6 @@ void BCAP::applyComb (juce::AudioBuffer<float>& buffer, const BlockValues& v)
     for (int ch = 0; ch < numChannels; ++ch)
         samples[(size_t) ch] = buffer.getWritePointer (ch);
 
-    const bool modulatesFrequency = lfoModulatesFirst (v.combLfoMode);
-    const bool modulatesFeedback = lfoModulatesSecond (v.combLfoMode);
     PerSampleLfo lfo (lfos[static_cast<size_t> (LfoId::comb)], v.combLfoMode, n, v.runningRate, halfSwing);
     auto& feedbackSmoother = smoothers[smCombFeedback];
     auto& frequencySmoother = smoothers[smCombFreq];
@@ -44,11 +42,7 @@ void BCAP::applyComb (juce::AudioBuffer<float>& buffer, const BlockValues& v)
         {
             float f = feedbackSmoother.getNextValue();
             float q = frequencySmoother.getNextValue();
-            const float s = swings[i];
-            if (modulatesFrequency)
-                q = std::clamp (q + s, 0.0f, 1.0f);
-            if (modulatesFeedback)
-                f = std::clamp (f + s, 0.0f, 1.0f);
+            applyUnitSwing (swings[i], v.combLfoMode, q, f);
 
             if (f != lastFeedback)
             {

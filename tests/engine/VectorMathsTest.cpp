@@ -3,9 +3,9 @@
 #include "engine/dsp/TptFilter.h"
 #include "engine/dsp/VectorMaths.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -15,19 +15,8 @@ constexpr float nan = std::numeric_limits<float>::quiet_NaN();
 constexpr float infinity = std::numeric_limits<float>::infinity();
 constexpr float pi = 3.14159265f;
 
-float fromBits (std::uint32_t u)
-{
-    float x;
-    std::memcpy (&x, &u, sizeof x);
-    return x;
-}
-
-std::uint32_t bitsOf (float x)
-{
-    std::uint32_t u;
-    std::memcpy (&u, &x, sizeof u);
-    return u;
-}
+float fromBits (std::uint32_t u) { return std::bit_cast<float> (u); }
+std::uint32_t bitsOf (float x) { return std::bit_cast<std::uint32_t> (x); }
 
 // Every 499th float pattern from 0 up to `top`, both signs, plus three floats either side of
 // each edge.
