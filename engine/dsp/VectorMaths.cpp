@@ -22,6 +22,9 @@ using Doubles = double __attribute__ ((vector_size (32)));
 using Masks = long long __attribute__ ((vector_size (32)));
 using Floats = float __attribute__ ((vector_size (16)));
 using Ints = int __attribute__ ((vector_size (16)));
+// Bit patterns are added as unsigned, so that a lane outside the range wraps instead of overflowing.
+using Words = unsigned long long __attribute__ ((vector_size (32)));
+using UnsignedInts = unsigned __attribute__ ((vector_size (16)));
 constexpr int lanes = 4;
 
 // How close (in units in the last place of the double) a lane may come to a midpoint between
@@ -42,7 +45,7 @@ constexpr double largeArgument = 64.0;
 
 constexpr double halfPiInverseScaled = 0x1.45f306dc9c883p+23; // 2/pi x 2^24: the quadrant in bits 24 and up
 constexpr double halfPi = 0x1.921fb54442d18p0;
-constexpr int quadrantRounding = 0x800000;
+constexpr unsigned quadrantRounding = 0x800000;
 constexpr int quadrantShift = 24;
 constexpr double c0 = 1.0, c1 = -0x1.ffffffd0c621cp-2, c2 = 0x1.55553e1068f19p-5,
                  c3 = -0x1.6c087e89a359dp-10, c4 = 0x1.99343027bf8c3p-16;
@@ -54,7 +57,7 @@ constexpr double largestTangentArgument = 1.5;
 
 // exp2f's table: 2^(i/32) with i << 47 taken from its bits, so that adding the rounded
 // argument's bits shifted by 47 gives 2^(k/32) for k = 32 x whole + i.
-constexpr long long powerTable[32] = {
+constexpr unsigned long long powerTable[32] = {
     0x3ff0000000000000, 0x3fefd9b0d3158574, 0x3fefb5586cf9890f, 0x3fef9301d0125b51, 0x3fef72b83c7d517b,
     0x3fef54873168b9aa, 0x3fef387a6e756238, 0x3fef1e9df51fdee1, 0x3fef06fe0a31b715, 0x3feef1a7373aa9cb,
     0x3feedea64c123422, 0x3feece086061892d, 0x3feebfdad5362a27, 0x3feeb42b569d4f82, 0x3feeab07dd485429,
@@ -64,7 +67,7 @@ constexpr long long powerTable[32] = {
     0x3fefa4afa2a490da, 0x3fefd0765b6e4540,
 };
 constexpr double powerShift = 0x1.8p+47; // rounds to a multiple of 1/32
-constexpr long long powerTableMask = 31;
+constexpr unsigned long long powerTableMask = 31;
 constexpr int powerTableShift = 47;
 constexpr double p0 = 0x1.c6af84b912394p-5, p1 = 0x1.ebfce50fac4f3p-3, p2 = 0x1.62e42ff0c52d6p-1;
 constexpr double largestPowerArgument = 64.0;
@@ -93,7 +96,7 @@ VECTOR_MATHS_INLINE Doubles sineOrCosine (const Doubles& x, Masks& fallback)
     const Masks outside = ~((ax >= tinyArgument) & (ax < largeArgument));
 
     const Ints scaled = __builtin_convertvector (x * halfPiInverseScaled, Ints);
-    const Ints quadrant = (scaled + quadrantRounding) >> quadrantShift;
+    const Ints quadrant = reinterpret_cast<Ints> (reinterpret_cast<UnsignedInts> (scaled) + quadrantRounding) >> quadrantShift;
     const Doubles r = x - __builtin_convertvector (quadrant, Doubles) * halfPi;
     const Doubles r2 = r * r;
 
@@ -148,10 +151,10 @@ VECTOR_MATHS_INLINE Doubles powerOfTwo (const Doubles& x, Masks& fallback)
     const Masks outside = ~(magnitude (x) < largestPowerArgument);
     const Doubles shifted = x + powerShift;
     const Doubles r = x - (shifted - powerShift);
-    const Masks k = bits (shifted);
-    const Masks index = k & powerTableMask;
-    const Masks entries = { powerTable[index[0]], powerTable[index[1]], powerTable[index[2]], powerTable[index[3]] };
-    const Doubles scale = fromBits (entries + (k << powerTableShift));
+    const Words k = reinterpret_cast<Words> (shifted);
+    const Words index = k & powerTableMask;
+    const Words entries = { powerTable[index[0]], powerTable[index[1]], powerTable[index[2]], powerTable[index[3]] };
+    const Doubles scale = reinterpret_cast<Doubles> (entries + (k << powerTableShift));
     const Doubles v = ((p0 * r + p1) * (r * r) + (p2 * r + 1.0)) * scale;
     fallback = outside | nearRoundingBoundary (v);
     return v;
