@@ -1,6 +1,7 @@
 #include "engine/dsp/SplitModulation.h"
 
 #include "engine/dsp/CutoffLimit.h"
+#include "engine/dsp/VectorMaths.h"
 #include "engine/lfo/LfoWaveform.h"
 
 #include <algorithm>
@@ -13,15 +14,6 @@ constexpr int modeCutoff = 0, modeResonance = 1, modeBoth = 2;
 constexpr float octavesAtFullDepth = 2.0f;
 constexpr float minSplitHz = 20.0f, maxSplitHz = 20000.0f;
 constexpr float minResonance = 0.1f, maxResonance = 2.0f;
-
-float wrapPhase (float p) noexcept
-{
-    if (p >= 1.0f)
-        p -= std::floor (p);
-    if (p < 0.0f)
-        p += std::ceil (-p);
-    return p;
-}
 } // namespace
 
 void modulateSplit (juce::SmoothedValue<float>& cutoff, juce::SmoothedValue<float>& resonance, LfoState& lfo,
@@ -36,23 +28,56 @@ void modulateSplit (juce::SmoothedValue<float>& cutoff, juce::SmoothedValue<floa
     const bool movesCutoff = lfoMode == modeCutoff || lfoMode == modeBoth;
     const bool movesResonance = lfoMode == modeResonance || lfoMode == modeBoth;
 
-    for (int i = 0; i < numSamples; ++i)
+    // Each stretch takes its ramps and the LFO's waves first, then the cosines and the powers
+    // of two two at a time, then the settings.
+    constexpr int stretch = 64;
+    float depths[stretch], waves[stretch], factors[stretch];
+    for (int start = 0; start < numSamples; start += stretch)
     {
-        auto c = cutoff.getNextValue();
-        auto r = resonance.getNextValue();
-        const auto depth = lfo.depth.getNextValue();
-
-        if (depth > minDepth && (movesCutoff || movesResonance))
+        const int m = std::min (stretch, numSamples - start);
+        float* c = cutoffs + start;
+        float* r = resonances + start;
+        for (int i = 0; i < m; ++i)
         {
-            const auto phase = wrapPhase (endPhase - static_cast<float> (numSamples - i) * phasePerSample + offset);
-            const auto g = (lfoWaveform (phase, shape, 0.0f, edge) - 0.5f) * 2.0f * depth;
-            if (movesCutoff)
-                c = std::clamp (c * std::exp2 (octavesAtFullDepth * g), minSplitHz, maxSplitHz);
-            if (movesResonance)
-                r = std::clamp (r + g, minResonance, maxResonance);
+            c[i] = cutoff.getNextValue();
+            r[i] = resonance.getNextValue();
+            depths[i] = lfo.depth.getNextValue();
         }
 
-        cutoffs[i] = limitCutoff (c, runningRate);
-        resonances[i] = r;
+        if (movesCutoff || movesResonance)
+        {
+            for (int i = 0; i < m; ++i)
+            {
+                const auto phase = lfoWave::wrap (endPhase - static_cast<float> (numSamples - start - i) * phasePerSample + offset);
+                waves[i] = shape == lfoWave::raisedCosineShape ? lfoWave::twoPi * lfoWave::wrap (phase + 0.0f)
+                                                               : lfoWaveform (phase, shape, 0.0f, edge);
+            }
+            if (shape == lfoWave::raisedCosineShape)
+            {
+                VectorMaths::cosines (waves, waves, m);
+                for (int i = 0; i < m; ++i)
+                    waves[i] = lfoWave::raisedCosine (waves[i]);
+            }
+            for (int i = 0; i < m; ++i)
+                waves[i] = (waves[i] - 0.5f) * 2.0f * depths[i];
+            if (movesCutoff)
+            {
+                for (int i = 0; i < m; ++i)
+                    factors[i] = octavesAtFullDepth * waves[i];
+                VectorMaths::powersOfTwo (factors, factors, m);
+            }
+            for (int i = 0; i < m; ++i)
+            {
+                if (depths[i] <= minDepth)
+                    continue;
+                if (movesCutoff)
+                    c[i] = std::clamp (c[i] * factors[i], minSplitHz, maxSplitHz);
+                if (movesResonance)
+                    r[i] = std::clamp (r[i] + waves[i], minResonance, maxResonance);
+            }
+        }
+
+        for (int i = 0; i < m; ++i)
+            c[i] = limitCutoff (c[i], runningRate);
     }
 }

@@ -1,5 +1,7 @@
 #include "engine/dsp/SweptChorus.h"
 
+#include "engine/dsp/VectorMaths.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -82,17 +84,30 @@ void SweptChorus::process (const juce::dsp::ProcessContextReplacing<float>& cont
 
 namespace
 {
-// The ramp's next n values; a ramp standing still gives its target throughout.
 template <typename Smoothed>
-void takeRamp (Smoothed& ramp, float* out, int n) noexcept
+struct RampOutput
 {
-    if (! ramp.isSmoothing())
+    Smoothed* ramp;
+    float* out;
+};
+
+// Each ramp's next n values; a ramp standing still gives its target throughout. The moving
+// ramps advance in one loop, so that their chains of additions run alongside each other.
+template <typename Smoothed, size_t capacity>
+void takeRamps (const std::array<RampOutput<Smoothed>, capacity>& ramps, size_t count, int n) noexcept
+{
+    std::array<RampOutput<Smoothed>, capacity> moving;
+    size_t m = 0;
+    for (size_t k = 0; k < count; ++k)
     {
-        std::fill_n (out, n, ramp.getTargetValue());
-        return;
+        if (ramps[k].ramp->isSmoothing())
+            moving[m++] = ramps[k];
+        else
+            std::fill_n (ramps[k].out, n, ramps[k].ramp->getTargetValue());
     }
     for (int i = 0; i < n; ++i)
-        out[i] = ramp.getNextValue();
+        for (size_t k = 0; k < m; ++k)
+            moving[k].out[i] = moving[k].ramp->getNextValue();
 }
 } // namespace
 
@@ -103,31 +118,37 @@ void SweptChorus::sweepStretch (Stretch& stretch, int length, int channels) noex
 {
     const float baseIncrement = juce::MathConstants<float>::twoPi / static_cast<float> (sampleRate);
     float sweep[stretchLength], volume[stretchLength], frequency[stretchLength];
-    takeRamp (lfoFrequency, frequency, length);
-    takeRamp (lfoVolume, volume, length);
-    takeRamp (wetVolume, stretch.wetGain, length);
-    takeRamp (dryVolume, stretch.dryGain, length);
+    std::array<RampOutput<Smoothed>, 4 + maxChannels> ramps { { { &lfoFrequency, frequency }, { &lfoVolume, volume },
+                                                                  { &wetVolume, stretch.wetGain }, { &dryVolume, stretch.dryGain } } };
+    size_t count = 4;
     for (int ch = 0; ch < channels; ++ch)
-        takeRamp (feedbackVolume[static_cast<size_t> (ch)], stretch.feedback[ch], length);
+        ramps[count++] = { &feedbackVolume[static_cast<size_t> (ch)], stretch.feedback[ch] };
+    takeRamps (ramps, count, length);
 
     auto lfo = phase;
     for (int i = 0; i < length; ++i)
         sweep[i] = lfo.advance (baseIncrement * frequency[i]) - juce::MathConstants<float>::pi;
     phase = lfo;
+    VectorMaths::sines (sweep, sweep, length);
     for (int i = 0; i < length; ++i)
-        sweep[i] = std::sin (sweep[i]) * volume[i];
+        sweep[i] *= volume[i];
 
     const auto longestDelay = static_cast<float> (lineLength - 1);
+    // Two loops without branches, which the compiler vectorises; the clamp is jlimit's.
     auto toDelays = [&] (auto msToSamples)
     {
+        float delays[stretchLength];
         for (int i = 0; i < length; ++i)
         {
             const float delayMs = std::max (shortestDelayMs, sweepMsPerLfo * sweep[i] + centreDelay);
-            const float delay = juce::jlimit (0.0f, longestDelay, static_cast<float> (msToSamples (delayMs)));
+            delays[i] = std::min (std::max (static_cast<float> (msToSamples (delayMs)), 0.0f), longestDelay);
+        }
+        for (int i = 0; i < length; ++i)
+        {
             // Never negative, so truncation is the floor.
-            const int whole = static_cast<int> (delay);
+            const int whole = static_cast<int> (delays[i]);
             stretch.whole[i] = whole;
-            stretch.fraction[i] = delay - static_cast<float> (whole);
+            stretch.fraction[i] = delays[i] - static_cast<float> (whole);
         }
     };
     // A whole number of samples per millisecond makes the product exact, so it gives what the

@@ -4,15 +4,31 @@
 #include <cmath>
 
 #include "engine/dsp/CutoffLimit.h"
+#include "engine/dsp/TptTunings.h"
+#include "engine/dsp/VectorMaths.h"
+
+namespace
+{
+// The octaves the cut-off moves per unit of swing.
+constexpr float octavesPerSwing = 2.0f;
+
+// The setting with the cut-off's factor 2^(octavesPerSwing x swing) already worked out.
+FilterSetting settingWithFactor (float cutoffHz, float resonance, float swing, float factor, int lfoMode,
+                                 FilterSweepRange range, double runningRate) noexcept
+{
+    if (lfoModulatesFirst (lfoMode))
+        cutoffHz = std::clamp (cutoffHz * factor, range.minHz, range.maxHz);
+    if (lfoModulatesSecond (lfoMode))
+        resonance = std::clamp (resonance + swing, minSweptResonance, maxSweptResonance);
+    return { limitCutoff (cutoffHz, runningRate), resonance };
+}
+} // namespace
 
 FilterSetting sweptFilterSetting (float cutoffHz, float resonance, float swing, int lfoMode,
                                   FilterSweepRange range, double runningRate) noexcept
 {
-    if (lfoModulatesFirst (lfoMode))
-        cutoffHz = std::clamp (cutoffHz * std::exp2 (2.0f * swing), range.minHz, range.maxHz);
-    if (lfoModulatesSecond (lfoMode))
-        resonance = std::clamp (resonance + swing, minSweptResonance, maxSweptResonance);
-    return { limitCutoff (cutoffHz, runningRate), resonance };
+    const float factor = lfoModulatesFirst (lfoMode) ? std::exp2 (octavesPerSwing * swing) : 1.0f;
+    return settingWithFactor (cutoffHz, resonance, swing, factor, lfoMode, range, runningRate);
 }
 
 void processSweptFilters (juce::AudioBuffer<float>& buffer,
@@ -34,11 +50,34 @@ void processSweptFilters (juce::AudioBuffer<float>& buffer,
         return;
     }
 
-    filters.processPairs (data, channels, n, [&] (int)
+    // Each stretch works out its settings and tangents first, then runs the filters on them.
+    constexpr int stretch = 64;
+    float swings[stretch], factors[stretch], cutoffs[stretch], resonances[stretch];
+    TptTuning tunings[stretch];
+    std::fill_n (factors, stretch, 1.0f);
+    for (int start = 0; start < n; start += stretch)
     {
-        const float c = cutoff.getNextValue();
-        const float r = resonance.getNextValue();
-        const auto setting = sweptFilterSetting (c, r, lfo.next(), lfoMode, range, runningRate);
-        filters.tune (setting.cutoffHz, setting.resonance);
-    }, write);
+        const int m = std::min (stretch, n - start);
+        lfo.fill (swings, m);
+        if (lfoModulatesFirst (lfoMode))
+        {
+            for (int i = 0; i < m; ++i)
+                factors[i] = octavesPerSwing * swings[i];
+            VectorMaths::powersOfTwo (factors, factors, m);
+        }
+        for (int i = 0; i < m; ++i)
+        {
+            const float c = cutoff.getNextValue();
+            const float r = resonance.getNextValue();
+            const auto setting = settingWithFactor (c, r, swings[i], factors[i], lfoMode, range, runningRate);
+            cutoffs[i] = setting.cutoffHz;
+            resonances[i] = setting.resonance;
+        }
+        makeTptTunings (cutoffs, resonances, m, runningRate, tunings);
+        const float* in[] = { channels > 0 ? data[0] + start : nullptr, channels > 1 ? data[1] + start : nullptr };
+        filters.processPairs (in, channels, m, [&] (int i) { filters.useTuning (tunings[i]); },
+                              [data, start] (int ch, int i, float y) { data[ch][start + i] = y; });
+        // The bank remembers the setting it was last given, for the blocks that follow.
+        filters.tune (cutoffs[m - 1], resonances[m - 1]);
+    }
 }

@@ -14,12 +14,24 @@ struct TptTuning
 
     static TptTuning make (float cutoffHz, float resonance, double sampleRate) noexcept
     {
-        TptTuning t;
-        t.g = static_cast<float> (std::tan (juce::MathConstants<double>::pi * cutoffHz / sampleRate));
-        t.r2 = static_cast<float> (1.0 / resonance);
-        t.h = static_cast<float> (1.0 / (1.0 + t.r2 * t.g + t.g * t.g));
-        return t;
+        return fromTangent (static_cast<float> (std::tan (tangentArgument (cutoffHz, sampleRate))), resonance);
     }
+
+    // The argument of the tangent, and the tuning from its value rounded to float, for code
+    // that works out many tangents together.
+    static double tangentArgument (float cutoffHz, double sampleRate) noexcept
+    {
+        return juce::MathConstants<double>::pi * cutoffHz / sampleRate;
+    }
+
+    static TptTuning fromTangent (float g, float resonance) noexcept
+    {
+        const float r2 = dampingOf (resonance);
+        return { g, gainOf (g, r2), r2 };
+    }
+
+    static float dampingOf (float resonance) noexcept { return static_cast<float> (1.0 / resonance); }
+    static float gainOf (float g, float r2) noexcept { return static_cast<float> (1.0 / (1.0 + r2 * g + g * g)); }
 };
 
 // One channel of a TPT state-variable filter, as juce::dsp::StateVariableTPTFilter computes it,

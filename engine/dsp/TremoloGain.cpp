@@ -1,7 +1,9 @@
 #include "engine/dsp/TremoloGain.h"
 #include "engine/dsp/GainRamp.h"
+#include "engine/dsp/VectorMaths.h"
 #include "engine/lfo/LfoWaveform.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -20,15 +22,21 @@ float risingCurve (float h, float edge) noexcept
     const float t = (h - m) / edge;
     return 1.0f - (3.0f - 2.0f * t) * t * t;
 }
+
+// The wave at phase h, given cos (2 pi h).
+float waveWithCosine (float h, float cosine, float shape, float edge) noexcept
+{
+    const float r = risingCurve (h, edge);
+    const float c = 0.5f + 0.5f * cosine;
+    if (shape < 0.5f)
+        return c * 2.0f * shape + (1.0f - r) * (1.0f - 2.0f * shape);
+    return c + (r - c) * (shape - 0.5f) * 2.0f;
+}
 } // namespace
 
 float tremoloWave (float h, float shape, float edge) noexcept
 {
-    const float r = risingCurve (h, edge);
-    const float c = 0.5f + 0.5f * std::cos (twoPi * h);
-    if (shape < 0.5f)
-        return c * 2.0f * shape + (1.0f - r) * (1.0f - 2.0f * shape);
-    return c + (r - c) * (shape - 0.5f) * 2.0f;
+    return waveWithCosine (h, std::cos (twoPi * h), shape, edge);
 }
 
 void applyTremoloGain (juce::AudioBuffer<float>& buffer, float lastDepth, float depth, float shape, TremoloPhase lfo,
@@ -47,15 +55,27 @@ void applyTremoloGain (juce::AudioBuffer<float>& buffer, float lastDepth, float 
     const int numChannels = buffer.getNumChannels();
     auto* const* channels = buffer.getArrayOfWritePointers();
 
-    for (int i = 0; i < n; ++i)
+    // Each stretch takes its phases first and their cosines two at a time.
+    constexpr int stretch = 64;
+    float phases[stretch], cosines[stretch];
+    for (int start = 0; start < n; start += stretch)
     {
-        const float d = rampedValue (lastDepth, depth, i, n);
-        const float gain = tremoloWave (static_cast<float> (h), shape, edge) * d + (1.0f - d);
-        for (int ch = 0; ch < numChannels; ++ch)
-            channels[ch][i] *= gain;
-
-        h += inc;
-        if (h >= 1.0)
-            h -= std::floor (h);
+        const int length = std::min (stretch, n - start);
+        for (int i = 0; i < length; ++i)
+        {
+            phases[i] = static_cast<float> (h);
+            cosines[i] = twoPi * phases[i];
+            h += inc;
+            if (h >= 1.0)
+                h -= std::floor (h);
+        }
+        VectorMaths::cosines (cosines, cosines, length);
+        for (int i = 0; i < length; ++i)
+        {
+            const float d = rampedValue (lastDepth, depth, start + i, n);
+            const float gain = waveWithCosine (phases[i], cosines[i], shape, edge) * d + (1.0f - d);
+            for (int ch = 0; ch < numChannels; ++ch)
+                channels[ch][start + i] *= gain;
+        }
     }
 }

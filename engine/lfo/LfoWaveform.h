@@ -17,6 +17,20 @@ namespace lfoWave
 {
 inline constexpr float twoPi = 6.283185307179586f;
 inline float smooth (float t) noexcept { return (3.0f - 2.0f * t) * t * t; }
+
+// A phase plus offset x, wrapped into 0..1.
+inline float wrap (float x) noexcept
+{
+    if (x >= 1.0f)
+        x -= std::floor (x);
+    if (x < 0.0f)
+        x += std::ceil (-x);
+    return x;
+}
+
+// The raised cosine from cos (2 pi x).
+inline float raisedCosine (float cosine) noexcept { return 0.5f * cosine + 0.5f; }
+inline constexpr int raisedCosineShape = 0;
 } // namespace lfoWave
 
 // The LFO wave (0 to 1) at phase p plus offset o. Shapes: 0 raised cosine, 1 rising ramp,
@@ -25,11 +39,7 @@ inline float smooth (float t) noexcept { return (3.0f - 2.0f * t) * t * t; }
 inline float lfoWaveform (float p, int s, float o, float e) noexcept
 {
     using lfoWave::smooth;
-    float x = p + o;
-    if (x >= 1.0f)
-        x -= std::floor (x);
-    if (x < 0.0f)
-        x += std::ceil (-x);
+    const float x = lfoWave::wrap (p + o);
 
     switch (s)
     {
@@ -48,7 +58,7 @@ inline float lfoWaveform (float p, int s, float o, float e) noexcept
                 return 1.0f - smooth ((x - (0.5f - e / 2.0f)) / e);
             return 0.0f;
         default:
-            return 0.5f * std::cos (lfoWave::twoPi * x) + 0.5f;
+            return lfoWave::raisedCosine (std::cos (lfoWave::twoPi * x));
     }
 }
 

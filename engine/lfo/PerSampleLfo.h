@@ -1,11 +1,23 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/lfo/LfoState.h"
 #include "engine/lfo/LfoWaveform.h"
 
 // Mode values of an "_lfo_mode" parameter for a stage LFO with two targets.
 inline bool lfoModulatesFirst (int mode) noexcept { return mode == 0 || mode == 2; }
 inline bool lfoModulatesSecond (int mode) noexcept { return mode == 1 || mode == 2; }
+
+// Moves a pair of 0..1 settings by the swing s, the first in modes 0 and 2, the second in
+// modes 1 and 2, keeping each within 0..1.
+inline void applyUnitSwing (float s, int mode, float& first, float& second) noexcept
+{
+    if (lfoModulatesFirst (mode))
+        first = std::clamp (first + s, 0.0f, 1.0f);
+    if (lfoModulatesSecond (mode))
+        second = std::clamp (second + s, 0.0f, 1.0f);
+}
 
 // Swing at full depth: the filters move by up to +-d, the saturation and the folder by +-d/2.
 inline constexpr float fullSwing = 1.0f;
@@ -50,6 +62,10 @@ public:
             return 0.0f;
         return (lfoWaveform (phase, shape, offset, edge) - 0.5f) * scale * d;
     }
+
+    // The swings of the next n samples, as n calls of next() give them; the raised cosine's
+    // cosines are worked out two at a time.
+    void fill (float* swings, int n) noexcept;
 
     // True when the depth ramp stands still and every swing of the block is 0, so that a
     // stage may take its settings once for the block.

@@ -14,8 +14,6 @@ void BCAP::applyComb (juce::AudioBuffer<float>& buffer, const BlockValues& v)
     for (int ch = 0; ch < numChannels; ++ch)
         samples[(size_t) ch] = buffer.getWritePointer (ch);
 
-    const bool modulatesFrequency = lfoModulatesFirst (v.combLfoMode);
-    const bool modulatesFeedback = lfoModulatesSecond (v.combLfoMode);
     PerSampleLfo lfo (lfos[static_cast<size_t> (LfoId::comb)], v.combLfoMode, n, v.runningRate, halfSwing);
     auto& feedbackSmoother = smoothers[smCombFeedback];
     auto& frequencySmoother = smoothers[smCombFreq];
@@ -33,21 +31,18 @@ void BCAP::applyComb (juce::AudioBuffer<float>& buffer, const BlockValues& v)
     // The loop gain costs a pow; it is worked out again only when the feedback moves.
     constexpr int stretchLength = 64;
     comb::Tap taps[stretchLength];
-    float gains[stretchLength];
+    float gains[stretchLength], swings[stretchLength];
     float lastFeedback = -1.0f, gain = 0.0f;
 
     for (int start = 0; start < n; start += stretchLength)
     {
         const int length = std::min (stretchLength, n - start);
+        lfo.fill (swings, length);
         for (int i = 0; i < length; ++i)
         {
             float f = feedbackSmoother.getNextValue();
             float q = frequencySmoother.getNextValue();
-            const float s = lfo.next();
-            if (modulatesFrequency)
-                q = std::clamp (q + s, 0.0f, 1.0f);
-            if (modulatesFeedback)
-                f = std::clamp (f + s, 0.0f, 1.0f);
+            applyUnitSwing (swings[i], v.combLfoMode, q, f);
 
             if (f != lastFeedback)
             {

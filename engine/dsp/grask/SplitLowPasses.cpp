@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/dsp/TptTunings.h"
+
 void SplitLowPasses::prepare (double sampleRate, int maxSamples)
 {
     tunings.assign (static_cast<size_t> (std::max (0, maxSamples)), TptTuning {});
@@ -23,13 +25,5 @@ void SplitLowPasses::reset() noexcept
 
 void SplitLowPasses::tune (const float* cutoffs, const float* resonances, int n) noexcept
 {
-    n = std::min (n, static_cast<int> (tunings.size()));
-    for (int i = 0; i < n; ++i)
-    {
-        const auto c = cutoffs[i], r = resonances[i];
-        // A setting that holds from one sample to the next keeps its tuning.
-        tunings[static_cast<size_t> (i)] = i > 0 && c == cutoffs[i - 1] && r == resonances[i - 1]
-                                               ? tunings[static_cast<size_t> (i - 1)]
-                                               : TptTuning::make (c, r, rate);
-    }
+    makeTptTunings (cutoffs, resonances, std::min (n, static_cast<int> (tunings.size())), rate, tunings.data());
 }
