@@ -88,7 +88,7 @@ void LfoPanel::setLfoPhase (float phase)
         return;
     lfoPhase = wrapped;
     if (picturesLfoPhase())
-        repaint();
+        lfoPhaseMoved();
 }
 void LfoPanel::setLfoPhaseOffset (float offset) { storeClamped (lfoPhaseOffset, offset, 0.0f, 1.0f); }
 void LfoPanel::setLfoShape (int shape) { store (lfoShape, std::clamp (shape, 0, lfoShapes - 1)); }
@@ -129,7 +129,7 @@ void LfoPanel::pointerPressed (juce::Point<float> position, juce::ModifierKeys m
     if (shapeEditMode)
     {
         lfoShape = (lfoShape + 1) % lfoShapes;
-        repaint();
+        repaintWhole();
         if (onLfoShapeChange)
             onLfoShapeChange (lfoShape);
         return;
@@ -180,7 +180,7 @@ void LfoPanel::applyPointer (juce::Point<float> position, bool depthOnly)
         lfoDepth = std::clamp ((position.y - (band + margin)) / span, 0.0f, 1.0f);
     }
 
-    repaint();
+    repaintWhole();
 
     if (! depthOnly && ! phaseEditMode && onLfoRateChange)
         onLfoRateChange (lfoRateIndex);
@@ -188,6 +188,71 @@ void LfoPanel::applyPointer (juce::Point<float> position, bool depthOnly)
         onLfoDepthChange (lfoDepth);
     if (! depthOnly && phaseEditMode && onLfoPhaseOffsetChange)
         onLfoPhaseOffsetChange (lfoPhaseOffset);
+}
+
+void LfoPanel::repaintWhole()
+{
+    linesKnown = false;
+    repaint();
+}
+
+void LfoPanel::resized()
+{
+    linesKnown = false;
+}
+
+TraceFootprint LfoPanel::movingLine (int) const { return {}; }
+
+TraceFootprint LfoPanel::footprintOf (const juce::Path& path, juce::Colour colour, float k) const
+{
+    // A square end reaches a half thickness past the end and to the side; antialiasing a pixel.
+    return { path, juce::MathConstants<float>::sqrt2 * 0.5f * stroke (k) + 1.0f, colour, getWidth() };
+}
+
+void LfoPanel::linesMoved (std::initializer_list<int> slots)
+{
+    // A hidden panel is painted whole when it shows again.
+    if (! isVisible())
+    {
+        linesKnown = false;
+        return;
+    }
+    if (! linesKnown)
+    {
+        // Where the lines were is not known: all of it, and from now on it is.
+        repaint();
+        shownLines.clear();
+        for (int i = 0; i < movingLineCount(); ++i)
+            shownLines.push_back (movingLine (i));
+        linesKnown = true;
+        return;
+    }
+    std::vector<juce::Rectangle<int>> changes;
+    for (const int slot : slots)
+    {
+        if (slot < 0)
+            continue;
+        if (static_cast<size_t> (slot) >= shownLines.size())
+            shownLines.resize (static_cast<size_t> (slot) + 1);
+        auto now = movingLine (slot);
+        TraceFootprint::addChanges (shownLines[static_cast<size_t> (slot)], now, changes);
+        shownLines[static_cast<size_t> (slot)] = std::move (now);
+    }
+    // Each rectangle of a repaint region costs every drawing operation under it a pass of the
+    // clip: neighbouring strips are repainted as one.
+    std::sort (changes.begin(), changes.end(), [] (const auto& a, const auto& b) { return a.getX() < b.getX(); });
+    juce::Rectangle<int> run;
+    for (const auto& r : changes)
+    {
+        if (! run.isEmpty() && r.getX() > run.getRight())
+        {
+            repaint (run);
+            run = {};
+        }
+        run = run.isEmpty() ? r : run.getUnion (r);
+    }
+    if (! run.isEmpty())
+        repaint (run);
 }
 
 void LfoPanel::mouseMove (const juce::MouseEvent&)
@@ -266,6 +331,10 @@ LfoPanel::MarkerLayout LfoPanel::ringMarkers (juce::Colour colour) const noexcep
 
 void LfoPanel::strokeCurve (juce::Graphics& g, const juce::Path& path, juce::Colour colour, float k) const
 {
+    // Stroking costs the same wherever the clip is: a line wholly outside it is not stroked.
+    const float reach = stroke (k) + 1.0f;
+    if (! g.clipRegionIntersects (path.getBounds().expanded (reach).getSmallestIntegerContainer()))
+        return;
     g.setColour (colour);
     g.strokePath (path, juce::PathStrokeType (stroke (k), juce::PathStrokeType::beveled, juce::PathStrokeType::square));
 }
