@@ -256,15 +256,20 @@ void LfoFilterVisualizer::drawModeIcons (juce::Graphics& g) const
     if (! modeIconsVisible || ! sunIcon.isValid() || ! moonIcon.isValid())
         return;
 
+    // Scaled once per blend and size, not at every repaint over them.
     const int a = static_cast<int> (vw (1.0f));
     const int b = static_cast<int> (vw (3.5f));
-    const auto drawIcon = [&] (const juce::Image& icon, int x, float opacity) {
-        g.setOpacity (opacity);
-        g.drawImage (icon, x, a, b, b, 0, 0, icon.getWidth(), icon.getHeight());
-    };
-    drawIcon (moonIcon, a, (1.0f - modeIconBlend) * 0.5f);
-    drawIcon (sunIcon, sunIconX(), modeIconBlend * 0.5f);
-    g.setOpacity (1.0f);
+    const auto key = juce::String (modeIconBlend) + " " + juce::String (a) + " " + juce::String (b) + " "
+                     + juce::String::toHexString ((juce::pointer_sized_int) sunIcon.getPixelData())
+                     + juce::String::toHexString ((juce::pointer_sized_int) moonIcon.getPixelData());
+    iconLayer.draw (g, modeIconBounds(), key, [&] (juce::Graphics& layer) {
+        const auto drawIcon = [&] (const juce::Image& icon, int x, float opacity) {
+            layer.setOpacity (opacity);
+            layer.drawImage (icon, x, a, b, b, 0, 0, icon.getWidth(), icon.getHeight());
+        };
+        drawIcon (moonIcon, a, (1.0f - modeIconBlend) * 0.5f);
+        drawIcon (sunIcon, sunIconX(), modeIconBlend * 0.5f);
+    });
 }
 
 void LfoFilterVisualizer::paint (juce::Graphics& g)

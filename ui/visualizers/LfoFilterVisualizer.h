@@ -72,6 +72,7 @@ private:
     CurveSet curves;
     std::vector<float> modulationLower, modulationUpper;
     juce::Image sunIcon, moonIcon;
+    mutable CachedLayer iconLayer;
     float modeIconBlend = 0.0f;
     bool modeIconsVisible = false;
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -36,6 +37,47 @@ constexpr int tremoloSteps = static_cast<int> (tremoloBeatDivisions.size()) - 1;
 
 juce::String nearestLfoStepLabel (float rateIndex) { return lfoRateLabel (static_cast<int> (std::round (rateIndex))); }
 juce::String nearestTremoloStepLabel (float rateIndex) { return tremoloRateLabel (static_cast<int> (std::nearbyint (rateIndex))); }
+
+// Each rectangle of a repaint region costs every drawing operation under it a pass of the clip,
+// while one rectangle round them all repaints what did not move: the strips that changed, one
+// rectangle per strip, are joined where that adds little area, and into no more than a few.
+constexpr int mostRepaintRectangles = 4;
+constexpr float joinedWasteShare = 0.25f;
+
+std::vector<juce::Rectangle<int>> fewRectangles (std::vector<juce::Rectangle<int>> rects)
+{
+    std::sort (rects.begin(), rects.end(), [] (const auto& a, const auto& b) { return a.getX() < b.getX(); });
+    std::vector<juce::Rectangle<int>> joined;
+    for (const auto& r : rects)
+    {
+        // Lines in the same strip: one rectangle.
+        if (! joined.empty() && joined.back().getX() == r.getX())
+            joined.back() = joined.back().getUnion (r);
+        else
+            joined.push_back (r);
+    }
+    const auto area = [] (const juce::Rectangle<int>& r) { return static_cast<float> (r.getWidth()) * static_cast<float> (r.getHeight()); };
+    while (joined.size() > 1)
+    {
+        size_t best = 0;
+        float bestWaste = std::numeric_limits<float>::max();
+        for (size_t i = 0; i + 1 < joined.size(); ++i)
+        {
+            const float waste = area (joined[i].getUnion (joined[i + 1])) - area (joined[i]) - area (joined[i + 1]);
+            if (waste < bestWaste)
+            {
+                bestWaste = waste;
+                best = i;
+            }
+        }
+        const float parts = area (joined[best]) + area (joined[best + 1]);
+        if (joined.size() <= mostRepaintRectangles && bestWaste > joinedWasteShare * parts)
+            break;
+        joined[best] = joined[best].getUnion (joined[best + 1]);
+        joined.erase (joined.begin() + static_cast<std::ptrdiff_t> (best) + 1);
+    }
+    return joined;
+}
 
 void fillTriangle (juce::Graphics& g, juce::Point<float> apex, juce::Point<float> c1, juce::Point<float> c2)
 {
@@ -238,21 +280,8 @@ void LfoPanel::linesMoved (std::initializer_list<int> slots)
         TraceFootprint::addChanges (shownLines[static_cast<size_t> (slot)], now, changes);
         shownLines[static_cast<size_t> (slot)] = std::move (now);
     }
-    // Each rectangle of a repaint region costs every drawing operation under it a pass of the
-    // clip: neighbouring strips are repainted as one.
-    std::sort (changes.begin(), changes.end(), [] (const auto& a, const auto& b) { return a.getX() < b.getX(); });
-    juce::Rectangle<int> run;
-    for (const auto& r : changes)
-    {
-        if (! run.isEmpty() && r.getX() > run.getRight())
-        {
-            repaint (run);
-            run = {};
-        }
-        run = run.isEmpty() ? r : run.getUnion (r);
-    }
-    if (! run.isEmpty())
-        repaint (run);
+    for (const auto& r : fewRectangles (std::move (changes)))
+        repaint (r);
 }
 
 void LfoPanel::mouseMove (const juce::MouseEvent&)

@@ -54,23 +54,36 @@ TraceFootprint::TraceFootprint (const juce::Path& line, float reach, juce::Colou
 
 void TraceFootprint::addSegment (juce::Point<float> from, juce::Point<float> to, float reach, std::uint64_t colourBits)
 {
-    const float left = std::min (from.x, to.x) - reach;
-    const float right = std::max (from.x, to.x) + reach;
-    const float top = std::min (from.y, to.y) - reach;
-    const float bottom = std::max (from.y, to.y) + reach;
-    if (! (std::isfinite (left) && std::isfinite (right) && std::isfinite (top) && std::isfinite (bottom)))
+    if (! (std::isfinite (from.x) && std::isfinite (from.y) && std::isfinite (to.x) && std::isfinite (to.y)))
         return;
+    if (to.x < from.x)
+        std::swap (from, to);
     const int last = static_cast<int> (strips.size()) - 1;
-    const int first = std::clamp (static_cast<int> (std::floor (left)) / stripWidth, 0, last);
-    const int end = std::clamp (static_cast<int> (std::floor (right)) / stripWidth, 0, last);
+    const int first = std::clamp (static_cast<int> (std::floor (from.x - reach)) / stripWidth, 0, last);
+    const int end = std::clamp (static_cast<int> (std::floor (to.x + reach)) / stripWidth, 0, last);
     for (int i = first; i <= end; ++i)
     {
+        // Only the part of the segment near the strip's columns reaches their pixels: a long
+        // straight stretch is the same there wherever it ends.
+        auto a = from, b = to;
+        if (to.x > from.x)
+        {
+            const float lo = static_cast<float> (i * stripWidth) - reach;
+            const float hi = static_cast<float> ((i + 1) * stripWidth) + reach;
+            const auto at = [&] (float x) { return juce::Point<float> (x, from.y + (to.y - from.y) * ((x - from.x) / (to.x - from.x))); };
+            if (a.x < lo)
+                a = at (lo);
+            if (b.x > hi)
+                b = at (hi);
+        }
+        const float top = std::min (a.y, b.y) - reach;
+        const float bottom = std::max (a.y, b.y) + reach;
         auto& s = strips[static_cast<size_t> (i)];
         if (s.isEmpty())
             s = { top, bottom, colourBits * hashPrime };
         else
             s = { std::min (s.top, top), std::max (s.bottom, bottom), s.hash };
-        s.hash = mix (mix (mix (mix (s.hash, from.x), from.y), to.x), to.y);
+        s.hash = mix (mix (mix (mix (s.hash, a.x), a.y), b.x), b.y);
     }
 }
 
