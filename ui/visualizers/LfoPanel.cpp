@@ -439,8 +439,15 @@ void LfoPanel::drawBackdrop (juce::Graphics& g, const juce::String& stillKey,
 
 void LfoPanel::drawBorder (juce::Graphics& g) const
 {
+    // Four whole-pixel rectangles, each filled straight through the clip: drawn as one outline
+    // they would become an edge table as tall as the panel first. The same pixels.
     g.setColour (borderColour);
-    g.drawRect (getLocalBounds(), static_cast<int> (std::max (stroke (6.0f), 1.0f)));
+    auto inner = getLocalBounds();
+    const int t = static_cast<int> (std::max (stroke (6.0f), 1.0f));
+    g.fillRect (inner.removeFromTop (t));
+    g.fillRect (inner.removeFromBottom (t));
+    g.fillRect (inner.removeFromLeft (t));
+    g.fillRect (inner.removeFromRight (t));
 }
 
 void LfoPanel::drawPhaseBar (juce::Graphics& g, float sideInset) const

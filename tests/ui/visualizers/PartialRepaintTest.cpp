@@ -1,3 +1,4 @@
+#include "support/RepaintRecorder.h"
 #include "ui/controls/VUMeter.h"
 #include "ui/visualizers/LfoFilterVisualizer.h"
 
@@ -13,26 +14,6 @@ namespace
 constexpr int panelWidth = 256;
 constexpr int panelHeight = 128;
 constexpr int curvePoints = 64;
-
-struct RepaintedAreas : juce::CachedComponentImage
-{
-    explicit RepaintedAreas (juce::Component& c) : owner (c) {}
-    void paint (juce::Graphics&) override {}
-    bool invalidateAll() override
-    {
-        areas.add (owner.getLocalBounds());
-        return true;
-    }
-    bool invalidate (const juce::Rectangle<int>& area) override
-    {
-        areas.add (area);
-        return true;
-    }
-    void releaseResources() override {}
-
-    juce::Component& owner;
-    juce::RectangleList<int> areas;
-};
 
 enum class Asks
 {
@@ -94,19 +75,19 @@ TEST (PartialRepaint, aMovedLineRepaintsWhereItMovedAndAllWhenThatIsNotKnown)
         auto panel = panelWithFlatLine();
         if (c.before)
             c.before (*panel);
-        auto* areas = new RepaintedAreas (*panel);
+        auto* areas = new RepaintRecorder (*panel);
         panel->setCachedComponentImage (areas);
-        areas->areas.clear();
+        areas->region.clear();
 
         c.change (*panel);
-        const auto bounds = areas->areas.getBounds();
+        const auto bounds = areas->region.getBounds();
         switch (c.asks)
         {
             case Asks::nothing:
-                EXPECT_TRUE (areas->areas.isEmpty()) << c.name;
+                EXPECT_TRUE (areas->region.isEmpty()) << c.name;
                 break;
             case Asks::part:
-                EXPECT_FALSE (areas->areas.isEmpty()) << c.name;
+                EXPECT_FALSE (areas->region.isEmpty()) << c.name;
                 EXPECT_LT (bounds.getHeight(), panelHeight / 2) << c.name << ": only round the line";
                 break;
             case Asks::whole:
@@ -118,12 +99,12 @@ TEST (PartialRepaint, aMovedLineRepaintsWhereItMovedAndAllWhenThatIsNotKnown)
     // Where the point was and is now (x = 12 + 32 / 63 * 232, from half height up to 0.9),
     // and nowhere far from it.
     auto panel = panelWithFlatLine();
-    auto* areas = new RepaintedAreas (*panel);
+    auto* areas = new RepaintRecorder (*panel);
     panel->setCachedComponentImage (areas);
-    areas->areas.clear();
+    areas->region.clear();
     moveMiddlePoint (*panel);
-    EXPECT_TRUE (areas->areas.containsRectangle ({ 129, 22, 2, 43 }));
-    EXPECT_LT (areas->areas.getBounds().getWidth(), panelWidth / 4);
+    EXPECT_TRUE (areas->region.containsRectangle ({ 129, 22, 2, 43 }));
+    EXPECT_LT (areas->region.getBounds().getWidth(), panelWidth / 4);
 }
 
 TEST (PartialRepaint, theMeterRepaintsOnlyTheSegmentsWhoseLightChanged)
@@ -132,16 +113,16 @@ TEST (PartialRepaint, theMeterRepaintsOnlyTheSegmentsWhoseLightChanged)
     meter.setSize (30, 130);
     meter.setVisible (true);
     meter.setLevels (0.5f, 0.5f);
-    auto* areas = new RepaintedAreas (meter);
+    auto* areas = new RepaintRecorder (meter);
     meter.setCachedComponentImage (areas);
-    areas->areas.clear();
+    areas->region.clear();
 
     meter.setLevels (0.51f, 0.49f);
-    EXPECT_TRUE (areas->areas.isEmpty()) << "the same segments lit";
+    EXPECT_TRUE (areas->region.isEmpty()) << "the same segments lit";
 
     meter.setLevels (1.0f, 0.5f);
-    const auto bounds = areas->areas.getBounds();
-    EXPECT_FALSE (areas->areas.isEmpty());
+    const auto bounds = areas->region.getBounds();
+    EXPECT_FALSE (areas->region.isEmpty());
     EXPECT_LE (bounds.getRight(), meter.getWidth() / 2 + 1) << "only the left column";
     EXPECT_LT (bounds.getHeight(), meter.getHeight() / 2) << "only the segments between the two levels";
     EXPECT_EQ (meter.levelLeft, 1.0f);
