@@ -4,6 +4,7 @@
 #include "engine/processor/BCAP.h"
 #include "engine/processor/ParameterIds.h"
 #include "tests/support/MessagePump.h"
+#include "tests/support/RepaintRecorder.h"
 #include "ui/editor/BCAPE.h"
 
 #include <algorithm>
@@ -35,27 +36,6 @@ enum Animations
     defaultAnimations,
     everyAnimation,
     noAnimation
-};
-
-// Collects what the editor asks to repaint, where the window's peer would.
-struct RepaintRecorder : juce::CachedComponentImage
-{
-    explicit RepaintRecorder (juce::Component& c) : owner (c) {}
-    void paint (juce::Graphics&) override {}
-    bool invalidateAll() override
-    {
-        region.add (owner.getLocalBounds());
-        return false;
-    }
-    bool invalidate (const juce::Rectangle<int>& area) override
-    {
-        region.add (area);
-        return false;
-    }
-    void releaseResources() override {}
-
-    juce::Component& owner;
-    juce::RectangleList<int> region;
 };
 
 void setParameter (BCAP& processor, const char* id, float plainValue)

@@ -22,16 +22,46 @@ constexpr float unlitAlpha = 0.35f;
 
 VUMeter::~VUMeter() = default;
 
-void VUMeter::paint (juce::Graphics& g)
+VUMeter::Layout VUMeter::layout() const noexcept
 {
     const auto width = (float) getWidth(), height = (float) getHeight();
     const float s = height / heightInSegments;
     const float gap = gapShare * s;
     const float columnHeight = (float) segmentCount * s + (float) (segmentCount - 1) * gap + topPadShare * s;
-    const float top = (height - columnHeight) / 2.0f;
+    return { width / 2.0f - s - halfColumnGapShare * s, width / 2.0f + halfColumnGapShare * s,
+             (height - columnHeight) / 2.0f, topPadShare * s, s, gap };
+}
 
-    paintColumn (g, width / 2.0f - s - halfColumnGapShare * s, top, topPadShare * s, s, gap, levelLeft);
-    paintColumn (g, width / 2.0f + halfColumnGapShare * s, top, topPadShare * s, s, gap, levelRight);
+juce::Rectangle<float> VUMeter::Layout::segment (float columnX, int index) const noexcept
+{
+    return { columnX, top + pad + (float) (segmentCount - 1 - index) * (size + gap), size, size };
+}
+
+void VUMeter::paint (juce::Graphics& g)
+{
+    const auto l = layout();
+    paintColumn (g, l.left, l.top, l.pad, l.size, l.gap, levelLeft);
+    paintColumn (g, l.right, l.top, l.pad, l.size, l.gap, levelRight);
+}
+
+void VUMeter::setLevels (float left, float right)
+{
+    const auto l = layout();
+    repaintSegments (l.left, litSegmentCount (levelLeft), litSegmentCount (left));
+    repaintSegments (l.right, litSegmentCount (levelRight), litSegmentCount (right));
+    levelLeft = left;
+    levelRight = right;
+}
+
+void VUMeter::repaintSegments (float columnX, int litBefore, int litAfter)
+{
+    if (litBefore == litAfter)
+        return;
+    const auto l = layout();
+    const auto changed = l.segment (columnX, std::min (litBefore, litAfter))
+                             .getUnion (l.segment (columnX, std::max (litBefore, litAfter) - 1));
+    // Antialiased edges reach into the next pixel.
+    repaint (changed.getSmallestIntegerContainer().expanded (1));
 }
 
 int VUMeter::litSegmentCount (float level)
@@ -57,10 +87,10 @@ juce::Colour VUMeter::segmentColour (int segment, bool lit)
 void VUMeter::paintColumn (juce::Graphics& g, float x, float y, float pad, float size, float gap, float level)
 {
     const int lit = litSegmentCount (level);
+    const Layout column { x, x, y, pad, size, gap };
     for (int i = 0; i < segmentCount; ++i)
     {
-        const float top = y + pad + (float) (segmentCount - 1 - i) * (size + gap);
         g.setColour (segmentColour (i, i < lit));
-        g.fillEllipse (x, top, size, size);
+        g.fillEllipse (column.segment (x, i));
     }
 }

@@ -177,8 +177,7 @@ void DisplayRefresh::refreshMeters()
     const auto engine = editor.audioProcessor.getEngineView();
     editor.gateSlider.setLevel (engine.gateLevelDb());
     show (editor.gateSlider, editor.gateSlider.threshold, value (gate));
-    show (editor.vuMeter, editor.vuMeter.levelLeft, engine.outputPeakLeft());
-    show (editor.vuMeter, editor.vuMeter.levelRight, engine.outputPeakRight());
+    editor.vuMeter.setLevels (engine.outputPeakLeft(), engine.outputPeakRight());
 }
 
 void DisplayRefresh::refreshIcons()

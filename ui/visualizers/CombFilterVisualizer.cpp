@@ -12,6 +12,7 @@ namespace
 {
 constexpr float activeDepth = 0.01f;
 constexpr float waveEdge = 0.05f;
+constexpr float movedCurveWeight = 6.0f;
 } // namespace
 
 CombFilterVisualizer::CombFilterVisualizer() : AnimatedLfoPanel (plotPanelRules) {}
@@ -36,21 +37,35 @@ CombFilterVisualizer::Settings CombFilterVisualizer::modulatedSettings() const n
     return s;
 }
 
+void CombFilterVisualizer::lfoPhaseMoved() { linesMoved ({ 0 }); }
+
+juce::Path CombFilterVisualizer::movedCurve() const
+{
+    const auto moved = modulatedSettings();
+    CombCurve curve;
+    combResponseCurve (moved.feedback, moved.position, curve);
+    return plotPath (curve.data(), combResponsePoints);
+}
+
+TraceFootprint CombFilterVisualizer::movingLine (int) const
+{
+    return footprintOf (movedCurve(), curveColour, movedCurveWeight);
+}
+
 void CombFilterVisualizer::paint (juce::Graphics& g)
 {
     if (getWidth() <= 0 || getHeight() <= 0)
         return;
 
-    drawBackdrop (g);
     const auto area = plot();
     const bool lfoActive = lfoDepth > activeDepth;
 
-    CombCurve curve;
     // The range and unmodulated curves move only with the knobs and the LFO depth.
-    const auto key = juce::StringArray { juce::String (getWidth()), juce::String (getHeight()), juce::String (vh (1.0f)),
-                                         juce::String (feedback), juce::String (frequencyPosition), juce::String (lfoDepth),
-                                         juce::String (lfoMode), curveColour.toString() }.joinIntoString (" ");
-    staticCurves.draw (g, getLocalBounds(), key, [&] (juce::Graphics& layer) {
+    const auto key = juce::StringArray { juce::String (vh (1.0f)), juce::String (feedback), juce::String (frequencyPosition),
+                                         juce::String (lfoDepth), juce::String (lfoMode), curveColour.toString() }
+                         .joinIntoString (" ");
+    drawBackdrop (g, key, [&] (juce::Graphics& layer) {
+        CombCurve curve;
         if (lfoActive && lfoMovesSecondTarget())
         {
             for (const float edge : { feedback - lfoDepth / 2.0f, feedback + lfoDepth / 2.0f })
@@ -63,9 +78,7 @@ void CombFilterVisualizer::paint (juce::Graphics& g)
         strokeCurve (layer, plotPath (curve.data(), combResponsePoints), curveColour.withAlpha (0.2f), 4.0f);
     });
 
-    const auto moved = modulatedSettings();
-    combResponseCurve (moved.feedback, moved.position, curve);
-    strokeCurve (g, plotPath (curve.data(), combResponsePoints), curveColour, 6.0f);
+    strokeCurve (g, movedCurve(), curveColour, movedCurveWeight);
 
     if (lfoActive && lfoMovesFirstTarget())
     {

@@ -25,12 +25,16 @@ public:
 
 protected:
     bool picturesLfoPhase() const noexcept override;
+    void lfoPhaseMoved() override;
+    int movingLineCount() const override { return 1; }
+    TraceFootprint movingLine (int slot) const override;
 
 private:
+    juce::Path movedCurve() const;
+
     float feedback = 0.0f;
     float frequencyPosition = 0.0f;
     juce::Colour curveColour = juce::Colours::white;
-    CachedLayer staticCurves;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CombFilterVisualizer)
 };

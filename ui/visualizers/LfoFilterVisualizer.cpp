@@ -4,6 +4,7 @@
 #include "ui/controls/Palette.h"
 #include "ui/controls/Units.h"
 #include "ui/visualizers/FilterResponse.h"
+#include "ui/visualizers/Polyline.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,15 @@ constexpr float freeCurveReach = 1.0f;
 constexpr float minResonance = 0.1f;
 constexpr float maxResonance = 2.0f;
 constexpr float octavesPerDepth = 2.0f;
+constexpr float freeCurveWeight = 6.0f;
+constexpr float rangeCurveWeight = 5.0f;
+constexpr float movedResponseWeight = 6.0f;
+
+// The slots of the lines that move: the LFO's response, the range curves, then the free curves.
+constexpr int movedResponseSlot = 0;
+constexpr int lowerRangeSlot = 1;
+constexpr int upperRangeSlot = 2;
+constexpr int firstFreeCurveSlot = 3;
 } // namespace
 
 LfoFilterVisualizer::LfoFilterVisualizer() : LfoPanel (plotPanelRules) {}
@@ -25,19 +35,19 @@ LfoFilterVisualizer::LfoFilterVisualizer() : LfoPanel (plotPanelRules) {}
 void LfoFilterVisualizer::setCurve (int index, const float* values, int count)
 {
     if (curves.set (index, values, count))
-        repaint();
+        linesMoved ({ firstFreeCurveSlot + index });
 }
 
 void LfoFilterVisualizer::setCurveColour (int index, juce::Colour colour)
 {
     if (curves.setColour (index, colour))
-        repaint();
+        linesMoved ({ firstFreeCurveSlot + index });
 }
 
 void LfoFilterVisualizer::clearCurves()
 {
     curves.clear();
-    repaint();
+    repaintWhole();
 }
 
 void LfoFilterVisualizer::setModulationCurves (const std::vector<float>& lower, const std::vector<float>& upper)
@@ -46,7 +56,7 @@ void LfoFilterVisualizer::setModulationCurves (const std::vector<float>& lower, 
         return;
     modulationLower = lower;
     modulationUpper = upper;
-    repaint();
+    linesMoved ({ lowerRangeSlot, upperRangeSlot });
 }
 
 void LfoFilterVisualizer::clearModulationCurves()
@@ -55,7 +65,7 @@ void LfoFilterVisualizer::clearModulationCurves()
         return;
     modulationLower.clear();
     modulationUpper.clear();
-    repaint();
+    linesMoved ({ lowerRangeSlot, upperRangeSlot });
 }
 
 void LfoFilterVisualizer::setCutoff (float hz) { storeFinite (cutoffHz, hz); }
@@ -74,7 +84,23 @@ void LfoFilterVisualizer::setModeIcons (const juce::Image& sun, const juce::Imag
     moonIcon = moon;
 }
 
-void LfoFilterVisualizer::setModeIconBlend (float blend) { storeFinite (modeIconBlend, blend); }
+void LfoFilterVisualizer::setModeIconBlend (float blend)
+{
+    // The blend changes only the icons.
+    if (! std::isfinite (blend) || blend == modeIconBlend)
+        return;
+    modeIconBlend = blend;
+    repaint (modeIconBounds().expanded (1));
+}
+
+juce::Rectangle<int> LfoFilterVisualizer::modeIconBounds() const
+{
+    const int a = static_cast<int> (vw (1.0f));
+    const int b = static_cast<int> (vw (3.5f));
+    return { a, a, sunIconX() + b - a, b };
+}
+
+int LfoFilterVisualizer::sunIconX() const { return static_cast<int> (vw (1.0f) + vw (3.5f) + 0.3f * vw (1.0f)); }
 
 void LfoFilterVisualizer::setModeIconsVisible (bool shouldShow) { store (modeIconsVisible, shouldShow); }
 
@@ -83,6 +109,42 @@ bool LfoFilterVisualizer::picturesLfoPhase() const noexcept
     // At no depth the moved response lies on the still one.
     return showFilterResponse && lfoDepth > 0.0f && (lfoMovesFirstTarget() || lfoMovesSecondTarget());
 }
+
+void LfoFilterVisualizer::lfoPhaseMoved() { linesMoved ({ movedResponseSlot }); }
+
+int LfoFilterVisualizer::movingLineCount() const { return firstFreeCurveSlot + curves.size(); }
+
+bool LfoFilterVisualizer::showsRangeCurves() const noexcept
+{
+    return lfoDepth > activeDepth && modulationLower.size() >= 2 && lfoMovesSecondTarget();
+}
+
+TraceFootprint LfoFilterVisualizer::movingLine (int slot) const
+{
+    const auto w = static_cast<float> (getWidth());
+    const auto h = static_cast<float> (getHeight());
+    if (slot == movedResponseSlot)
+    {
+        if (! showFilterResponse)
+            return {};
+        const auto moved = modulatedResponse();
+        return footprintOf (responsePath (moved.cutoffHz, moved.resonance), responseColour, movedResponseWeight);
+    }
+    if (slot == lowerRangeSlot || slot == upperRangeSlot)
+    {
+        const auto& values = slot == lowerRangeSlot ? modulationLower : modulationUpper;
+        if (! showsRangeCurves() || values.size() < 2)
+            return {};
+        return footprintOf (freeCurvePath (values, w, h), rangeCurveColour(), rangeCurveWeight);
+    }
+    const int index = slot - firstFreeCurveSlot;
+    const auto& values = curves.curve (index);
+    if (values.size() < 2)
+        return {};
+    return footprintOf (freeCurvePath (values, w, h), curves.colour (index), freeCurveWeight);
+}
+
+juce::Colour LfoFilterVisualizer::rangeCurveColour() { return accentMagenta.withAlpha (0.5f); }
 
 LfoFilterVisualizer::Response LfoFilterVisualizer::modulatedResponse() const noexcept
 {
@@ -101,31 +163,25 @@ LfoFilterVisualizer::Response LfoFilterVisualizer::modulatedResponse() const noe
 
 juce::Path LfoFilterVisualizer::freeCurvePath (const std::vector<float>& values, float width, float height)
 {
-    juce::Path path;
     const size_t n = values.size();
     if (n < 2)
-        return path;
+        return {};
 
     // Values outside 0..1 may leave the area, but only so far: a 1e30 in the path would
     // flatten the whole curve when it is filled. A non-finite value breaks the line.
-    bool lineOpen = false;
+    PolylineBuilder line (static_cast<int> (n));
     for (size_t j = 0; j < n; ++j)
     {
         const float v = values[j];
         if (! std::isfinite (v))
         {
-            lineOpen = false;
+            line.breakLine();
             continue;
         }
-        const juce::Point<float> point (curveInset + static_cast<float> (j) / static_cast<float> (n - 1) * (width - 2.0f * curveInset),
-                                        curveInset + (1.0f - std::clamp (v, -freeCurveReach, 1.0f + freeCurveReach)) * (height - 2.0f * curveInset));
-        if (lineOpen)
-            path.lineTo (point);
-        else
-            path.startNewSubPath (point);
-        lineOpen = true;
+        line.add ({ curveInset + static_cast<float> (j) / static_cast<float> (n - 1) * (width - 2.0f * curveInset),
+                    curveInset + (1.0f - std::clamp (v, -freeCurveReach, 1.0f + freeCurveReach)) * (height - 2.0f * curveInset) });
     }
-    return path;
+    return line.finish();
 }
 
 void LfoFilterVisualizer::drawFreeCurve (juce::Graphics& g, const std::vector<float>& values, juce::Colour colour,
@@ -135,13 +191,18 @@ void LfoFilterVisualizer::drawFreeCurve (juce::Graphics& g, const std::vector<fl
         strokeCurve (g, freeCurvePath (values, static_cast<float> (getWidth()), static_cast<float> (getHeight())), colour, weight);
 }
 
-void LfoFilterVisualizer::strokeResponse (juce::Graphics& g, float cutoff, float q, juce::Colour colour, float weight) const
+juce::Path LfoFilterVisualizer::responsePath (float cutoff, float q) const
 {
     FilterCurve values;
     FilterCurve fractions;
     filterResponseCurve (cutoff, q, highPass, values);
     std::transform (values.begin(), values.end(), fractions.begin(), [] (float v) { return 1.0f - v; });
-    strokeCurve (g, plotPath (fractions.data(), filterResponsePoints), colour, weight);
+    return plotPath (fractions.data(), filterResponsePoints);
+}
+
+void LfoFilterVisualizer::strokeResponse (juce::Graphics& g, float cutoff, float q, juce::Colour colour, float weight) const
+{
+    strokeCurve (g, responsePath (cutoff, q), colour, weight);
 }
 
 juce::String LfoFilterVisualizer::stillResponseKey() const
@@ -195,15 +256,20 @@ void LfoFilterVisualizer::drawModeIcons (juce::Graphics& g) const
     if (! modeIconsVisible || ! sunIcon.isValid() || ! moonIcon.isValid())
         return;
 
+    // Scaled once per blend and size, not at every repaint over them.
     const int a = static_cast<int> (vw (1.0f));
     const int b = static_cast<int> (vw (3.5f));
-    const auto drawIcon = [&] (const juce::Image& icon, int x, float opacity) {
-        g.setOpacity (opacity);
-        g.drawImage (icon, x, a, b, b, 0, 0, icon.getWidth(), icon.getHeight());
-    };
-    drawIcon (moonIcon, a, (1.0f - modeIconBlend) * 0.5f);
-    drawIcon (sunIcon, static_cast<int> (vw (1.0f) + vw (3.5f) + 0.3f * vw (1.0f)), modeIconBlend * 0.5f);
-    g.setOpacity (1.0f);
+    const auto key = juce::String (modeIconBlend) + " " + juce::String (a) + " " + juce::String (b) + " "
+                     + juce::String::toHexString ((juce::pointer_sized_int) sunIcon.getPixelData())
+                     + juce::String::toHexString ((juce::pointer_sized_int) moonIcon.getPixelData());
+    iconLayer.draw (g, modeIconBounds(), key, [&] (juce::Graphics& layer) {
+        const auto drawIcon = [&] (const juce::Image& icon, int x, float opacity) {
+            layer.setOpacity (opacity);
+            layer.drawImage (icon, x, a, b, b, 0, 0, icon.getWidth(), icon.getHeight());
+        };
+        drawIcon (moonIcon, a, (1.0f - modeIconBlend) * 0.5f);
+        drawIcon (sunIcon, sunIconX(), modeIconBlend * 0.5f);
+    });
 }
 
 void LfoFilterVisualizer::paint (juce::Graphics& g)
@@ -213,12 +279,12 @@ void LfoFilterVisualizer::paint (juce::Graphics& g)
 
     drawBackdrop (g, stillResponseKey(), [this] (juce::Graphics& layer) { drawStillResponse (layer); });
     for (int i = 0; i < curves.size(); ++i)
-        drawFreeCurve (g, curves.curve (i), curves.colour (i), 6.0f);
+        drawFreeCurve (g, curves.curve (i), curves.colour (i), freeCurveWeight);
 
-    if (lfoDepth > activeDepth && modulationLower.size() >= 2 && lfoMovesSecondTarget())
+    if (showsRangeCurves())
     {
-        drawFreeCurve (g, modulationLower, accentMagenta.withAlpha (0.5f), 5.0f);
-        drawFreeCurve (g, modulationUpper, accentMagenta.withAlpha (0.5f), 5.0f);
+        drawFreeCurve (g, modulationLower, rangeCurveColour(), rangeCurveWeight);
+        drawFreeCurve (g, modulationUpper, rangeCurveColour(), rangeCurveWeight);
     }
 
     if (! phaseEditMode && ! shapeEditMode)
@@ -226,7 +292,7 @@ void LfoFilterVisualizer::paint (juce::Graphics& g)
     if (showFilterResponse)
     {
         const auto moved = modulatedResponse();
-        strokeResponse (g, moved.cutoffHz, moved.resonance, responseColour, 6.0f);
+        strokeResponse (g, moved.cutoffHz, moved.resonance, responseColour, movedResponseWeight);
     }
     drawEditOverlays (g);
     drawModeIcons (g);

@@ -47,8 +47,16 @@ public:
 
 protected:
     bool picturesLfoPhase() const noexcept override;
+    void lfoPhaseMoved() override;
+    int movingLineCount() const override;
+    TraceFootprint movingLine (int slot) const override;
 
 private:
+    static juce::Colour rangeCurveColour();
+    bool showsRangeCurves() const noexcept;
+    juce::Path responsePath (float cutoff, float q) const;
+    juce::Rectangle<int> modeIconBounds() const;
+    int sunIconX() const;
     void drawFreeCurve (juce::Graphics& g, const std::vector<float>& values, juce::Colour colour, float weight) const;
     void strokeResponse (juce::Graphics& g, float cutoff, float q, juce::Colour colour, float weight) const;
     juce::String stillResponseKey() const;
@@ -64,6 +72,7 @@ private:
     CurveSet curves;
     std::vector<float> modulationLower, modulationUpper;
     juce::Image sunIcon, moonIcon;
+    mutable CachedLayer iconLayer;
     float modeIconBlend = 0.0f;
     bool modeIconsVisible = false;
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -36,6 +37,47 @@ constexpr int tremoloSteps = static_cast<int> (tremoloBeatDivisions.size()) - 1;
 
 juce::String nearestLfoStepLabel (float rateIndex) { return lfoRateLabel (static_cast<int> (std::round (rateIndex))); }
 juce::String nearestTremoloStepLabel (float rateIndex) { return tremoloRateLabel (static_cast<int> (std::nearbyint (rateIndex))); }
+
+// Each rectangle of a repaint region costs every drawing operation under it a pass of the clip,
+// while one rectangle round them all repaints what did not move: the strips that changed, one
+// rectangle per strip, are joined where that adds little area, and into no more than a few.
+constexpr int mostRepaintRectangles = 4;
+constexpr float joinedWasteShare = 0.25f;
+
+std::vector<juce::Rectangle<int>> fewRectangles (std::vector<juce::Rectangle<int>> rects)
+{
+    std::sort (rects.begin(), rects.end(), [] (const auto& a, const auto& b) { return a.getX() < b.getX(); });
+    std::vector<juce::Rectangle<int>> joined;
+    for (const auto& r : rects)
+    {
+        // Lines in the same strip: one rectangle.
+        if (! joined.empty() && joined.back().getX() == r.getX())
+            joined.back() = joined.back().getUnion (r);
+        else
+            joined.push_back (r);
+    }
+    const auto area = [] (const juce::Rectangle<int>& r) { return static_cast<float> (r.getWidth()) * static_cast<float> (r.getHeight()); };
+    while (joined.size() > 1)
+    {
+        size_t best = 0;
+        float bestWaste = std::numeric_limits<float>::max();
+        for (size_t i = 0; i + 1 < joined.size(); ++i)
+        {
+            const float waste = area (joined[i].getUnion (joined[i + 1])) - area (joined[i]) - area (joined[i + 1]);
+            if (waste < bestWaste)
+            {
+                bestWaste = waste;
+                best = i;
+            }
+        }
+        const float parts = area (joined[best]) + area (joined[best + 1]);
+        if (joined.size() <= mostRepaintRectangles && bestWaste > joinedWasteShare * parts)
+            break;
+        joined[best] = joined[best].getUnion (joined[best + 1]);
+        joined.erase (joined.begin() + static_cast<std::ptrdiff_t> (best) + 1);
+    }
+    return joined;
+}
 
 void fillTriangle (juce::Graphics& g, juce::Point<float> apex, juce::Point<float> c1, juce::Point<float> c2)
 {
@@ -88,7 +130,7 @@ void LfoPanel::setLfoPhase (float phase)
         return;
     lfoPhase = wrapped;
     if (picturesLfoPhase())
-        repaint();
+        lfoPhaseMoved();
 }
 void LfoPanel::setLfoPhaseOffset (float offset) { storeClamped (lfoPhaseOffset, offset, 0.0f, 1.0f); }
 void LfoPanel::setLfoShape (int shape) { store (lfoShape, std::clamp (shape, 0, lfoShapes - 1)); }
@@ -129,7 +171,7 @@ void LfoPanel::pointerPressed (juce::Point<float> position, juce::ModifierKeys m
     if (shapeEditMode)
     {
         lfoShape = (lfoShape + 1) % lfoShapes;
-        repaint();
+        repaintWhole();
         if (onLfoShapeChange)
             onLfoShapeChange (lfoShape);
         return;
@@ -180,7 +222,7 @@ void LfoPanel::applyPointer (juce::Point<float> position, bool depthOnly)
         lfoDepth = std::clamp ((position.y - (band + margin)) / span, 0.0f, 1.0f);
     }
 
-    repaint();
+    repaintWhole();
 
     if (! depthOnly && ! phaseEditMode && onLfoRateChange)
         onLfoRateChange (lfoRateIndex);
@@ -188,6 +230,58 @@ void LfoPanel::applyPointer (juce::Point<float> position, bool depthOnly)
         onLfoDepthChange (lfoDepth);
     if (! depthOnly && phaseEditMode && onLfoPhaseOffsetChange)
         onLfoPhaseOffsetChange (lfoPhaseOffset);
+}
+
+void LfoPanel::repaintWhole()
+{
+    linesKnown = false;
+    repaint();
+}
+
+void LfoPanel::resized()
+{
+    linesKnown = false;
+}
+
+TraceFootprint LfoPanel::movingLine (int) const { return {}; }
+
+TraceFootprint LfoPanel::footprintOf (const juce::Path& path, juce::Colour colour, float k) const
+{
+    // A square end reaches a half thickness past the end and to the side; antialiasing a pixel.
+    return { path, juce::MathConstants<float>::sqrt2 * 0.5f * stroke (k) + 1.0f, colour, getWidth() };
+}
+
+void LfoPanel::linesMoved (std::initializer_list<int> slots)
+{
+    // A hidden panel is painted whole when it shows again.
+    if (! isVisible())
+    {
+        linesKnown = false;
+        return;
+    }
+    if (! linesKnown)
+    {
+        // Where the lines were is not known: all of it, and from now on it is.
+        repaint();
+        shownLines.clear();
+        for (int i = 0; i < movingLineCount(); ++i)
+            shownLines.push_back (movingLine (i));
+        linesKnown = true;
+        return;
+    }
+    std::vector<juce::Rectangle<int>> changes;
+    for (const int slot : slots)
+    {
+        if (slot < 0)
+            continue;
+        if (static_cast<size_t> (slot) >= shownLines.size())
+            shownLines.resize (static_cast<size_t> (slot) + 1);
+        auto now = movingLine (slot);
+        TraceFootprint::addChanges (shownLines[static_cast<size_t> (slot)], now, changes);
+        shownLines[static_cast<size_t> (slot)] = std::move (now);
+    }
+    for (const auto& r : fewRectangles (std::move (changes)))
+        repaint (r);
 }
 
 void LfoPanel::mouseMove (const juce::MouseEvent&)
@@ -266,6 +360,10 @@ LfoPanel::MarkerLayout LfoPanel::ringMarkers (juce::Colour colour) const noexcep
 
 void LfoPanel::strokeCurve (juce::Graphics& g, const juce::Path& path, juce::Colour colour, float k) const
 {
+    // Stroking costs the same wherever the clip is: a line wholly outside it is not stroked.
+    const float reach = stroke (k) + 1.0f;
+    if (! g.clipRegionIntersects (path.getBounds().expanded (reach).getSmallestIntegerContainer()))
+        return;
     g.setColour (colour);
     g.strokePath (path, juce::PathStrokeType (stroke (k), juce::PathStrokeType::beveled, juce::PathStrokeType::square));
 }
@@ -341,8 +439,15 @@ void LfoPanel::drawBackdrop (juce::Graphics& g, const juce::String& stillKey,
 
 void LfoPanel::drawBorder (juce::Graphics& g) const
 {
+    // Four whole-pixel rectangles, each filled straight through the clip: drawn as one outline
+    // they would become an edge table as tall as the panel first. The same pixels.
     g.setColour (borderColour);
-    g.drawRect (getLocalBounds(), static_cast<int> (std::max (stroke (6.0f), 1.0f)));
+    auto inner = getLocalBounds();
+    const int t = static_cast<int> (std::max (stroke (6.0f), 1.0f));
+    g.fillRect (inner.removeFromTop (t));
+    g.fillRect (inner.removeFromBottom (t));
+    g.fillRect (inner.removeFromLeft (t));
+    g.fillRect (inner.removeFromRight (t));
 }
 
 void LfoPanel::drawPhaseBar (juce::Graphics& g, float sideInset) const

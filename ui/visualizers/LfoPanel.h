@@ -2,6 +2,7 @@
 
 #include "ui/controls/CachedLayer.h"
 #include "ui/visualizers/BackdropLayer.h"
+#include "ui/visualizers/TraceFootprint.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -75,6 +76,7 @@ public:
     void mouseExit (const juce::MouseEvent&) override;
     void mouseDown (const juce::MouseEvent& e) override;
     void mouseDrag (const juce::MouseEvent& e) override;
+    void resized() override;
 
 protected:
     explicit LfoPanel (const LfoPointerRules& rulesToUse);
@@ -89,11 +91,25 @@ protected:
         if (field == value)
             return;
         field = value;
-        repaint();
+        repaintWhole();
     }
+
+    // Repaints the whole panel, after a change that may move anything.
+    void repaintWhole();
 
     // Whether the picture moves with the LFO's phase (not only with the values the editor hands in).
     virtual bool picturesLfoPhase() const noexcept { return false; }
+    // Repaints what the LFO's phase moves; the whole panel unless a panel knows better.
+    virtual void lfoPhaseMoved() { repaintWhole(); }
+
+    // Lines that move over a picture standing still, each in a numbered slot: when one moves,
+    // only the strips where it moved are repainted, over the rows where it was and is now.
+    // A panel with such lines gives their number and the footprint of each as it now draws it.
+    virtual int movingLineCount() const { return 0; }
+    virtual TraceFootprint movingLine (int slot) const;
+    void linesMoved (std::initializer_list<int> slots);
+    // The footprint of a stroked line of weight k as `strokeCurve` draws it.
+    TraceFootprint footprintOf (const juce::Path& path, juce::Colour colour, float k) const;
 
     // The LFO's two targets: mode 0 moves the first, 1 the second, 2 both, 3 neither.
     bool lfoMovesFirstTarget() const noexcept { return lfoMode == 0 || lfoMode == 2; }
@@ -172,6 +188,9 @@ private:
     void applyPointer (juce::Point<float> position, bool depthOnly);
 
     const LfoPointerRules rules;
+    // Where the moving lines are drawn, while known: a whole repaint forgets it.
+    std::vector<TraceFootprint> shownLines;
+    bool linesKnown = false;
     mutable CachedLayer textLayer;
     mutable BackdropLayer backdrop;
 

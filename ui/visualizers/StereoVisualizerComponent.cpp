@@ -76,13 +76,18 @@ StereoVisualizerComponent::SpikeLengths StereoVisualizerComponent::spikeLengths 
 void StereoVisualizerComponent::drawSpikes (juce::Graphics& g, juce::Point<float> centre, float radius, float amount,
                                             const SpikeLengths& lengths, float thickness) const
 {
+    // The spikes of one circle never touch each other: filled as one path they look as
+    // filled one by one, at the cost of one fill.
+    juce::Path all;
+    all.preallocateSpace (spikes * 16);
     for (int i = 0; i < spikes; ++i)
     {
         const float angle = static_cast<float> (i) * juce::MathConstants<float>::pi / 8.0f;
         const juce::Point<float> direction (std::cos (angle), std::sin (angle));
         const float outer = radius + radius * amount * lengths[static_cast<size_t> (i)];
-        g.drawLine (juce::Line<float> (centre + direction * radius, centre + direction * outer), thickness);
+        all.addLineSegment (juce::Line<float> (centre + direction * radius, centre + direction * outer), thickness);
     }
+    g.fillPath (all);
 }
 
 void StereoVisualizerComponent::paint (juce::Graphics& g)

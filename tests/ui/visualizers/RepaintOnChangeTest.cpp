@@ -39,7 +39,8 @@ TEST (RepaintOnChange, SettersRepaintOnlyWhenTheValueChanges)
     const float curve[] { 0.2f, 0.4f, 0.6f };
     const std::vector<Case> cases {
         { [] { return std::make_unique<CombFilterVisualizer>(); }, on<LfoPanel> ("lfo depth", &LfoPanel::setLfoDepth) },
-        { [] { auto p = std::make_unique<LfoFilterVisualizer>(); p->setLfoDepth (0.5f); return p; },
+        // A rising saw: the sine's phases 0.3 and 0.7 move the response to the same place.
+        { [] { auto p = std::make_unique<LfoFilterVisualizer>(); p->setLfoDepth (0.5f); p->setLfoShape (1); return p; },
           on<LfoPanel> ("lfo phase", &LfoPanel::setLfoPhase) },
         { [] { return std::make_unique<CombFilterVisualizer>(); }, on<LfoPanel> ("lfo rate", &LfoPanel::setLfoRate) },
         { [] { return std::make_unique<CombFilterVisualizer>(); }, on<CombFilterVisualizer> ("feedback", &CombFilterVisualizer::setFeedback) },
