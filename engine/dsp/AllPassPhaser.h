@@ -41,7 +41,7 @@ private:
     void sweep (int updates) noexcept;
     void setCutoff (float hz) noexcept;
     bool runsWithoutFeedback (float* const* data, int channels, int n) const noexcept;
-    void processWithoutFeedback (float* const* data, int channels, int n) noexcept;
+    void processWithoutFeedback (float* const* data, int channels, int n, int updates) noexcept;
 
     double sampleRate = 44100.0;
     float rate = 1.0f, depth = 0.5f, feedback = 0.0f;
