@@ -95,6 +95,16 @@ void AllPassPhaser::sweep (int updates) noexcept
     // At a volume of 0 at rest every swing is a signed zero, whatever the sine: the phase still
     // advances, the sine is left out.
     const bool silent = ! lfoVolume.isSmoothing() && lfoVolume.getTargetValue() == 0.0f;
+    if (silent && ! lfoFrequency.isSmoothing())
+    {
+        // Every update point then takes the centre, as the steps below give it.
+        const float increment = baseIncrement * lfoFrequency.getNextValue();
+        for (int k = 0; k < updates; ++k)
+            phase.advance (increment);
+        const float swingTimesVolume = 0.0f * lfoVolume.getTargetValue();
+        std::fill_n (cutoffs.begin(), updates, sweptHz (swingTimesVolume));
+        return;
+    }
     auto swing = [&] (float increment)
     {
         const float at = phase.advance (increment);
@@ -124,17 +134,19 @@ void AllPassPhaser::sweep (int updates) noexcept
             cutoffs[(size_t) k] *= lfoVolume.getNextValue();
     }
 
-    const float top = topHz();
     for (int k = 0; k < updates; ++k)
+        cutoffs[(size_t) k] = sweptHz (cutoffs[(size_t) k]);
+}
+
+float AllPassPhaser::sweptHz (float swing) noexcept
+{
+    const float position = juce::jlimit (0.0f, 1.0f, swing + normCentre);
+    if (position != lastSwingPosition)
     {
-        const float position = juce::jlimit (0.0f, 1.0f, cutoffs[(size_t) k] + normCentre);
-        if (position != lastSwingPosition)
-        {
-            lastSwingPosition = position;
-            lastSweptHz = juce::mapToLog10 (position, lowestHz, top);
-        }
-        cutoffs[(size_t) k] = lastSweptHz;
+        lastSwingPosition = position;
+        lastSweptHz = juce::mapToLog10 (position, lowestHz, topHz());
     }
+    return lastSweptHz;
 }
 
 void AllPassPhaser::setCutoff (float hz) noexcept

@@ -39,6 +39,8 @@ private:
     float coefficientFor (float hz) const noexcept;
     // The cut-offs of the next `updates` update points, from the LFO.
     void sweep (int updates) noexcept;
+    // The cut-off at a swing (the LFO's sine times its volume), mapped once per new position.
+    float sweptHz (float swing) noexcept;
     void setCutoff (float hz) noexcept;
     bool runsWithoutFeedback (float* const* data, int channels, int n) const noexcept;
     void processWithoutFeedback (float* const* data, int channels, int n, int updates) noexcept;
