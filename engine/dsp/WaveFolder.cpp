@@ -18,10 +18,13 @@ bool folds (float v) noexcept { return v > 1.0f || v < -1.0f; }
 void foldAtRest (float* x, int n, float fold, float symmetry) noexcept
 {
     const float gain = foldGain (fold);
-    bool any = false;
+    int any = 0;
     for (int i = 0; i < n; ++i)
-        any |= folds (gain * x[i] + symmetry);
-    if (any)
+    {
+        const float v = gain * x[i] + symmetry;
+        any |= static_cast<int> (v > 1.0f) | static_cast<int> (v < -1.0f);
+    }
+    if (any != 0)
     {
         for (int i = 0; i < n; ++i)
             x[i] = foldSample (x[i], fold, symmetry);
