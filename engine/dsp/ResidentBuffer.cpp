@@ -1,11 +1,19 @@
 #include "engine/dsp/ResidentBuffer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <new>
 
 #include <sys/mman.h>
 
+namespace
+{
+std::atomic<bool> pagesMadeResident { true };
+} // namespace
+
 ResidentBuffer::~ResidentBuffer() { release(); }
+
+void ResidentBuffer::makePagesResident (bool resident) noexcept { pagesMadeResident.store (resident); }
 
 void ResidentBuffer::allocate (size_t newCount)
 {
@@ -21,7 +29,7 @@ void ResidentBuffer::allocate (size_t newCount)
     // TLB entries. Fresh anonymous pages read as zeros. A kernel that cannot make them resident
     // on request (before Linux 5.14) gets them by the zeros being written.
     madvise (memory, bytes, MADV_HUGEPAGE);
-    if (madvise (memory, bytes, MADV_POPULATE_WRITE) != 0)
+    if (pagesMadeResident.load() && madvise (memory, bytes, MADV_POPULATE_WRITE) != 0)
         std::fill_n (samples, count, 0.0f);
 }
 
