@@ -3,11 +3,47 @@
 // The steps of glibc's tanhf (which goes through expm1f), written once over a lane type L so that
 // registers of four and of eight floats take the same IEEE operations in the same order, every
 // branch computed in all lanes and the right one picked. L holds a float register F, an integer
-// register I of the same lanes and the operations below, each one instruction. Those steps and
+// register I of the same lanes and the operations below, each one instruction
+// (VORLASH_VECTOR_TANH_LANES). Those steps and
 // constants are fdlibm's expm1f and tanhf, which glibc carries: "Copyright (C) 1993 by Sun
 // Microsystems, Inc. All rights reserved. Developed at SunPro, a Sun Microsystems, Inc. business.
 // Permission to use, copy, modify, and distribute this software is freely granted, provided that
 // this notice is preserved."
+// The lanes of one register width, W floats in the registers of intrinsics prefix P (_mm or
+// _mm256) and B bits (128 or 256): SSE2 and AVX2 name the same operations alike.
+#define VORLASH_VECTOR_TANH_LANES(Name, W, P, B)                                                          \
+    struct Name                                                                                            \
+    {                                                                                                      \
+        using F = __m##B;                                                                                  \
+        using I = __m##B##i;                                                                               \
+        static constexpr int width = W;                                                                    \
+        static F f (float v) noexcept { return P##_set1_ps (v); }                                          \
+        static I i (int v) noexcept { return P##_set1_epi32 (v); }                                         \
+        static F load (const float* p) noexcept { return P##_loadu_ps (p); }                               \
+        static void store (float* p, F v) noexcept { P##_storeu_ps (p, v); }                               \
+        static F add (F a, F b) noexcept { return P##_add_ps (a, b); }                                     \
+        static F sub (F a, F b) noexcept { return P##_sub_ps (a, b); }                                     \
+        static F mul (F a, F b) noexcept { return P##_mul_ps (a, b); }                                     \
+        static F div (F a, F b) noexcept { return P##_div_ps (a, b); }                                     \
+        static F and_ (F a, F b) noexcept { return P##_and_ps (a, b); }                                    \
+        static F or_ (F a, F b) noexcept { return P##_or_ps (a, b); }                                      \
+        static F xor_ (F a, F b) noexcept { return P##_xor_ps (a, b); }                                    \
+        static F andnot (F notA, F b) noexcept { return P##_andnot_ps (notA, b); }                         \
+        static I andI (I a, I b) noexcept { return P##_and_si##B (a, b); }                                 \
+        static I orI (I a, I b) noexcept { return P##_or_si##B (a, b); }                                   \
+        static I addI (I a, I b) noexcept { return P##_add_epi32 (a, b); }                                 \
+        static I subI (I a, I b) noexcept { return P##_sub_epi32 (a, b); }                                 \
+        static I lt (I a, I b) noexcept { return P##_cmpgt_epi32 (b, a); }                                 \
+        static I gt (I a, I b) noexcept { return P##_cmpgt_epi32 (a, b); }                                 \
+        static I eq (I a, I b) noexcept { return P##_cmpeq_epi32 (a, b); }                                 \
+        static I shiftToExponent (I k) noexcept { return P##_slli_epi32 (k, 23); }                         \
+        static I truncate (F v) noexcept { return P##_cvttps_epi32 (v); }                                  \
+        static F toFloat (I v) noexcept { return P##_cvtepi32_ps (v); }                                    \
+        static F asF (I v) noexcept { return P##_castsi##B##_ps (v); }                                     \
+        static I asI (F v) noexcept { return P##_castps_si##B (v); }                                       \
+        static bool any (I mask) noexcept { return P##_movemask_ps (asF (mask)) != 0; }                    \
+    }
+
 namespace VectorTanh::steps
 {
 template <typename L>
@@ -102,7 +138,7 @@ typename L::F of (typename L::F x) noexcept
     F z = pick<L> (atLeastOne, L::sub (one, q), q);
     z = pick<L> (saturated, one, z);
     z = L::or_ (z, sign);
-    const F nan = L::unordered (x, x);
+    const F nan = L::asF (L::gt (magnitude, L::i (0x7f800000)));
     return L::or_ (L::and_ (nan, x), L::andnot (nan, z));
 }
 
