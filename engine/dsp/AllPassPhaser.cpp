@@ -95,6 +95,16 @@ void AllPassPhaser::sweep (int updates) noexcept
     // At a volume of 0 at rest every swing is a signed zero, whatever the sine: the phase still
     // advances, the sine is left out.
     const bool silent = ! lfoVolume.isSmoothing() && lfoVolume.getTargetValue() == 0.0f;
+    if (silent && ! lfoFrequency.isSmoothing())
+    {
+        // Every update point then takes the centre, as the steps below give it.
+        const float increment = baseIncrement * lfoFrequency.getNextValue();
+        for (int k = 0; k < updates; ++k)
+            phase.advance (increment);
+        const float swingTimesVolume = 0.0f * lfoVolume.getTargetValue();
+        std::fill_n (cutoffs.begin(), updates, sweptHz (swingTimesVolume));
+        return;
+    }
     auto swing = [&] (float increment)
     {
         const float at = phase.advance (increment);
@@ -124,17 +134,19 @@ void AllPassPhaser::sweep (int updates) noexcept
             cutoffs[(size_t) k] *= lfoVolume.getNextValue();
     }
 
-    const float top = topHz();
     for (int k = 0; k < updates; ++k)
+        cutoffs[(size_t) k] = sweptHz (cutoffs[(size_t) k]);
+}
+
+float AllPassPhaser::sweptHz (float swing) noexcept
+{
+    const float position = juce::jlimit (0.0f, 1.0f, swing + normCentre);
+    if (position != lastSwingPosition)
     {
-        const float position = juce::jlimit (0.0f, 1.0f, cutoffs[(size_t) k] + normCentre);
-        if (position != lastSwingPosition)
-        {
-            lastSwingPosition = position;
-            lastSweptHz = juce::mapToLog10 (position, lowestHz, top);
-        }
-        cutoffs[(size_t) k] = lastSweptHz;
+        lastSwingPosition = position;
+        lastSweptHz = juce::mapToLog10 (position, lowestHz, topHz());
     }
+    return lastSweptHz;
 }
 
 void AllPassPhaser::setCutoff (float hz) noexcept
@@ -163,7 +175,7 @@ void AllPassPhaser::process (const juce::dsp::ProcessContextReplacing<float>& co
 
     if (n > 0 && channels > 0 && runsWithoutFeedback (data, channels, n))
     {
-        processWithoutFeedback (data, channels, n);
+        processWithoutFeedback (data, channels, n, updates);
         updateCounter = (updateCounter + n) % updateInterval;
         return;
     }
@@ -205,52 +217,71 @@ bool AllPassPhaser::runsWithoutFeedback (float* const* data, int channels, int n
     return true;
 }
 
-// No stage then waits for the last stage's output of the sample before: stage k runs sample i
-// while stage k + 1 runs sample i - 1. The twelve recurrences of both channels run in three
-// SSE registers of (left, right) pairs, two stages to a register; each step shifts every
-// stage's output one pair along to the next stage. The lanes do the scalar all-pass's IEEE
-// operations in its order, so the bits are the same. A mono block runs its channel in both
-// lanes of a pair and keeps the left.
-void AllPassPhaser::processWithoutFeedback (float* const* data, int channels, int n) noexcept
+// No stage then waits for the last stage's output of the sample before: stage k runs sample
+// i - 2k while stage k + 1 runs sample i - 2k - 2. The twelve recurrences of both channels run
+// in three SSE registers of (left, right) pairs, two stages to a register; each step takes the
+// outputs of two steps before one stage along, so that no register waits on its own last
+// result and each step costs one pass round a stage's memory. The lanes do the scalar
+// all-pass's IEEE operations in its order, so the bits are the same. A mono block runs its
+// channel in both lanes of a pair and keeps the left. With the cut-off standing for the whole
+// block every lane takes the one coefficient.
+void AllPassPhaser::processWithoutFeedback (float* const* data, int channels, int n, int updates) noexcept
 {
-    int counter = updateCounter, k = 0;
-    for (int i = 0; i < n; ++i)
+    const bool standing = std::all_of (cutoffs.begin(), cutoffs.begin() + updates, [this] (float hz) { return hz == cutoffHz; });
+    if (! standing)
     {
-        if (counter == 0)
-            setCutoff (cutoffs[(size_t) k++]);
-        coefficients[(size_t) i] = coefficient;
-        if (++counter == updateInterval)
-            counter = 0;
+        int counter = updateCounter, k = 0;
+        for (int i = 0; i < n; ++i)
+        {
+            if (counter == 0)
+                setCutoff (cutoffs[(size_t) k++]);
+            coefficients[(size_t) i] = coefficient;
+            if (++counter == updateInterval)
+                counter = 0;
+        }
     }
 
     constexpr int registers = numStages / 2;
+    constexpr int lag = 2;                              // steps from one stage to the next
+    constexpr int toLast = lag * (numStages - 1);       // steps from the input to the last stage
     const int right = channels > 1 ? 1 : 0;
     auto& left = states[0];
     auto& other = states[(size_t) right];
-    __m128 s[registers], x[registers] {}, g[registers] {}, y[registers] {};
+    __m128 s[registers], g[registers], y[registers] {}, older[registers] {};
     for (size_t r = 0; r < registers; ++r)
+    {
         s[r] = _mm_setr_ps (left[2 * r], other[2 * r], left[2 * r + 1], other[2 * r + 1]);
+        g[r] = _mm_set1_ps (coefficient);
+    }
+    __m128 gOlder[registers];
+    std::copy (g, g + registers, gOlder);
 
     const __m128 two = _mm_set1_ps (2.0f);
     const auto shiftIn = [] (__m128 first, __m128 previous) { return _mm_shuffle_ps (first, previous, _MM_SHUFFLE (1, 0, 1, 0)); };
     const auto shiftOn = [] (__m128 lower, __m128 upper) { return _mm_shuffle_ps (lower, upper, _MM_SHUFFLE (1, 0, 3, 2)); };
     const __m128i lastSample = _mm_set1_epi32 (n - 1);
 
-    for (int t = 0; t < n + numStages - 1; ++t)
+    for (int t = 0; t < n + toLast; ++t)
     {
         const bool inside = t < n;
         const __m128 in = inside ? _mm_unpacklo_ps (_mm_load_ss (data[0] + t), _mm_load_ss (data[right] + t)) : _mm_setzero_ps();
-        const __m128 gt = _mm_set1_ps (inside ? coefficients[(size_t) t] : 0.0f);
+        __m128 x[registers];
         for (size_t r = registers - 1; r > 0; --r)
+            x[r] = shiftOn (older[r - 1], older[r]);
+        x[0] = shiftIn (in, older[0]);
+        std::copy (y, y + registers, older);
+        if (! standing)
         {
-            x[r] = shiftOn (y[r - 1], y[r]);
-            g[r] = shiftOn (g[r - 1], g[r]);
+            __m128 gt[registers];
+            for (size_t r = registers - 1; r > 0; --r)
+                gt[r] = shiftOn (gOlder[r - 1], gOlder[r]);
+            gt[0] = shiftIn (_mm_set1_ps (inside ? coefficients[(size_t) t] : 0.0f), gOlder[0]);
+            std::copy (g, g + registers, gOlder);
+            std::copy (gt, gt + registers, g);
         }
-        x[0] = shiftIn (in, y[0]);
-        g[0] = shiftIn (gt, g[0]);
 
         // At the block's edges some stages have no sample: their states stay.
-        const bool edge = t < numStages - 1 || ! inside;
+        const bool edge = t < toLast || ! inside;
         for (size_t r = 0; r < registers; ++r)
         {
             const __m128 v = _mm_mul_ps (g[r], _mm_sub_ps (x[r], s[r]));
@@ -262,14 +293,14 @@ void AllPassPhaser::processWithoutFeedback (float* const* data, int channels, in
                 s[r] = next;
                 continue;
             }
-            const int first = t - 2 * static_cast<int> (r);
-            const __m128i sample = _mm_setr_epi32 (first, first, first - 1, first - 1);
+            const int first = t - 2 * lag * static_cast<int> (r);
+            const __m128i sample = _mm_setr_epi32 (first, first, first - lag, first - lag);
             const __m128 runs = _mm_castsi128_ps (_mm_andnot_si128 (_mm_cmplt_epi32 (sample, _mm_setzero_si128()),
                                                                     _mm_xor_si128 (_mm_cmpgt_epi32 (sample, lastSample), _mm_set1_epi32 (-1))));
             s[r] = _mm_or_ps (_mm_and_ps (runs, next), _mm_andnot_ps (runs, s[r]));
         }
 
-        const int done = t - (numStages - 1);
+        const int done = t - toLast;
         if (done >= 0)
         {
             const __m128 last = _mm_movehl_ps (y[registers - 1], y[registers - 1]);

@@ -39,9 +39,11 @@ private:
     float coefficientFor (float hz) const noexcept;
     // The cut-offs of the next `updates` update points, from the LFO.
     void sweep (int updates) noexcept;
+    // The cut-off at a swing (the LFO's sine times its volume), mapped once per new position.
+    float sweptHz (float swing) noexcept;
     void setCutoff (float hz) noexcept;
     bool runsWithoutFeedback (float* const* data, int channels, int n) const noexcept;
-    void processWithoutFeedback (float* const* data, int channels, int n) noexcept;
+    void processWithoutFeedback (float* const* data, int channels, int n, int updates) noexcept;
 
     double sampleRate = 44100.0;
     float rate = 1.0f, depth = 0.5f, feedback = 0.0f;

@@ -67,10 +67,14 @@ inline void processBlock (float* ring, int ringLength, int& p, Tap tap, float ga
             x[i] = process (ring, ringLength, p, tap, gain, x[i]);
         return;
     }
-    for (int i = 0; i < n; ++i)
+    // In runs up to the ring's end, a copy each.
+    for (int done = 0; done < n;)
     {
-        ring[p] = x[i];
-        if (++p >= ringLength)
+        const int run = std::min (n - done, ringLength - p);
+        std::copy_n (x + done, run, ring + p);
+        done += run;
+        p += run;
+        if (p >= ringLength)
             p = 0;
     }
 }

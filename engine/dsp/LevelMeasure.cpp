@@ -1,4 +1,5 @@
 #include "engine/dsp/LevelMeasure.h"
+#include "engine/dsp/CpuFeatures.h"
 
 #include <array>
 #include <cmath>
@@ -9,6 +10,30 @@ namespace
 constexpr double levelTimeConstantSeconds = 0.2;
 constexpr float unsetLevel = 1e-10f;
 constexpr int partialSums = 8;
+using Sums = std::array<double, partialSums>;
+
+// Independent partial sums let the compiler keep several additions in flight.
+[[gnu::always_inline]] inline void addSquares (const float* x, int samples, Sums& sums) noexcept
+{
+    int i = 0;
+    for (; i + partialSums <= samples; i += partialSums)
+        for (int k = 0; k < partialSums; ++k)
+            sums[(size_t) k] += static_cast<double> (x[i + k]) * x[i + k];
+    for (; i < samples; ++i)
+        sums[0] += static_cast<double> (x[i]) * x[i];
+}
+
+void addSquaresNarrow (const float* x, int samples, Sums& sums) noexcept { addSquares (x, samples, sums); }
+
+// The same loop vectorised for AVX2 (four partial sums to a register instead of two, no fused
+// multiply-add): the same operations on each partial sum, so the same bits.
+[[gnu::target ("avx2")]] void addSquaresWide (const float* x, int samples, Sums& sums) noexcept
+{
+    addSquares (x, samples, sums);
+}
+
+// Read at start-up; a call before that takes the narrow loop, which gives the same bits.
+const bool wide = hasAvx2();
 } // namespace
 
 namespace LevelMeasure
@@ -19,18 +44,9 @@ float rms (const juce::AudioBuffer<float>& buffer) noexcept
     if (channels <= 0 || samples <= 0)
         return 0.0f;
 
-    // Independent partial sums let the compiler keep several additions in flight.
-    std::array<double, partialSums> sums {};
+    Sums sums {};
     for (int ch = 0; ch < channels; ++ch)
-    {
-        const auto* x = buffer.getReadPointer (ch);
-        int i = 0;
-        for (; i + partialSums <= samples; i += partialSums)
-            for (int k = 0; k < partialSums; ++k)
-                sums[(size_t) k] += static_cast<double> (x[i + k]) * x[i + k];
-        for (; i < samples; ++i)
-            sums[0] += static_cast<double> (x[i]) * x[i];
-    }
+        (wide ? addSquaresWide : addSquaresNarrow) (buffer.getReadPointer (ch), samples, sums);
     const double sum = std::accumulate (sums.begin(), sums.end(), 0.0);
     return static_cast<float> (std::sqrt (sum / (static_cast<double> (channels) * samples)));
 }

@@ -17,6 +17,11 @@ public:
     // memory is not there.
     void allocate (size_t count);
 
+    // Whether buffers allocated from now on get their pages at once (the default). A program
+    // that renders offline, with no audio thread to keep from waiting, may leave each page to
+    // come when it is first written, and never pay for the pages it does not write.
+    static void makePagesResident (bool) noexcept;
+
     float* data() noexcept { return samples; }
     const float* data() const noexcept { return samples; }
     size_t size() const noexcept { return count; }

@@ -8,12 +8,37 @@ namespace
 {
 constexpr float maxExtraGain = 23.0f;
 constexpr float foldPeriod = 4.0f;
+
+float foldGain (float fold) noexcept { return maxExtraGain * fold * fold + 1.0f; }
+
+bool folds (float v) noexcept { return v > 1.0f || v < -1.0f; }
+
+// A block at rest takes the sum and difference alone while no sample folds, in a loop the
+// compiler vectorises; one that folds anywhere takes foldSample throughout.
+void foldAtRest (float* x, int n, float fold, float symmetry) noexcept
+{
+    const float gain = foldGain (fold);
+    int any = 0;
+    for (int i = 0; i < n; ++i)
+    {
+        const float v = gain * x[i] + symmetry;
+        any |= static_cast<int> (v > 1.0f) | static_cast<int> (v < -1.0f);
+    }
+    if (any != 0)
+    {
+        for (int i = 0; i < n; ++i)
+            x[i] = foldSample (x[i], fold, symmetry);
+        return;
+    }
+    for (int i = 0; i < n; ++i)
+        x[i] = (gain * x[i] + symmetry) - symmetry;
+}
 } // namespace
 
 float foldSample (float x, float fold, float symmetry) noexcept
 {
-    float v = (maxExtraGain * fold * fold + 1.0f) * x + symmetry;
-    if (v > 1.0f || v < -1.0f)
+    float v = foldGain (fold) * x + symmetry;
+    if (folds (v))
     {
         float o = std::fmod (v + 1.0f, foldPeriod);
         if (o < 0.0f)
@@ -33,8 +58,7 @@ void processWaveFolder (juce::AudioBuffer<float>& buffer, PerSampleLfo::Smoother
         const float f = restingValue (fold, lfoModulatesFirst (lfoMode));
         const float m = restingValue (symmetry, lfoModulatesSecond (lfoMode));
         for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
-            for (int i = 0; i < buffer.getNumSamples(); ++i)
-                data[ch][i] = foldSample (data[ch][i], f, m);
+            foldAtRest (data[ch], buffer.getNumSamples(), f, m);
         return;
     }
 

@@ -273,6 +273,7 @@ private:
     void runChain (juce::AudioBuffer<float>&, const BlockValues&, const ChainSettings&);
     void runStage (ChainStage, juce::AudioBuffer<float>&, const BlockValues&, const ChainSettings&);
     void runStageWork (ChainStage, juce::AudioBuffer<float>&, const BlockValues&, const ChainSettings&);
+    static bool graskSplitWorks (const BlockValues&, const ChainSettings&) noexcept;
     template <typename StageFn>
     void runWithStageAutoGain (juce::AudioBuffer<float>&, const BlockValues&, AutoGainState&, bool autoGainOn, StageFn&&);
     float runningRms (const juce::AudioBuffer<float>&) noexcept;

@@ -112,7 +112,8 @@ void BCAP::processPiece (juce::AudioBuffer<float>& io)
     }
 
     const auto satDrive = raw (RawParam::satDrive);
-    LevelMeasure::follow (autoGainMain.inputRms, LevelMeasure::rms (io), blockSeconds);
+    const auto inputRms = LevelMeasure::rms (io);
+    LevelMeasure::follow (autoGainMain.inputRms, inputRms, blockSeconds);
 
     setSmootherTargets (true);
     skipBlockRateSmoothers (oversampled ? 2 * n : n);
@@ -136,7 +137,8 @@ void BCAP::processPiece (juce::AudioBuffer<float>& io)
         prepareForRunningRate (oversampled, n, latency);
 
     fadeStageAutoGains (chain, n);
-    if (! chainInputFade.settle (1.0f))
+    const bool inputFading = ! chainInputFade.settle (1.0f);
+    if (inputFading)
         chainInputFade.fade (io.getArrayOfWritePointers(), io.getNumChannels(), n, 1.0f, sr);
 
     juce::dsp::AudioBlock<float> hostBlock (io);
@@ -148,20 +150,26 @@ void BCAP::processPiece (juce::AudioBuffer<float>& io)
             channels[ch] = up.getChannelPointer (ch);
         juce::AudioBuffer<float> running (channels, static_cast<int> (up.getNumChannels()), static_cast<int> (up.getNumSamples()));
         v.runningRate = 2.0 * sr;
+        runningRmsKnown = false;
         runChain (running, v, chain);
         oversampling.processSamplesDown (hostBlock);
     }
     else
     {
+        // The chain runs on io itself: until a stage changes it, its RMS is the one measured above.
         v.runningRate = sr;
+        knownRunningRms = inputRms;
+        runningRmsKnown = ! inputFading;
         runChain (io, v, chain);
     }
 
     const bool waveFolding = ! chain.bypassed[(size_t) ChainStage::waveFold] && raw (RawParam::wfFold) > 0.0f;
-    if (graskAmount > 0.0f || satDrive > 0.0f || waveFolding)
+    const bool dcBlocked = graskAmount > 0.0f || satDrive > 0.0f || waveFolding;
+    if (dcBlocked)
         applyDcBlocker (io);
 
-    const auto outRms = LevelMeasure::rms (io);
+    // A chain that left io as it was leaves its RMS known.
+    const auto outRms = ! oversampled && ! dcBlocked && runningRmsKnown ? knownRunningRms : LevelMeasure::rms (io);
     LevelMeasure::follow (autoGainMain.outputRms, outRms, blockSeconds);
     if (isOn (RawParam::autogain))
         applyAutoGain (io, autoGainMain, sr, outRms, LevelMeasure::peak (io));

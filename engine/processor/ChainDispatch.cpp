@@ -1,10 +1,10 @@
 #include "engine/processor/BCAP.h"
 #include "engine/dsp/LevelMeasure.h"
 
+// The caller says whether the running buffer's RMS is known (runningRmsKnown, knownRunningRms).
 void BCAP::runChain (juce::AudioBuffer<float>& running, const BlockValues& v, const ChainSettings& chain)
 {
     delayLoopPending = false;
-    runningRmsKnown = false;
     forEachChainStage (chain.slots, [&] (ChainStage stage) { runStage (stage, running, v, chain); });
 
     if (delayLoopPending)
@@ -43,6 +43,13 @@ void BCAP::runWithStageAutoGain (juce::AudioBuffer<float>& running, const BlockV
     }
 }
 
+// The split runs whenever it is switched in; without it the crusher and the slew run while
+// either has an amount.
+bool BCAP::graskSplitWorks (const BlockValues& v, const ChainSettings& chain) noexcept
+{
+    return ! chain.splitBypassed || v.graskAmount > 0.0f || v.slew > 0.0f;
+}
+
 // A stage switched in or out crossfades between its input and its output; once out, it does
 // no work. Saturation and wave folder keep measuring while bypassed; "bypass_grask" has
 // already zeroed the grask amount and the slew in v, with which the split still runs.
@@ -57,7 +64,7 @@ void BCAP::runStage (ChainStage stage, juce::AudioBuffer<float>& running, const 
     {
         if (! fading)
         {
-            if (! bypassed || stage == ChainStage::graskSplit)
+            if (stage == ChainStage::graskSplit ? graskSplitWorks (v, chain) : ! bypassed)
             {
                 runningRmsKnown = false;
                 runStageWork (stage, running, v, chain);
@@ -107,7 +114,7 @@ void BCAP::runStageWork (ChainStage stage, juce::AudioBuffer<float>& running, co
         case ChainStage::graskSplit:
             if (! chain.splitBypassed)
                 applyGraskSplit (running, v);
-            else if (v.graskAmount > 0.0f || v.slew > 0.0f)
+            else if (graskSplitWorks (v, chain))
             {
                 applyGrask (running, v);
                 applySlew (running, v);

@@ -68,3 +68,31 @@ TEST (LevelGate, atAmountZeroTheSignalPassesUnchangedAndTheLevelIsMeasured)
     envelope = 0.0f;
     EXPECT_EQ (applyLevelGate (silence, 0.0f, rate, envelope, gain), gateFloorDb);
 }
+
+// The follower gives the bits of its per-sample step, e += (peak - e) x (attack or release
+// step), on noise that rises and falls, in stereo and mono blocks of several lengths.
+TEST (LevelGate, followerGivesTheBitsOfItsStep)
+{
+    const auto attackStep = 1.0f - static_cast<float> (std::exp (-1.0 / (0.001 * rate)));
+    const auto releaseStep = 1.0f - static_cast<float> (std::exp (-1.0 / (0.05 * rate)));
+    juce::Random random (9);
+    for (const int channels : { 1, 2 })
+    {
+        float envelope = 0.0f, gain = 1.0f, expected = 0.0f;
+        for (const int n : { 1, 5, 64, 333, 512 })
+        {
+            juce::AudioBuffer<float> b (channels, n);
+            const float loudness = random.nextFloat();
+            for (int ch = 0; ch < channels; ++ch)
+                for (int i = 0; i < n; ++i)
+                    b.setSample (ch, i, loudness * (2.0f * random.nextFloat() - 1.0f));
+            for (int i = 0; i < n; ++i)
+            {
+                const float peak = std::max (std::abs (b.getSample (0, i)), std::abs (b.getSample (channels - 1, i)));
+                expected += (peak - expected) * (expected < peak ? attackStep : releaseStep);
+            }
+            applyLevelGate (b, 0.0f, rate, envelope, gain);
+            ASSERT_EQ (envelope, expected) << channels << " channels, block " << n;
+        }
+    }
+}

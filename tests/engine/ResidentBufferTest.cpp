@@ -41,3 +41,25 @@ TEST (ResidentBuffer, holdsZerosWithEveryPageInMemory)
         std::fill_n (buffer.data(), count, 0.5f);
     }
 }
+
+// Offline, pages may come as they are written: a long buffer then starts with none of its pages
+// in memory, still reads as silence, and takes writes; the default comes back for the next one.
+TEST (ResidentBuffer, offlinePagesComeWhenWritten)
+{
+    constexpr size_t count = 4608001;
+    ResidentBuffer::makePagesResident (false);
+    ResidentBuffer lazy;
+    lazy.allocate (count);
+    ResidentBuffer::makePagesResident (true);
+    const auto page = (size_t) sysconf (_SC_PAGESIZE);
+    unsigned char firstPage = 1;
+    ASSERT_EQ (mincore (lazy.data(), page, &firstPage), 0);
+    EXPECT_EQ (firstPage & 1, 0);
+    EXPECT_TRUE (allZero (lazy));
+    std::fill_n (lazy.data(), count, 0.5f);
+    EXPECT_TRUE (everyPageResident (lazy));
+
+    ResidentBuffer resident;
+    resident.allocate (count);
+    EXPECT_TRUE (everyPageResident (resident));
+}

@@ -23,12 +23,29 @@ std::uint32_t bitsOf (float x)
     std::memcpy (&u, &x, sizeof u);
     return u;
 }
+
+using Path = void (*) (float*, int) noexcept;
+
+// Both paths where this processor has both; the dispatching entry takes the widest.
+std::vector<Path> paths()
+{
+    std::vector<Path> p { VectorTanh::inPlaceNarrow, VectorTanh::inPlace };
+    if (VectorTanh::wideAvailable())
+        p.push_back (VectorTanh::inPlaceWide);
+    return p;
+}
+
+class VectorTanhPath : public ::testing::TestWithParam<Path>
+{
+};
 } // namespace
 
-// The block tanh gives std::tanh's bits: on a sweep through the float bit patterns of every
+INSTANTIATE_TEST_SUITE_P (Paths, VectorTanhPath, ::testing::ValuesIn (paths()));
+
+// Each path gives std::tanh's bits: on a sweep through the float bit patterns of every
 // branch's range (a stride that hits odd mantissas and all exponents), both signs, zeros,
 // denormals, the edges of each branch and infinities; NaN stays NaN.
-TEST (VectorTanh, givesTheBitsOfStdTanh)
+TEST_P (VectorTanhPath, givesTheBitsOfStdTanh)
 {
     std::vector<float> inputs;
     for (std::uint64_t u = 0; u < 0x7f800000u; u += 997)
@@ -44,7 +61,7 @@ TEST (VectorTanh, givesTheBitsOfStdTanh)
     inputs.push_back (std::numeric_limits<float>::quiet_NaN());
 
     auto outputs = inputs;
-    VectorTanh::inPlace (outputs.data(), static_cast<int> (outputs.size()));
+    GetParam() (outputs.data(), static_cast<int> (outputs.size()));
     for (size_t j = 0; j < inputs.size(); ++j)
     {
         const float expected = std::tanh (inputs[j]);
@@ -55,10 +72,11 @@ TEST (VectorTanh, givesTheBitsOfStdTanh)
     }
 }
 
-// A tail shorter than four gives the bits the same samples get inside a run.
-TEST (VectorTanh, tailMatchesTheRun)
+// A tail shorter than a register gives the bits the same samples get inside a run, and the
+// samples past the block are left alone.
+TEST_P (VectorTanhPath, tailMatchesTheRun)
 {
-    for (const int n : { 1, 2, 3, 5, 7 })
+    for (const int n : { 1, 2, 3, 4, 5, 7, 8, 9, 12, 15, 17, 511 })
     {
         std::vector<float> data;
         for (int j = 0; j < n; ++j)
@@ -66,8 +84,11 @@ TEST (VectorTanh, tailMatchesTheRun)
         auto expected = data;
         for (auto& x : expected)
             x = std::tanh (x);
-        VectorTanh::inPlace (data.data(), n);
+        constexpr float untouched = 7.0f;
+        data.push_back (untouched);
+        GetParam() (data.data(), n);
         for (int j = 0; j < n; ++j)
             ASSERT_EQ (data[(size_t) j], expected[(size_t) j]) << "n " << n << " sample " << j;
+        ASSERT_EQ (data.back(), untouched) << "n " << n;
     }
 }

@@ -54,18 +54,19 @@ TEST (WaveFolder, lfoModesMoveFoldAndSymmetry)
 }
 
 // Fold and symmetry at rest (held ramps, an LFO at depth 0) give foldSample's bits in every
-// mode and on every channel, folding or not.
+// mode and on every channel, in blocks where some samples fold and in blocks where none does.
 TEST (WaveFolder, settingsAtRestGiveThePerSampleBits)
 {
-    struct Case { int mode; float fold, symmetry; };
-    for (const auto& c : { Case { 0, 0.0f, 0.0f }, Case { 1, 0.6f, 0.3f }, Case { 2, 1.0f, 1.0f }, Case { 3, 0.2f, 0.0f } })
+    struct Case { int mode; float fold, symmetry, level; };
+    for (const auto& c : { Case { 0, 0.0f, 0.0f, 1.5f }, Case { 0, 0.0f, 0.0f, 0.5f }, Case { 1, 0.6f, 0.3f, 1.5f },
+                           Case { 2, 1.0f, 1.0f, 1.5f }, Case { 3, 0.2f, 0.0f, 1.5f }, Case { 3, 0.0f, 0.2f, 0.5f } })
     {
         LfoState lfo;
         holdLfo (lfo, LfoPeak::top, 0.0f);
         auto fold = heldAt (c.fold);
         auto symmetry = heldAt (c.symmetry);
         auto b = noiseSignal (77, 3);
-        b.applyGain (1.5f);
+        b.applyGain (c.level);
         const auto input = b;
 
         PerSampleLfo swing { lfo, c.mode, b.getNumSamples(), 48000.0, halfSwing };

@@ -1,4 +1,5 @@
 #include "render/Render.h"
+#include "engine/dsp/ResidentBuffer.h"
 
 #include <juce_events/juce_events.h>
 #include <iostream>
@@ -7,6 +8,9 @@ int main (int argc, char** argv)
 {
     // The parameter tree starts a timer: the message system must exist.
     juce::ScopedJuceInitialiser_GUI juceInit;
+    // No audio thread here waits on a page fault: the delay and freeze lines take their pages
+    // as they are written, and a patch that never writes them never pays for them.
+    ResidentBuffer::makePagesResident (false);
 
     juce::StringArray args;
     for (int i = 1; i < argc; ++i)

@@ -63,7 +63,7 @@ float float64 (const char* b) noexcept
 
 // The format is chosen once per file, so the loop over the frames holds no branch on it.
 template <float (*sample) (const char*) noexcept>
-void decodeFrames (const char* b, int count, int bytesPerFrame, int secondOffset, float* left, float* right) noexcept
+inline void decodeFrames (const char* b, int count, int bytesPerFrame, int secondOffset, float* left, float* right) noexcept
 {
     for (int i = 0; i < count; ++i, b += bytesPerFrame)
     {
@@ -72,8 +72,18 @@ void decodeFrames (const char* b, int count, int bytesPerFrame, int secondOffset
     }
 }
 
-WavFileReader::Decoder decoderFor (bool isFloat, int bytesPerSample) noexcept
+// The commonest input, stereo 32-bit float, with its frame layout known to the compiler, which
+// then vectorises the loop.
+void decodeStereoFloat32 (const char* b, int count, int, int, float* left, float* right) noexcept
 {
+    constexpr int frameBytes = 8, secondOffset = 4;
+    decodeFrames<float32> (b, count, frameBytes, secondOffset, left, right);
+}
+
+WavFileReader::Decoder decoderFor (bool isFloat, int bytesPerSample, int channels) noexcept
+{
+    if (isFloat && bytesPerSample == 4 && channels == 2)
+        return decodeStereoFloat32;
     if (isFloat)
         return bytesPerSample == 4 ? decodeFrames<float32> : decodeFrames<float64>;
     switch (bytesPerSample)
@@ -171,7 +181,7 @@ juce::Result WavFileReader::readFormat (juce::uint32 chunkSize)
     if (! containerFits)
         return juce::Result::fail ("unsupported sample size: " + juce::String (bits) + " bits in "
                                    + juce::String (bytesPerSample) + " bytes");
-    decode = decoderFor (isFloat, bytesPerSample);
+    decode = decoderFor (isFloat, bytesPerSample, channels);
     return juce::Result::ok();
 }
 
