@@ -1,5 +1,7 @@
 #include "ui/visualizers/QmImgAni.h"
 
+#include "ui/controls/OpaqueImage.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -163,6 +165,24 @@ void QmImgAni::paint (juce::Graphics& g)
         return;
 
     const auto size = getLocalBounds();
+    if (frame.getBounds() != size)
+    {
+        // A smooth stretch of a full-window frame costs tens of milliseconds at most sizes. The
+        // copy of the frame shown before changes only where the two frames differ.
+        if (! cached || stretchedFrame < 0 || stretched.getBounds() != size)
+            stretched = stretchedNearest (frame, size.getWidth(), size.getHeight(), stretched);
+        else if (stretchedFrame != frameIndex)
+            if (const auto changed = changedArea (frames[static_cast<size_t> (stretchedFrame)], frame); ! changed.isEmpty())
+                stretched = stretchedNearest (frame, size.getWidth(), size.getHeight(), stretched, changed);
+        stretchedFrame = frameIndex;
+    }
+    const auto& shown = frame.getBounds() == size ? frame : stretched;
+    if (! shown.hasAlphaChannel())
+    {
+        drawOpaqueImageAt (g, shown, 0, 0);
+        return;
+    }
+
     if (frameTilesSize != size)
     {
         frameTiles.assign (frames.size(), {});
@@ -171,19 +191,5 @@ void QmImgAni::paint (juce::Graphics& g)
     auto& tiles = frameTiles[static_cast<size_t> (frameIndex)];
     if (! tiles.isScanned())
         tiles = FrameTiles (frame, size.getWidth(), size.getHeight());
-
-    if (frame.getBounds() == size)
-    {
-        FrameTiles::draw (g, frame, tiles);
-        return;
-    }
-    // A smooth stretch of a full-window frame costs tens of milliseconds at most sizes. The
-    // copy of the frame shown before changes only where the two frames differ.
-    if (! cached || stretchedFrame < 0 || stretched.getBounds() != size)
-        stretched = stretchedNearest (frame, size.getWidth(), size.getHeight(), stretched);
-    else if (stretchedFrame != frameIndex)
-        if (const auto changed = changedArea (frames[static_cast<size_t> (stretchedFrame)], frame); ! changed.isEmpty())
-            stretched = stretchedNearest (frame, size.getWidth(), size.getHeight(), stretched, changed);
-    stretchedFrame = frameIndex;
-    FrameTiles::draw (g, stretched, tiles);
+    FrameTiles::draw (g, shown, tiles);
 }
