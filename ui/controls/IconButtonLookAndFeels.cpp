@@ -3,6 +3,7 @@
 #include "resources/EmbeddedAssets.h"
 #include "ui/controls/ButtonPainting.h"
 #include "ui/controls/EmbeddedImages.h"
+#include "ui/controls/ImageBlit.h"
 #include "ui/controls/ImageTint.h"
 #include "ui/controls/Palette.h"
 #include "ui/controls/Typefaces.h"
@@ -56,19 +57,16 @@ void FreezeButtonLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::But
     if (! icon.isValid())
         return;
 
-    // The icon turns every frame: turning a copy already at the button's size resamples a few
-    // thousand pixels instead of the whole artwork.
+    // The icon turns every frame: the copy already at the button's size is turned, once per
+    // degree of a sixth of a turn, the snowflake's symmetry.
     const auto fitted = fitKeepingAspect (icon, button.getLocalBounds().toFloat());
     const auto& sized = (on ? onScaled : offScaled)
                             .at (icon, std::max (1, juce::roundToInt (fitted.getWidth())),
                                  std::max (1, juce::roundToInt (fitted.getHeight())));
-    const auto transform = juce::AffineTransform::scale (fitted.getWidth() / (float) sized.getWidth(),
-                                                         fitted.getHeight() / (float) sized.getHeight())
-                               .translated (fitted.getX(), fitted.getY())
-                               .rotated (rotation, fitted.getCentreX(), fitted.getCentreY());
+    const auto& turned = (on ? onTurned : offTurned).at (sized, fitted, button.getLocalBounds(), rotation, iconSymmetry);
     if (on)
         g.setOpacity (pulseOpacity (pulsePhase));
-    g.drawImageTransformed (sized, transform);
+    blitImage (g, turned, 0, 0);
     g.setOpacity (1.0f);
 }
 

@@ -3,6 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "ui/controls/ScaledIcon.h"
+#include "ui/controls/TurnedIcon.h"
 
 namespace QmButton
 {
@@ -20,12 +21,16 @@ public:
     // Opacity of the frozen icon: between 0.4 and 1.
     static float pulseOpacity (float phase);
 
+    // The icon looks the same under every sixth of a turn.
+    static constexpr int iconSymmetry = 6;
+
     juce::Image offIcon, onIcon;
     float rotation = 0.0f;
     float pulsePhase = 0.0f;
 
 private:
     ScaledIcon offScaled, onScaled;
+    TurnedIcon offTurned, onTurned;
 };
 
 // The LFO edit buttons: a pill, pulsing accent while on; the edit icon when the button has no text.

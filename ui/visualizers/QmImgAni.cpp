@@ -1,6 +1,6 @@
 #include "ui/visualizers/QmImgAni.h"
 
-#include "ui/controls/OpaqueImage.h"
+#include "ui/controls/ImageBlit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -177,11 +177,8 @@ void QmImgAni::paint (juce::Graphics& g)
         stretchedFrame = frameIndex;
     }
     const auto& shown = frame.getBounds() == size ? frame : stretched;
-    if (! shown.hasAlphaChannel())
-    {
-        drawOpaqueImageAt (g, shown, 0, 0);
+    if (tryBlitImage (g, shown, 0, 0))
         return;
-    }
 
     if (frameTilesSize != size)
     {

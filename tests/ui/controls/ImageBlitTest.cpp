@@ -1,19 +1,23 @@
 #include <gtest/gtest.h>
 
-#include "ui/controls/OpaqueImage.h"
+#include "ui/controls/ImageBlit.h"
 
 #include <functional>
 
 namespace
 {
 // A picture whose every pixel differs from its neighbours, so a pixel copied from the wrong
-// place, or a row cut short, shows.
-juce::Image pattern (int width, int height)
+// place, or a row cut short, shows; with alpha, its pixels run from transparent to opaque.
+juce::Image pattern (juce::Image::PixelFormat format, int width, int height)
 {
-    juce::Image image (juce::Image::RGB, width, height, false);
+    juce::Image image (format, width, height, false);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            image.setPixelAt (x, y, juce::Colour ((juce::uint8) (x * 37 + y), (juce::uint8) (y * 53 + x), (juce::uint8) (x * y + 11)));
+        {
+            const auto alpha = (juce::uint8) (x % 3 == 0 ? 0 : x % 3 == 1 ? 255 : y * 15);
+            image.setPixelAt (x, y, juce::Colour ((juce::uint8) (x * 37 + y), (juce::uint8) (y * 53 + x),
+                                                  (juce::uint8) (x * y + 11), alpha));
+        }
     return image;
 }
 
@@ -26,16 +30,16 @@ juce::Image drawn (juce::Image::PixelFormat format, const std::function<void (ju
     juce::Graphics g (target);
     prepare (g);
     if (byCopy)
-        drawOpaqueImageAt (g, image, x, y);
+        blitImage (g, image, x, y);
     else
         g.drawImageAt (image, x, y);
     return target;
 }
 } // namespace
 
-// Whatever the clip, origin, opacity or target, the copy leaves exactly the pixels JUCE's draw
-// leaves: inside the clip the image, outside it the target untouched.
-TEST (OpaqueImage, drawsExactlyWhatDrawImageAtDraws)
+// Whatever the image, clip, origin, opacity or target, the blit leaves exactly the pixels JUCE's
+// draw leaves: inside the clip the image, copied or blended, outside it the target untouched.
+TEST (ImageBlit, drawsExactlyWhatDrawImageAtDraws)
 {
     struct Case
     {
@@ -58,6 +62,7 @@ TEST (OpaqueImage, drawsExactlyWhatDrawImageAtDraws)
         { "under an origin", juce::Image::ARGB, [&] (juce::Graphics& g) { holes (g); g.setOrigin ({ 4, -3 }); }, 1, 5 },
         { "into an RGB target", juce::Image::RGB, holes, 3, 2 },
         { "at half opacity", juce::Image::ARGB, [&] (juce::Graphics& g) { holes (g); g.setOpacity (0.5f); }, 3, 2 },
+        { "nearly opaque into RGB", juce::Image::RGB, [&] (juce::Graphics& g) { holes (g); g.setOpacity (0.98f); }, 3, 2 },
         { "scaled", juce::Image::ARGB, [] (juce::Graphics& g) { g.addTransform (juce::AffineTransform::scale (1.5f)); }, 2, 1 },
         { "clipped to a path", juce::Image::ARGB, [] (juce::Graphics& g) {
               juce::Path p;
@@ -66,13 +71,17 @@ TEST (OpaqueImage, drawsExactlyWhatDrawImageAtDraws)
           }, 1, 1 },
         { "clipped away", juce::Image::ARGB, [] (juce::Graphics& g) { g.reduceClipRegion ({ 0, 0, 0, 0 }); }, 0, 0 },
     };
-    const auto image = pattern (19, 17);
-    for (const auto& c : cases)
+    for (const auto format : { juce::Image::RGB, juce::Image::ARGB })
     {
-        const auto expected = drawn (c.target, c.prepare, image, c.x, c.y, false);
-        const auto actual = drawn (c.target, c.prepare, image, c.x, c.y, true);
-        for (int y = 0; y < expected.getHeight(); ++y)
-            for (int x = 0; x < expected.getWidth(); ++x)
-                ASSERT_EQ (actual.getPixelAt (x, y), expected.getPixelAt (x, y)) << c.name << " at " << x << ", " << y;
+        const auto image = pattern (format, 19, 17);
+        for (const auto& c : cases)
+        {
+            const auto expected = drawn (c.target, c.prepare, image, c.x, c.y, false);
+            const auto actual = drawn (c.target, c.prepare, image, c.x, c.y, true);
+            for (int y = 0; y < expected.getHeight(); ++y)
+                for (int x = 0; x < expected.getWidth(); ++x)
+                    ASSERT_EQ (actual.getPixelAt (x, y), expected.getPixelAt (x, y))
+                        << c.name << (format == juce::Image::RGB ? ", RGB" : ", ARGB") << " at " << x << ", " << y;
+        }
     }
 }
