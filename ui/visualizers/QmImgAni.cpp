@@ -66,6 +66,7 @@ void QmImgAni::adoptedNewFrames()
     frameIndex = 0;
     stretchedFrame = -1;
     frameTiles.assign (frames.size(), {});
+    frameDifferences.assign (frames.size() * frames.size(), std::nullopt);
     repaint();
 }
 
@@ -78,7 +79,7 @@ void QmImgAni::setPosition (float position)
 
     if (index != frameIndex)
     {
-        const auto changed = changedArea (frames[static_cast<size_t> (frameIndex)], frames[static_cast<size_t> (index)]);
+        const auto changed = changedArea (frameIndex, index);
         frameIndex = index;
         // Successive frames of the can differ only in a band of it.
         if (! changed.isEmpty())
@@ -86,9 +87,15 @@ void QmImgAni::setPosition (float position)
     }
 }
 
-juce::Rectangle<int> QmImgAni::changedArea (const juce::Image& from, const juce::Image& to) const
+juce::Rectangle<int> QmImgAni::changedArea (int fromFrame, int toFrame)
 {
-    const auto changed = FrameTiles::changedBounds (from, to);
+    const auto& to = frames[static_cast<size_t> (toFrame)];
+    // Comparing two frames reads both whole; the position swings back and forth over the same
+    // few frames, so each pair is compared once.
+    auto& known = frameDifferences[static_cast<size_t> (fromFrame) * frames.size() + static_cast<size_t> (toFrame)];
+    if (! known)
+        known = FrameTiles::changedBounds (frames[static_cast<size_t> (fromFrame)], to);
+    const auto changed = *known;
     if (changed.isEmpty() || to.getBounds() == getLocalBounds() || to.getWidth() <= 0 || to.getHeight() <= 0)
         return changed;
     // Stretched, a changed source pixel covers the component pixels whose centres fall in it:
@@ -172,7 +179,7 @@ void QmImgAni::paint (juce::Graphics& g)
         if (! cached || stretchedFrame < 0 || stretched.getBounds() != size)
             stretched = stretchedNearest (frame, size.getWidth(), size.getHeight(), stretched);
         else if (stretchedFrame != frameIndex)
-            if (const auto changed = changedArea (frames[static_cast<size_t> (stretchedFrame)], frame); ! changed.isEmpty())
+            if (const auto changed = changedArea (stretchedFrame, frameIndex); ! changed.isEmpty())
                 stretched = stretchedNearest (frame, size.getWidth(), size.getHeight(), stretched, changed);
         stretchedFrame = frameIndex;
     }

@@ -4,6 +4,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <optional>
 #include <vector>
 
 // Shows one frame of an image sequence, stretched over its bounds, chosen by a position
@@ -50,7 +51,7 @@ public:
 private:
     void adoptedNewFrames();
     // Where the component shows a difference between two frames.
-    juce::Rectangle<int> changedArea (const juce::Image& from, const juce::Image& to) const;
+    juce::Rectangle<int> changedArea (int fromFrame, int toFrame);
 
     int frameIndex = 0;
     std::vector<juce::Image> frames;
@@ -66,5 +67,7 @@ private:
     // Which tiles of each frame hold paint at the size they were taken for, taken when the
     // frame is first drawn at that size.
     std::vector<FrameTiles> frameTiles;
+    // Where each ordered pair of frames differs, in the frames' own pixels, once compared.
+    std::vector<std::optional<juce::Rectangle<int>>> frameDifferences;
     juce::Rectangle<int> frameTilesSize;
 };
