@@ -63,7 +63,8 @@ void blendRow (std::uint8_t* dest, const std::uint8_t* source, int count)
     }
 }
 
-void drawArea (juce::Image target, juce::Rectangle<int> area, const juce::Image& image, juce::Point<int> origin)
+void drawArea (juce::Image target, juce::Rectangle<int> area, const juce::Image& image, juce::Point<int> origin,
+               bool everyPixelOpaque)
 {
     const juce::Image::BitmapData to (target, area.getX(), area.getY(), area.getWidth(), area.getHeight(),
                                       juce::Image::BitmapData::readWrite);
@@ -76,7 +77,9 @@ void drawArea (juce::Image target, juce::Rectangle<int> area, const juce::Image&
         const auto* s = from.getLinePointer (row);
         if (from.pixelFormat == juce::Image::ARGB)
         {
-            if (to.pixelFormat == juce::Image::ARGB)
+            if (everyPixelOpaque && to.pixelFormat == juce::Image::ARGB)
+                std::memcpy (d, s, (size_t) (width * argbBytes));
+            else if (to.pixelFormat == juce::Image::ARGB)
                 blendRow<juce::PixelARGB> (d, s, width);
             else
                 blendRow<juce::PixelRGB> (d, s, width);
@@ -95,7 +98,7 @@ bool isPacked (const juce::Image& image)
 }
 } // namespace
 
-bool tryBlitImage (juce::Graphics& g, const juce::Image& image, int x, int y)
+bool tryBlitImage (juce::Graphics& g, const juce::Image& image, int x, int y, bool everyPixelOpaque)
 {
     auto* renderer = dynamic_cast<juce::LowLevelGraphicsSoftwareRenderer*> (&g.getInternalContext());
     if (renderer == nullptr || ! image.isValid())
@@ -116,7 +119,7 @@ bool tryBlitImage (juce::Graphics& g, const juce::Image& image, int x, int y)
     const auto placed = (image.getBounds() + origin).getIntersection (state.image.getBounds());
     for (const auto& r : region->clip)
         if (const auto area = r.getIntersection (placed); ! area.isEmpty())
-            drawArea (state.image, area, image, origin);
+            drawArea (state.image, area, image, origin, everyPixelOpaque);
     return true;
 }
 

@@ -9,8 +9,9 @@
 // here instead, with the renderer's own pixel arithmetic, fully transparent pixels skipped and
 // opaque ones copied.
 
-// False, with nothing drawn, when the target is not one this can draw into directly.
-bool tryBlitImage (juce::Graphics& g, const juce::Image& image, int x, int y);
+// False, with nothing drawn, when the target is not one this can draw into directly. An ARGB
+// image the caller knows to be opaque in every pixel is copied row by row as a whole.
+bool tryBlitImage (juce::Graphics& g, const juce::Image& image, int x, int y, bool everyPixelOpaque = false);
 
 // Draws directly where it can, through drawImageAt elsewhere.
 void blitImage (juce::Graphics& g, const juce::Image& image, int x, int y);

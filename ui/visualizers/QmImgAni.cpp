@@ -10,6 +10,7 @@
 namespace
 {
 constexpr float minimumExponent = 0.01f;
+constexpr juce::uint8 opaque = 0xff;
 // One line of the stretch, `Stride` bytes a pixel: a fixed size, so each pixel is one move.
 template <size_t Stride>
 void copyColumns (juce::uint8* line, const juce::uint8* sourceLine, const std::vector<size_t>& columns)
@@ -18,6 +19,17 @@ void copyColumns (juce::uint8* line, const juce::uint8* sourceLine, const std::v
     {
         std::memcpy (line, sourceLine + column, Stride);
         line += Stride;
+    }
+}
+
+// The same from RGB into opaque ARGB.
+void copyColumnsOpaque (juce::uint8* line, const juce::uint8* sourceLine, const std::vector<size_t>& columns)
+{
+    for (const auto column : columns)
+    {
+        std::memcpy (line, sourceLine + column, 3);
+        line[juce::PixelARGB::indexA] = opaque;
+        line += 4;
     }
 }
 } // namespace
@@ -123,13 +135,13 @@ juce::Image QmImgAni::stretchedNearest (const juce::Image& source, int width, in
     if (! source.isValid() || width <= 0 || height <= 0)
         return {};
     const bool reusable = reuse.isValid() && reuse.getWidth() == width && reuse.getHeight() == height
-                          && reuse.getFormat() == source.getFormat();
-    auto out = reusable ? reuse : juce::Image (source.getFormat(), width, height, false);
+                          && reuse.getFormat() == juce::Image::ARGB;
+    auto out = reusable ? reuse : juce::Image (juce::Image::ARGB, width, height, false);
     const auto fill = reusable && ! area.isEmpty() ? area.getIntersection (out.getBounds()) : out.getBounds();
 
     const juce::Image::BitmapData from (source, juce::Image::BitmapData::readOnly);
     const juce::Image::BitmapData to (out, juce::Image::BitmapData::readWrite);
-    const auto stride = static_cast<size_t> (from.pixelStride);
+    const auto stride = static_cast<size_t> (from.pixelStride), outStride = static_cast<size_t> (to.pixelStride);
     const auto centreOf = [] (int i, int outCount, int inCount) {
         return static_cast<int> ((2 * static_cast<juce::int64> (i) + 1) * inCount / (2 * static_cast<juce::int64> (outCount)));
     };
@@ -137,8 +149,8 @@ juce::Image QmImgAni::stretchedNearest (const juce::Image& source, int width, in
     for (int x = 0; x < fill.getWidth(); ++x)
         columns[static_cast<size_t> (x)] = static_cast<size_t> (centreOf (fill.getX() + x, width, from.width)) * stride;
 
-    const auto offset = static_cast<size_t> (fill.getX()) * stride;
-    const auto lineBytes = static_cast<size_t> (fill.getWidth()) * stride;
+    const auto offset = static_cast<size_t> (fill.getX()) * outStride;
+    const auto lineBytes = static_cast<size_t> (fill.getWidth()) * outStride;
     int lastRow = -1;
     for (int y = fill.getY(); y < fill.getBottom(); ++y)
     {
@@ -155,9 +167,10 @@ juce::Image QmImgAni::stretchedNearest (const juce::Image& source, int width, in
         if (stride == 4)
             copyColumns<4> (line, sourceLine, columns);
         else if (stride == 3)
-            copyColumns<3> (line, sourceLine, columns);
+            copyColumnsOpaque (line, sourceLine, columns);
         else
-            copyColumns<1> (line, sourceLine, columns);
+            for (int x = fill.getX(); x < fill.getRight(); ++x)
+                to.setPixelColour (x, y, from.getPixelColour (centreOf (x, width, from.width), row));
     }
     return out;
 }
@@ -172,10 +185,12 @@ void QmImgAni::paint (juce::Graphics& g)
         return;
 
     const auto size = getLocalBounds();
-    if (frame.getBounds() != size)
+    // A frame without alpha is shown from an opaque ARGB copy, which the window's image takes
+    // line by line as it is; so is a frame of another size, stretched once instead of at every
+    // paint. The copy changes only where the next frame differs from the one it holds.
+    const bool opaque = ! frame.hasAlphaChannel();
+    if (frame.getBounds() != size || (opaque && cached))
     {
-        // A smooth stretch of a full-window frame costs tens of milliseconds at most sizes. The
-        // copy of the frame shown before changes only where the two frames differ.
         if (! cached || stretchedFrame < 0 || stretched.getBounds() != size)
             stretched = stretchedNearest (frame, size.getWidth(), size.getHeight(), stretched);
         else if (stretchedFrame != frameIndex)
@@ -183,8 +198,8 @@ void QmImgAni::paint (juce::Graphics& g)
                 stretched = stretchedNearest (frame, size.getWidth(), size.getHeight(), stretched, changed);
         stretchedFrame = frameIndex;
     }
-    const auto& shown = frame.getBounds() == size ? frame : stretched;
-    if (tryBlitImage (g, shown, 0, 0))
+    const auto& shown = frame.getBounds() != size || (opaque && cached) ? stretched : frame;
+    if (tryBlitImage (g, shown, 0, 0, opaque))
         return;
 
     if (frameTilesSize != size)

@@ -42,9 +42,9 @@ public:
 
     void paint (juce::Graphics& g) override;
 
-    // `source` stretched to width x height in its own format, each pixel taken from the source
-    // pixel under its centre; `reuse` is filled instead of a new image when it has that size
-    // and format, and then only within `area` when one is given.
+    // `source` stretched to width x height as ARGB (opaque for a source without alpha), each
+    // pixel taken from the source pixel under its centre; `reuse` is filled instead of a new
+    // image when it has that size and format, and then only within `area` when one is given.
     static juce::Image stretchedNearest (const juce::Image& source, int width, int height, juce::Image reuse = {},
                                          juce::Rectangle<int> area = {});
 

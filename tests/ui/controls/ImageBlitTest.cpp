@@ -8,13 +8,13 @@ namespace
 {
 // A picture whose every pixel differs from its neighbours, so a pixel copied from the wrong
 // place, or a row cut short, shows; with alpha, its pixels run from transparent to opaque.
-juce::Image pattern (juce::Image::PixelFormat format, int width, int height)
+juce::Image pattern (juce::Image::PixelFormat format, bool opaque, int width, int height)
 {
     juce::Image image (format, width, height, false);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
         {
-            const auto alpha = (juce::uint8) (x % 3 == 0 ? 0 : x % 3 == 1 ? 255 : y * 15);
+            const auto alpha = (juce::uint8) (opaque || x % 3 == 1 ? 255 : x % 3 == 0 ? 0 : y * 15);
             image.setPixelAt (x, y, juce::Colour ((juce::uint8) (x * 37 + y), (juce::uint8) (y * 53 + x),
                                                   (juce::uint8) (x * y + 11), alpha));
         }
@@ -23,14 +23,17 @@ juce::Image pattern (juce::Image::PixelFormat format, int width, int height)
 
 // The target after `prepare` and a draw at (x, y), by JUCE's own draw or by the copy.
 juce::Image drawn (juce::Image::PixelFormat format, const std::function<void (juce::Graphics&)>& prepare,
-                   const juce::Image& image, int x, int y, bool byCopy)
+                   const juce::Image& image, int x, int y, bool byCopy, bool opaque = false)
 {
     juce::Image target (format, 31, 23, false);
     target.clear (target.getBounds(), juce::Colour (10, 20, 30));
     juce::Graphics g (target);
     prepare (g);
     if (byCopy)
-        blitImage (g, image, x, y);
+    {
+        if (! tryBlitImage (g, image, x, y, opaque))
+            g.drawImageAt (image, x, y);
+    }
     else
         g.drawImageAt (image, x, y);
     return target;
@@ -71,17 +74,19 @@ TEST (ImageBlit, drawsExactlyWhatDrawImageAtDraws)
           }, 1, 1 },
         { "clipped away", juce::Image::ARGB, [] (juce::Graphics& g) { g.reduceClipRegion ({ 0, 0, 0, 0 }); }, 0, 0 },
     };
-    for (const auto format : { juce::Image::RGB, juce::Image::ARGB })
+    struct Source { juce::Image::PixelFormat format; bool opaque; const char* name; };
+    for (const auto& source : { Source { juce::Image::RGB, true, "RGB" }, Source { juce::Image::ARGB, false, "ARGB" },
+                                Source { juce::Image::ARGB, true, "opaque ARGB" } })
     {
-        const auto image = pattern (format, 19, 17);
+        const auto image = pattern (source.format, source.opaque, 19, 17);
         for (const auto& c : cases)
         {
             const auto expected = drawn (c.target, c.prepare, image, c.x, c.y, false);
-            const auto actual = drawn (c.target, c.prepare, image, c.x, c.y, true);
+            const auto actual = drawn (c.target, c.prepare, image, c.x, c.y, true, source.opaque);
             for (int y = 0; y < expected.getHeight(); ++y)
                 for (int x = 0; x < expected.getWidth(); ++x)
                     ASSERT_EQ (actual.getPixelAt (x, y), expected.getPixelAt (x, y))
-                        << c.name << (format == juce::Image::RGB ? ", RGB" : ", ARGB") << " at " << x << ", " << y;
+                        << c.name << ", " << source.name << " at " << x << ", " << y;
         }
     }
 }
