@@ -44,23 +44,45 @@ void rgbRowToArgb (std::uint8_t* dest, const std::uint8_t* source, int count)
     }
 }
 
-// One row of premultiplied ARGB blended over `Dest` pixels as JUCE's image fill blends it at
-// full opacity.
+// One pixel of premultiplied ARGB blended over a `Dest` pixel as JUCE's image fill blends it
+// at full opacity.
+template <typename Dest>
+void blendPixel (Dest& to, const juce::PixelARGB& from)
+{
+    const auto alpha = from.getAlpha();
+    if (alpha == 0xff)
+        to.set (from);
+    else if (alpha != 0)
+        to.blend (from);
+}
+
+// A row of them. Artwork with alpha is mostly fully opaque or fully clear: four pixels of
+// either kind are copied or skipped at once.
 template <typename Dest>
 void blendRow (std::uint8_t* dest, const std::uint8_t* source, int count)
 {
     auto* to = reinterpret_cast<Dest*> (dest);
     const auto* from = reinterpret_cast<const juce::PixelARGB*> (source);
-    for (int i = 0; i < count; ++i)
+    int i = 0;
+    if constexpr (sizeof (Dest) == argbBytes)
     {
-        const auto alpha = from[i].getAlpha();
-        if (alpha == 0)
-            continue;
-        if (alpha == 0xff)
-            to[i].set (from[i]);
-        else
-            to[i].blend (from[i]);
+        for (; i + 4 <= count; i += 4)
+        {
+            std::uint32_t w[4];
+            std::memcpy (w, from + i, sizeof (w));
+            if (((w[0] | w[1] | w[2] | w[3]) & opaqueAlpha) == 0)
+                continue;
+            if ((w[0] & w[1] & w[2] & w[3] & opaqueAlpha) == opaqueAlpha)
+            {
+                std::memcpy (to + i, w, sizeof (w));
+                continue;
+            }
+            for (int j = i; j < i + 4; ++j)
+                blendPixel (to[j], from[j]);
+        }
     }
+    for (; i < count; ++i)
+        blendPixel (to[i], from[i]);
 }
 
 void drawArea (juce::Image target, juce::Rectangle<int> area, const juce::Image& image, juce::Point<int> origin,

@@ -7,14 +7,16 @@
 namespace
 {
 // A picture whose every pixel differs from its neighbours, so a pixel copied from the wrong
-// place, or a row cut short, shows; with alpha, its pixels run from transparent to opaque.
+// place, or a row cut short, shows; with alpha, some rows are opaque, some clear and the rest
+// mix clear, opaque and partly transparent pixels.
 juce::Image pattern (juce::Image::PixelFormat format, bool opaque, int width, int height)
 {
     juce::Image image (format, width, height, false);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
         {
-            const auto alpha = (juce::uint8) (opaque || x % 3 == 1 ? 255 : x % 3 == 0 ? 0 : y * 15);
+            const auto mixed = x % 3 == 1 ? 255 : x % 3 == 0 ? 0 : y * 15;
+            const auto alpha = (juce::uint8) (opaque || y % 4 == 0 ? 255 : y % 4 == 1 ? 0 : mixed);
             image.setPixelAt (x, y, juce::Colour ((juce::uint8) (x * 37 + y), (juce::uint8) (y * 53 + x),
                                                   (juce::uint8) (x * y + 11), alpha));
         }
