@@ -215,11 +215,17 @@ void QmSlider::drawKnob (juce::Graphics& g, int x, int y, int width, int height,
 
     const float angle = start + range * p;
     g.setColour (findColour (juce::Slider::thumbColourId));
-    g.fillEllipse (circleAt (pointAt (angle, ringRadius), pointerRadius));
+    // A repaint of the modulated pointer alone need not build the edge tables of the rest.
+    const auto reachesClip = [&g] (juce::Rectangle<float> bounds) {
+        return g.clipRegionIntersects (bounds.getSmallestIntegerContainer().expanded ((int) antialiasMargin));
+    };
+    if (const auto disc = circleAt (pointAt (angle, ringRadius), pointerRadius); reachesClip (disc))
+        g.fillEllipse (disc);
 
     const auto fill = findColour (juce::Slider::rotarySliderFillColourId);
     g.setColour (fill);
-    g.fillPath (triangleAt (angle, 2.0f * pointerRadius * pointerSize));
+    if (const auto pointer = triangleAt (angle, 2.0f * pointerRadius * pointerSize); reachesClip (pointer.getBounds()))
+        g.fillPath (pointer);
 
     if (showModulatedValue)
     {
