@@ -185,11 +185,14 @@ void QmImgAni::paint (juce::Graphics& g)
         return;
 
     const auto size = getLocalBounds();
-    // A frame without alpha is shown from an opaque ARGB copy, which the window's image takes
-    // line by line as it is; so is a frame of another size, stretched once instead of at every
-    // paint. The copy changes only where the next frame differs from the one it holds.
+    // A still frame without alpha is shown from an opaque ARGB copy, which the window's image
+    // takes line by line as it is; so is a frame of another size, stretched once instead of at
+    // every paint. The copy changes only where the next frame differs from the one it holds. A
+    // sequence of frames the component's size would convert each new frame whole for the one
+    // repaint it gets: those are drawn as they are.
     const bool opaque = ! frame.hasAlphaChannel();
-    if (frame.getBounds() != size || (opaque && cached))
+    const bool fromCopy = frame.getBounds() != size || (opaque && cached && frames.size() == 1);
+    if (fromCopy)
     {
         if (! cached || stretchedFrame < 0 || stretched.getBounds() != size)
             stretched = stretchedNearest (frame, size.getWidth(), size.getHeight(), stretched);
@@ -198,7 +201,7 @@ void QmImgAni::paint (juce::Graphics& g)
                 stretched = stretchedNearest (frame, size.getWidth(), size.getHeight(), stretched, changed);
         stretchedFrame = frameIndex;
     }
-    const auto& shown = frame.getBounds() != size || (opaque && cached) ? stretched : frame;
+    const auto& shown = fromCopy ? stretched : frame;
     if (tryBlitImage (g, shown, 0, 0, opaque))
         return;
 

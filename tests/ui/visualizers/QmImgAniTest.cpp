@@ -124,8 +124,8 @@ TEST (QmImgAni, drawsTheChosenFrameStretchedOverItsBounds)
 TEST (QmImgAni, aStretchedFrameFollowsResizesAndNewSequences)
 {
     const auto left = juce::Colour (200, 0, 0), right = juce::Colour (0, 0, 200);
-    // Frames with alpha and without: those without are shown from an opaque copy even at
-    // their own size.
+    // Frames with alpha and without; a single frame without alpha is shown from an opaque copy
+    // even at its own size.
     for (const auto format : { juce::Image::ARGB, juce::Image::RGB })
     {
         juce::Image split (format, 4, 3, false);
@@ -153,6 +153,10 @@ TEST (QmImgAni, aStretchedFrameFollowsResizesAndNewSequences)
         (void) centreColour (animation);
         animation.setFrames (std::vector<juce::Image> { green });
         EXPECT_EQ (centreColour (animation), juce::Colours::green);
+        animation.setBounds (0, 0, 4, 3);
+        EXPECT_EQ (centreColour (animation), juce::Colours::green) << "a single frame at its own size";
+        animation.setFrames (std::vector<juce::Image> { split });
+        EXPECT_EQ (controltest::paint (animation, juce::Colours::black).getPixelAt (0, 1), left) << "a new single frame";
     }
 }
 
