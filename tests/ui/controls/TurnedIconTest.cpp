@@ -10,14 +10,7 @@ namespace
 constexpr float degree = juce::MathConstants<float>::twoPi / 360.0f;
 
 // A bar off centre, so that a picture turned by the wrong angle or about the wrong point shows.
-juce::Image barIcon()
-{
-    juce::Image image (juce::Image::ARGB, 30, 30, true);
-    juce::Graphics g (image);
-    g.setColour (juce::Colours::white);
-    g.fillRect (15, 10, 15, 6);
-    return image;
-}
+juce::Image barIcon() { return controltest::barIcon (30, { 15, 10, 15, 6 }); }
 
 // What JUCE draws turning the icon itself.
 juce::Image turnedDirectly (const juce::Image& icon, juce::Rectangle<float> fitted, juce::Rectangle<int> area, float angle)
