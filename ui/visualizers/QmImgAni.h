@@ -31,8 +31,9 @@ public:
     void setExponent (float e);
 
     // Redraw an unchanged frame from a cached image: the frame at the component's size, kept
-    // until the frame or the size changes (a frame of that size is its own). Without it a
-    // stretched frame is stretched again at every paint.
+    // until the frame or the size changes (a frame of that size is its own, except the single
+    // frame of a sequence without alpha, kept as an opaque ARGB copy). Without it a stretched
+    // frame is stretched again at every paint.
     void setCached (bool shouldBeCached);
 
     int getFrameIndex() const noexcept { return frameIndex; }
@@ -57,10 +58,10 @@ private:
     std::vector<juce::Image> frames;
     bool hasFrames = false;
     float exponent = 1.0f;
-    // The last frame stretched to the component's size, its pixels reused by the next, and
-    // which frame it holds (-1 none): while cached, a repaint of part of the component over the
-    // same frame, as the controls above it cause at every tick, copies it instead of stretching
-    // again. A buffered component image would add a second copy at every frame change.
+    // The last frame stretched (or copied) to the component's size, its pixels reused by the
+    // next, and which frame it holds (-1 none): while cached, a repaint of part of the component
+    // over the same frame, as the controls above it cause at every tick, copies it instead of
+    // stretching again. A buffered component image would add a second copy at every frame change.
     juce::Image stretched;
     int stretchedFrame = -1;
     bool cached = false;
