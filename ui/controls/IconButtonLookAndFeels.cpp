@@ -99,4 +99,17 @@ void PhaseButtonLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton
     g.setColour (button.getToggleState() ? textBright : textBright.withAlpha (phaseTextOffAlpha));
     g.drawText (button.getButtonText(), bounds, juce::Justification::centred, true);
 }
+void CachedImageLookAndFeel::drawImageButton (juce::Graphics& g, juce::Image* image, int imageX, int imageY, int imageW,
+                                              int imageH, const juce::Colour& overlayColour, float imageOpacity,
+                                              juce::ImageButton& button)
+{
+    if (image == nullptr || ! image->isValid())
+        return;
+    const auto key = juce::String::toHexString ((juce::pointer_sized_int) image->getPixelData()) + " "
+                     + juce::Rectangle<int> (imageX, imageY, imageW, imageH).toString() + " " + overlayColour.toString()
+                     + " " + juce::String (imageOpacity) + (button.isEnabled() ? "" : " disabled");
+    faces[&button].draw (g, button.getLocalBounds(), key, [&] (juce::Graphics& layer) {
+        juce::LookAndFeel_V4::drawImageButton (layer, image, imageX, imageY, imageW, imageH, overlayColour, imageOpacity, button);
+    });
+}
 } // namespace QmButton
