@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <emmintrin.h>
 
 namespace
 {
@@ -56,6 +57,24 @@ void blendPixel (Dest& to, const juce::PixelARGB& from)
         to.blend (from);
 }
 
+// Four premultiplied ARGB pixels over four ARGB pixels, each channel as JUCE blends it:
+// dest * (256 - source alpha) / 256 plus source, at most 255.
+void blendFour (juce::PixelARGB* to, const std::uint32_t* from)
+{
+    const auto zero = _mm_setzero_si128();
+    const auto source = _mm_loadu_si128 (reinterpret_cast<const __m128i*> (from));
+    const auto dest = _mm_loadu_si128 (reinterpret_cast<const __m128i*> (to));
+    const auto full = _mm_set1_epi16 (0x100);
+    const auto blendHalf = [&] (__m128i s, __m128i d) {
+        // Each pixel's alpha, the highest of its four 16-bit channels, into all four.
+        const auto alpha = _mm_shufflehi_epi16 (_mm_shufflelo_epi16 (s, _MM_SHUFFLE (3, 3, 3, 3)), _MM_SHUFFLE (3, 3, 3, 3));
+        return _mm_add_epi16 (_mm_srli_epi16 (_mm_mullo_epi16 (d, _mm_sub_epi16 (full, alpha)), 8), s);
+    };
+    const auto low = blendHalf (_mm_unpacklo_epi8 (source, zero), _mm_unpacklo_epi8 (dest, zero));
+    const auto high = blendHalf (_mm_unpackhi_epi8 (source, zero), _mm_unpackhi_epi8 (dest, zero));
+    _mm_storeu_si128 (reinterpret_cast<__m128i*> (to), _mm_packus_epi16 (low, high));
+}
+
 // A row of them. Artwork with alpha is mostly fully opaque or fully clear: four pixels of
 // either kind are copied or skipped at once.
 template <typename Dest>
@@ -77,8 +96,7 @@ void blendRow (std::uint8_t* dest, const std::uint8_t* source, int count)
                 std::memcpy (to + i, w, sizeof (w));
                 continue;
             }
-            for (int j = i; j < i + 4; ++j)
-                blendPixel (to[j], from[j]);
+            blendFour (to + i, w);
         }
     }
     for (; i < count; ++i)
