@@ -1,5 +1,6 @@
 #include "ui/controls/ButtonPainting.h"
 
+#include "ui/controls/ImageBlit.h"
 #include "ui/controls/Palette.h"
 
 namespace
@@ -34,7 +35,7 @@ void drawIconInMiddle (juce::Graphics& g, const juce::Image& icon, juce::Rectang
     if (area.isEmpty())
         return;
     g.setOpacity (iconOpacity);
-    g.drawImageAt (cache.at (icon, area.getWidth(), area.getHeight()), area.getX(), area.getY());
+    blitImage (g, cache.at (icon, area.getWidth(), area.getHeight()), area.getX(), area.getY());
     g.setOpacity (1.0f);
 }
 

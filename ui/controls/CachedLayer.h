@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/controls/ImageBlit.h"
+
 #include <juce_graphics/juce_graphics.h>
 
 // A part of a picture that rarely changes (a ring of dots, a caption, a static curve),
@@ -29,7 +31,7 @@ public:
             cachedArea = area;
         }
         if (image.isValid())
-            g.drawImageAt (image, origin.x, origin.y);
+            blitImage (g, image, origin.x, origin.y);
     }
 
 private:

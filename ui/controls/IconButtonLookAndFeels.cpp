@@ -3,6 +3,7 @@
 #include "resources/EmbeddedAssets.h"
 #include "ui/controls/ButtonPainting.h"
 #include "ui/controls/EmbeddedImages.h"
+#include "ui/controls/ImageBlit.h"
 #include "ui/controls/ImageTint.h"
 #include "ui/controls/Palette.h"
 #include "ui/controls/Typefaces.h"
@@ -56,19 +57,16 @@ void FreezeButtonLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::But
     if (! icon.isValid())
         return;
 
-    // The icon turns every frame: turning a copy already at the button's size resamples a few
-    // thousand pixels instead of the whole artwork.
+    // The icon turns every frame: the copy already at the button's size is turned, once per
+    // degree of a sixth of a turn, the snowflake's symmetry.
     const auto fitted = fitKeepingAspect (icon, button.getLocalBounds().toFloat());
     const auto& sized = (on ? onScaled : offScaled)
                             .at (icon, std::max (1, juce::roundToInt (fitted.getWidth())),
                                  std::max (1, juce::roundToInt (fitted.getHeight())));
-    const auto transform = juce::AffineTransform::scale (fitted.getWidth() / (float) sized.getWidth(),
-                                                         fitted.getHeight() / (float) sized.getHeight())
-                               .translated (fitted.getX(), fitted.getY())
-                               .rotated (rotation, fitted.getCentreX(), fitted.getCentreY());
+    const auto& turned = (on ? onTurned : offTurned).at (sized, fitted, button.getLocalBounds(), rotation, iconSymmetry);
     if (on)
         g.setOpacity (pulseOpacity (pulsePhase));
-    g.drawImageTransformed (sized, transform);
+    blitImage (g, turned, 0, 0);
     g.setOpacity (1.0f);
 }
 
@@ -100,5 +98,18 @@ void PhaseButtonLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton
     g.setFont (displayFont (phaseTextHeight * bounds.getHeight()));
     g.setColour (button.getToggleState() ? textBright : textBright.withAlpha (phaseTextOffAlpha));
     g.drawText (button.getButtonText(), bounds, juce::Justification::centred, true);
+}
+void CachedImageLookAndFeel::drawImageButton (juce::Graphics& g, juce::Image* image, int imageX, int imageY, int imageW,
+                                              int imageH, const juce::Colour& overlayColour, float imageOpacity,
+                                              juce::ImageButton& button)
+{
+    if (image == nullptr || ! image->isValid())
+        return;
+    const auto key = juce::String::toHexString ((juce::pointer_sized_int) image->getPixelData()) + " "
+                     + juce::Rectangle<int> (imageX, imageY, imageW, imageH).toString() + " " + overlayColour.toString()
+                     + " " + juce::String (imageOpacity) + (button.isEnabled() ? "" : " disabled");
+    faces[&button].draw (g, button.getLocalBounds(), key, [&] (juce::Graphics& layer) {
+        juce::LookAndFeel_V4::drawImageButton (layer, image, imageX, imageY, imageW, imageH, overlayColour, imageOpacity, button);
+    });
 }
 } // namespace QmButton

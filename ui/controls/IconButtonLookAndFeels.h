@@ -2,7 +2,11 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "ui/controls/CachedLayer.h"
 #include "ui/controls/ScaledIcon.h"
+#include "ui/controls/TurnedIcon.h"
+
+#include <map>
 
 namespace QmButton
 {
@@ -20,12 +24,16 @@ public:
     // Opacity of the frozen icon: between 0.4 and 1.
     static float pulseOpacity (float phase);
 
+    // The icon looks the same under every sixth of a turn.
+    static constexpr int iconSymmetry = 6;
+
     juce::Image offIcon, onIcon;
     float rotation = 0.0f;
     float pulsePhase = 0.0f;
 
 private:
     ScaledIcon offScaled, onScaled;
+    TurnedIcon offTurned, onTurned;
 };
 
 // The LFO edit buttons: a pill, pulsing accent while on; the edit icon when the button has no text.
@@ -46,5 +54,17 @@ public:
 
 private:
     ScaledIcon scaledIcon;
+};
+// Image buttons drawn as JUCE draws them, each state's picture scaled once and copied from
+// then on: the scaled, tinted artwork costs millions of instructions, and every repaint of
+// the area under the button paints it again.
+class CachedImageLookAndFeel : public juce::LookAndFeel_V4
+{
+public:
+    void drawImageButton (juce::Graphics&, juce::Image*, int imageX, int imageY, int imageW, int imageH,
+                          const juce::Colour& overlayColour, float imageOpacity, juce::ImageButton&) override;
+
+private:
+    std::map<const juce::Button*, CachedLayer> faces;
 };
 } // namespace QmButton

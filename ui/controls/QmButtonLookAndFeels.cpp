@@ -14,6 +14,13 @@ constexpr float maxTextHeightVh = 16.0f / 9.6f;
 constexpr float disabledTextAlpha = 0.5f;
 // The compact text sits slightly up and left of centre, where the circle's glyphs look centred.
 constexpr float compactTextShiftX = 0.015f, compactTextShiftY = 0.03f;
+
+// Everything a button's text picture shows.
+template <typename Area>
+juce::String faceKey (const juce::String& text, juce::Colour colour, const juce::Font& font, Area area)
+{
+    return text + "|" + colour.toString() + "|" + juce::String (font.getHeight()) + "|" + area.toString();
+}
 } // namespace
 
 namespace QmButton
@@ -31,20 +38,28 @@ void TextLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& butto
     // JUCE's margin: the corner's share, at most the font's cap height.
     const int margin = std::min (juce::roundToInt (font.getHeight() * textHeightShare), 2 + std::min (width, button.getHeight()) / 4);
     const int room = (width - juce::roundToInt (font.getStringWidthFloat (text))) / 2;
-    g.setFont (font);
-    g.setColour (button.findColour (button.getToggleState() ? juce::TextButton::textColourOnId : juce::TextButton::textColourOffId)
-                     .withMultipliedAlpha (button.isEnabled() ? 1.0f : disabledTextAlpha));
-    g.drawFittedText (text, button.getLocalBounds().reduced (juce::jlimit (0, margin, room), 0), juce::Justification::centred, 1);
+    const auto colour = button.findColour (button.getToggleState() ? juce::TextButton::textColourOnId : juce::TextButton::textColourOffId)
+                            .withMultipliedAlpha (button.isEnabled() ? 1.0f : disabledTextAlpha);
+    const auto area = button.getLocalBounds().reduced (juce::jlimit (0, margin, room), 0);
+    facesOf (button).text.draw (g, button.getLocalBounds(), faceKey (text, colour, font, area), [&] (juce::Graphics& layer) {
+        layer.setFont (font);
+        layer.setColour (colour);
+        layer.drawFittedText (text, area, juce::Justification::centred, 1);
+    });
 }
 
 void BorderedLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour& background, bool, bool)
 {
-    paintFramedRectangle (g, button.getLocalBounds().toFloat(), background, bgMid);
+    facesOf (button).background.draw (g, button.getLocalBounds(), background.toString(), [&] (juce::Graphics& layer) {
+        paintFramedRectangle (layer, button.getLocalBounds().toFloat(), background, bgMid);
+    });
 }
 
 void RoundedLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour& background, bool, bool)
 {
-    paintFramedPill (g, button.getLocalBounds().toFloat(), background);
+    facesOf (button).background.draw (g, button.getLocalBounds(), background.toString(), [&] (juce::Graphics& layer) {
+        paintFramedPill (layer, button.getLocalBounds().toFloat(), background);
+    });
 }
 
 juce::Rectangle<float> CompactRoundedLookAndFeel::circleBounds (juce::Rectangle<float> buttonBounds)
@@ -57,17 +72,22 @@ void CompactRoundedLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::B
 {
     const auto circle = circleBounds (button.getLocalBounds().toFloat());
     if (! circle.isEmpty())
-        paintFramedPill (g, circle, background);
+        facesOf (button).background.draw (g, button.getLocalBounds(), background.toString(),
+                                          [&] (juce::Graphics& layer) { paintFramedPill (layer, circle, background); });
 }
 
 void CompactRoundedLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& button, bool, bool)
 {
     const auto bounds = button.getLocalBounds().toFloat();
-    g.setFont (getTextButtonFont (button, button.getHeight()));
-    g.setColour (button.findColour (button.getToggleState() ? juce::TextButton::textColourOnId
-                                                            : juce::TextButton::textColourOffId));
-    g.drawText (button.getButtonText(),
-                bounds.translated (-compactTextShiftX * bounds.getWidth(), -compactTextShiftY * bounds.getHeight()),
-                juce::Justification::centred, true);
+    const auto font = getTextButtonFont (button, button.getHeight());
+    const auto colour = button.findColour (button.getToggleState() ? juce::TextButton::textColourOnId
+                                                                   : juce::TextButton::textColourOffId);
+    const auto text = button.getButtonText();
+    const auto area = bounds.translated (-compactTextShiftX * bounds.getWidth(), -compactTextShiftY * bounds.getHeight());
+    facesOf (button).text.draw (g, button.getLocalBounds(), faceKey (text, colour, font, area), [&] (juce::Graphics& layer) {
+        layer.setFont (font);
+        layer.setColour (colour);
+        layer.drawText (text, area, juce::Justification::centred, true);
+    });
 }
 } // namespace QmButton

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "ui/controls/CachedLayer.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
+
+#include <map>
 
 namespace QmButton
 {
@@ -13,6 +17,19 @@ class TextLookAndFeel : public juce::LookAndFeel_V4
 public:
     juce::Font getTextButtonFont (juce::TextButton&, int buttonHeight) override;
     void drawButtonText (juce::Graphics&, juce::TextButton&, bool highlighted, bool down) override;
+
+protected:
+    // A button's background and text, each painted once into a picture and copied while what
+    // it shows stays the same: every button over a repainted area is painted again, and its
+    // shapes and glyphs cost far more than the copy.
+    struct Faces
+    {
+        CachedLayer background, text;
+    };
+    Faces& facesOf (const juce::Button& button) { return faces[&button]; }
+
+private:
+    std::map<const juce::Button*, Faces> faces;
 };
 
 // A flat fill in the button's current colour with a bgMid frame; hover and press are not shown.

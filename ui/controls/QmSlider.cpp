@@ -176,10 +176,17 @@ void QmSlider::drawKnob (juce::Graphics& g, int x, int y, int width, int height,
     };
 
     const auto unlitColour = findColour (juce::Slider::rotarySliderOutlineColourId);
-    const auto ringKey = juce::StringArray { juce::String (x), juce::String (y), juce::String (width), juce::String (height),
-                                             juce::String (u), juce::String (dotCount), juce::String (dotSize),
-                                             juce::String (start), juce::String (end), ringStartColour.toString(),
-                                             ringEndColour.toString(), unlitColour.toString() }.joinIntoString (" ");
+    const RingLook look { x, y, width, height, u, dotCount, dotSize, start, end, ringStartColour, ringEndColour, unlitColour };
+    // The key is text for the cached layer; it is made again only when the look changes.
+    if (! (look == ringLook) || ringLookKey.isEmpty())
+    {
+        ringLook = look;
+        ringLookKey = juce::StringArray { juce::String (x), juce::String (y), juce::String (width), juce::String (height),
+                                          juce::String (u), juce::String (dotCount), juce::String (dotSize),
+                                          juce::String (start), juce::String (end), ringStartColour.toString(),
+                                          ringEndColour.toString(), unlitColour.toString() }.joinIntoString (" ");
+    }
+    const auto& ringKey = ringLookKey;
     if (ringKey != dotSpriteKey)
     {
         // Each dot is drawn once per look, lit and unlit, at its own sub-pixel place; a
@@ -208,11 +215,17 @@ void QmSlider::drawKnob (juce::Graphics& g, int x, int y, int width, int height,
 
     const float angle = start + range * p;
     g.setColour (findColour (juce::Slider::thumbColourId));
-    g.fillEllipse (circleAt (pointAt (angle, ringRadius), pointerRadius));
+    // A repaint of the modulated pointer alone need not build the edge tables of the rest.
+    const auto reachesClip = [&g] (juce::Rectangle<float> bounds) {
+        return g.clipRegionIntersects (bounds.getSmallestIntegerContainer().expanded ((int) antialiasMargin));
+    };
+    if (const auto disc = circleAt (pointAt (angle, ringRadius), pointerRadius); reachesClip (disc))
+        g.fillEllipse (disc);
 
     const auto fill = findColour (juce::Slider::rotarySliderFillColourId);
     g.setColour (fill);
-    g.fillPath (triangleAt (angle, 2.0f * pointerRadius * pointerSize));
+    if (const auto pointer = triangleAt (angle, 2.0f * pointerRadius * pointerSize); reachesClip (pointer.getBounds()))
+        g.fillPath (pointer);
 
     if (showModulatedValue)
     {

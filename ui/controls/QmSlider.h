@@ -84,6 +84,23 @@ private:
     };
     std::vector<DotSprite> litDots, unlitDots;
     juce::String dotSpriteKey;
+    // Everything the ring of dots depends on but the lit count, and the same as a key.
+    struct RingLook
+    {
+        int x, y, width, height;
+        float unit;
+        int dots;
+        float dotSize, start, end;
+        juce::Colour first, last, unlit;
+        bool operator== (const RingLook& o) const noexcept
+        {
+            return x == o.x && y == o.y && width == o.width && height == o.height && unit == o.unit && dots == o.dots
+                   && dotSize == o.dotSize && start == o.start && end == o.end && first == o.first && last == o.last
+                   && unlit == o.unlit;
+        }
+    };
+    RingLook ringLook {};
+    juce::String ringLookKey;
     CachedLayer ringLayer, valueBoxLayer;
 
 public:

@@ -3,6 +3,7 @@
 #include "engine/processor/ParameterIds.h"
 #include "resources/EmbeddedAssets.h"
 #include "ui/controls/Palette.h"
+#include "ui/controls/SharedLookAndFeel.h"
 #include "ui/controls/Typefaces.h"
 #include "ui/editor/ControlInventory.h"
 #include "ui/editor/EditorRefresh.h"
@@ -244,6 +245,7 @@ void BCAPE::setUpMakerSite()
                                textBright.withAlpha (makerSiteOverAlpha), image, 1.0f,
                                textBright.withAlpha (makerSiteOverlayAlpha), 0.0f);
     makerSiteButton.setTooltip ("Visit " + juce::String (ControlInventory::makerSiteAddress));
+    makerSiteButton.setLookAndFeel (&sharedLookAndFeel<QmButton::CachedImageLookAndFeel>());
     addAndMakeVisible (makerSiteButton);
     addChildComponent (logoComponent);
     logoComponent.setVisible (! bgEnabled);

@@ -1,5 +1,7 @@
 #include "ui/editor/BCAPE.h"
 
+#include "ui/controls/ImageBlit.h"
+
 void BCAPE::paint (juce::Graphics& g)
 {
     g.setColour (juce::Colours::black);
@@ -16,6 +18,6 @@ void BCAPE::paintOverChildren (juce::Graphics& g)
     }
 
     if (const auto page = helpPageImages.page (helpPage, getWidth(), getHeight()); page.isValid())
-        g.drawImageAt (page, 0, 0);
+        blitImage (g, page, 0, 0);
 }
 

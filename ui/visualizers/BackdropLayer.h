@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/controls/ImageBlit.h"
+
 #include <juce_graphics/juce_graphics.h>
 
 // The still part of an opaque panel (its plate, grid and anything else that does not move),
@@ -22,7 +24,7 @@ public:
             paint (layer);
             cachedKey = key;
         }
-        g.drawImageAt (image, area.getX(), area.getY());
+        blitImage (g, image, area.getX(), area.getY());
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "ui/visualizers/QmImgAni.h"
 
+#include "ui/controls/ImageBlit.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -8,6 +10,7 @@
 namespace
 {
 constexpr float minimumExponent = 0.01f;
+constexpr juce::uint8 opaque = 0xff;
 // One line of the stretch, `Stride` bytes a pixel: a fixed size, so each pixel is one move.
 template <size_t Stride>
 void copyColumns (juce::uint8* line, const juce::uint8* sourceLine, const std::vector<size_t>& columns)
@@ -16,6 +19,17 @@ void copyColumns (juce::uint8* line, const juce::uint8* sourceLine, const std::v
     {
         std::memcpy (line, sourceLine + column, Stride);
         line += Stride;
+    }
+}
+
+// The same from RGB into opaque ARGB.
+void copyColumnsOpaque (juce::uint8* line, const juce::uint8* sourceLine, const std::vector<size_t>& columns)
+{
+    for (const auto column : columns)
+    {
+        std::memcpy (line, sourceLine + column, 3);
+        line[juce::PixelARGB::indexA] = opaque;
+        line += 4;
     }
 }
 } // namespace
@@ -64,6 +78,7 @@ void QmImgAni::adoptedNewFrames()
     frameIndex = 0;
     stretchedFrame = -1;
     frameTiles.assign (frames.size(), {});
+    frameDifferences.assign (frames.size() * frames.size(), std::nullopt);
     repaint();
 }
 
@@ -76,7 +91,7 @@ void QmImgAni::setPosition (float position)
 
     if (index != frameIndex)
     {
-        const auto changed = changedArea (frames[static_cast<size_t> (frameIndex)], frames[static_cast<size_t> (index)]);
+        const auto changed = changedArea (frameIndex, index);
         frameIndex = index;
         // Successive frames of the can differ only in a band of it.
         if (! changed.isEmpty())
@@ -84,9 +99,15 @@ void QmImgAni::setPosition (float position)
     }
 }
 
-juce::Rectangle<int> QmImgAni::changedArea (const juce::Image& from, const juce::Image& to) const
+juce::Rectangle<int> QmImgAni::changedArea (int fromFrame, int toFrame)
 {
-    const auto changed = FrameTiles::changedBounds (from, to);
+    const auto& to = frames[static_cast<size_t> (toFrame)];
+    // Comparing two frames reads both whole; the position swings back and forth over the same
+    // few frames, so each pair is compared once.
+    auto& known = frameDifferences[static_cast<size_t> (fromFrame) * frames.size() + static_cast<size_t> (toFrame)];
+    if (! known)
+        known = FrameTiles::changedBounds (frames[static_cast<size_t> (fromFrame)], to);
+    const auto changed = *known;
     if (changed.isEmpty() || to.getBounds() == getLocalBounds() || to.getWidth() <= 0 || to.getHeight() <= 0)
         return changed;
     // Stretched, a changed source pixel covers the component pixels whose centres fall in it:
@@ -114,13 +135,13 @@ juce::Image QmImgAni::stretchedNearest (const juce::Image& source, int width, in
     if (! source.isValid() || width <= 0 || height <= 0)
         return {};
     const bool reusable = reuse.isValid() && reuse.getWidth() == width && reuse.getHeight() == height
-                          && reuse.getFormat() == source.getFormat();
-    auto out = reusable ? reuse : juce::Image (source.getFormat(), width, height, false);
+                          && reuse.getFormat() == juce::Image::ARGB;
+    auto out = reusable ? reuse : juce::Image (juce::Image::ARGB, width, height, false);
     const auto fill = reusable && ! area.isEmpty() ? area.getIntersection (out.getBounds()) : out.getBounds();
 
     const juce::Image::BitmapData from (source, juce::Image::BitmapData::readOnly);
     const juce::Image::BitmapData to (out, juce::Image::BitmapData::readWrite);
-    const auto stride = static_cast<size_t> (from.pixelStride);
+    const auto stride = static_cast<size_t> (from.pixelStride), outStride = static_cast<size_t> (to.pixelStride);
     const auto centreOf = [] (int i, int outCount, int inCount) {
         return static_cast<int> ((2 * static_cast<juce::int64> (i) + 1) * inCount / (2 * static_cast<juce::int64> (outCount)));
     };
@@ -128,8 +149,8 @@ juce::Image QmImgAni::stretchedNearest (const juce::Image& source, int width, in
     for (int x = 0; x < fill.getWidth(); ++x)
         columns[static_cast<size_t> (x)] = static_cast<size_t> (centreOf (fill.getX() + x, width, from.width)) * stride;
 
-    const auto offset = static_cast<size_t> (fill.getX()) * stride;
-    const auto lineBytes = static_cast<size_t> (fill.getWidth()) * stride;
+    const auto offset = static_cast<size_t> (fill.getX()) * outStride;
+    const auto lineBytes = static_cast<size_t> (fill.getWidth()) * outStride;
     int lastRow = -1;
     for (int y = fill.getY(); y < fill.getBottom(); ++y)
     {
@@ -146,9 +167,10 @@ juce::Image QmImgAni::stretchedNearest (const juce::Image& source, int width, in
         if (stride == 4)
             copyColumns<4> (line, sourceLine, columns);
         else if (stride == 3)
-            copyColumns<3> (line, sourceLine, columns);
+            copyColumnsOpaque (line, sourceLine, columns);
         else
-            copyColumns<1> (line, sourceLine, columns);
+            for (int x = fill.getX(); x < fill.getRight(); ++x)
+                to.setPixelColour (x, y, from.getPixelColour (centreOf (x, width, from.width), row));
     }
     return out;
 }
@@ -163,6 +185,26 @@ void QmImgAni::paint (juce::Graphics& g)
         return;
 
     const auto size = getLocalBounds();
+    // A still frame without alpha is shown from an opaque ARGB copy, which the window's image
+    // takes line by line as it is; so is a frame of another size, stretched once instead of at
+    // every paint. The copy changes only where the next frame differs from the one it holds. A
+    // sequence of frames the component's size would convert each new frame whole for the one
+    // repaint it gets: those are drawn as they are.
+    const bool opaque = ! frame.hasAlphaChannel();
+    const bool fromCopy = frame.getBounds() != size || (opaque && cached && frames.size() == 1);
+    if (fromCopy)
+    {
+        if (! cached || stretchedFrame < 0 || stretched.getBounds() != size)
+            stretched = stretchedNearest (frame, size.getWidth(), size.getHeight(), stretched);
+        else if (stretchedFrame != frameIndex)
+            if (const auto changed = changedArea (stretchedFrame, frameIndex); ! changed.isEmpty())
+                stretched = stretchedNearest (frame, size.getWidth(), size.getHeight(), stretched, changed);
+        stretchedFrame = frameIndex;
+    }
+    const auto& shown = fromCopy ? stretched : frame;
+    if (tryBlitImage (g, shown, 0, 0, opaque))
+        return;
+
     if (frameTilesSize != size)
     {
         frameTiles.assign (frames.size(), {});
@@ -171,19 +213,5 @@ void QmImgAni::paint (juce::Graphics& g)
     auto& tiles = frameTiles[static_cast<size_t> (frameIndex)];
     if (! tiles.isScanned())
         tiles = FrameTiles (frame, size.getWidth(), size.getHeight());
-
-    if (frame.getBounds() == size)
-    {
-        FrameTiles::draw (g, frame, tiles);
-        return;
-    }
-    // A smooth stretch of a full-window frame costs tens of milliseconds at most sizes. The
-    // copy of the frame shown before changes only where the two frames differ.
-    if (! cached || stretchedFrame < 0 || stretched.getBounds() != size)
-        stretched = stretchedNearest (frame, size.getWidth(), size.getHeight(), stretched);
-    else if (stretchedFrame != frameIndex)
-        if (const auto changed = changedArea (frames[static_cast<size_t> (stretchedFrame)], frame); ! changed.isEmpty())
-            stretched = stretchedNearest (frame, size.getWidth(), size.getHeight(), stretched, changed);
-    stretchedFrame = frameIndex;
-    FrameTiles::draw (g, stretched, tiles);
+    FrameTiles::draw (g, shown, tiles);
 }

@@ -4,6 +4,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <optional>
 #include <vector>
 
 // Shows one frame of an image sequence, stretched over its bounds, chosen by a position
@@ -30,8 +31,9 @@ public:
     void setExponent (float e);
 
     // Redraw an unchanged frame from a cached image: the frame at the component's size, kept
-    // until the frame or the size changes (a frame of that size is its own). Without it a
-    // stretched frame is stretched again at every paint.
+    // until the frame or the size changes (a frame of that size is its own, except the single
+    // frame of a sequence without alpha, kept as an opaque ARGB copy). Without it a stretched
+    // frame is stretched again at every paint.
     void setCached (bool shouldBeCached);
 
     int getFrameIndex() const noexcept { return frameIndex; }
@@ -41,30 +43,32 @@ public:
 
     void paint (juce::Graphics& g) override;
 
-    // `source` stretched to width x height in its own format, each pixel taken from the source
-    // pixel under its centre; `reuse` is filled instead of a new image when it has that size
-    // and format, and then only within `area` when one is given.
+    // `source` stretched to width x height as ARGB (opaque for a source without alpha), each
+    // pixel taken from the source pixel under its centre; `reuse` is filled instead of a new
+    // image when it has that size and format, and then only within `area` when one is given.
     static juce::Image stretchedNearest (const juce::Image& source, int width, int height, juce::Image reuse = {},
                                          juce::Rectangle<int> area = {});
 
 private:
     void adoptedNewFrames();
     // Where the component shows a difference between two frames.
-    juce::Rectangle<int> changedArea (const juce::Image& from, const juce::Image& to) const;
+    juce::Rectangle<int> changedArea (int fromFrame, int toFrame);
 
     int frameIndex = 0;
     std::vector<juce::Image> frames;
     bool hasFrames = false;
     float exponent = 1.0f;
-    // The last frame stretched to the component's size, its pixels reused by the next, and
-    // which frame it holds (-1 none): while cached, a repaint of part of the component over the
-    // same frame, as the controls above it cause at every tick, copies it instead of stretching
-    // again. A buffered component image would add a second copy at every frame change.
+    // The last frame stretched (or copied) to the component's size, its pixels reused by the
+    // next, and which frame it holds (-1 none): while cached, a repaint of part of the component
+    // over the same frame, as the controls above it cause at every tick, copies it instead of
+    // stretching again. A buffered component image would add a second copy at every frame change.
     juce::Image stretched;
     int stretchedFrame = -1;
     bool cached = false;
     // Which tiles of each frame hold paint at the size they were taken for, taken when the
     // frame is first drawn at that size.
     std::vector<FrameTiles> frameTiles;
+    // Where each ordered pair of frames differs, in the frames' own pixels, once compared.
+    std::vector<std::optional<juce::Rectangle<int>>> frameDifferences;
     juce::Rectangle<int> frameTilesSize;
 };

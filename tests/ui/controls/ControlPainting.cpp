@@ -73,6 +73,15 @@ int largestDifference (const juce::Image& a, const juce::Image& b)
     return largest;
 }
 
+juce::Image barIcon (int side, juce::Rectangle<int> bar)
+{
+    juce::Image image (juce::Image::ARGB, side, side, true);
+    juce::Graphics g (image);
+    g.setColour (juce::Colours::white);
+    g.fillRect (bar);
+    return image;
+}
+
 int colourDistance (juce::Colour a, juce::Colour b)
 {
     return std::abs (a.getRed() - b.getRed()) + std::abs (a.getGreen() - b.getGreen()) + std::abs (a.getBlue() - b.getBlue());

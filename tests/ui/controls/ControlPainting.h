@@ -28,6 +28,9 @@ inline constexpr int clipRounding = 3;
 // Channel-wise distance between two colours, ignoring alpha.
 int colourDistance (juce::Colour a, juce::Colour b);
 
+// A transparent square icon with an opaque white bar on it.
+juce::Image barIcon (int side, juce::Rectangle<int> bar);
+
 // Pictures with captions, laid out in rows and written as one PNG under the test output folder.
 class Gallery
 {

@@ -13,14 +13,7 @@ const juce::Colour background { 0, 0, 0 };
 constexpr float halfPi = juce::MathConstants<float>::halfPi;
 
 // An opaque white bar across the middle of a transparent square.
-juce::Image barIcon()
-{
-    juce::Image image (juce::Image::ARGB, 40, 40, true);
-    juce::Graphics g (image);
-    g.setColour (juce::Colours::white);
-    g.fillRect (0, 15, 40, 10);
-    return image;
-}
+juce::Image barIcon() { return controltest::barIcon (40, { 0, 15, 40, 10 }); }
 
 // Some fully opaque pixel of an icon, to check its tint.
 juce::Colour firstOpaquePixel (const juce::Image& image)

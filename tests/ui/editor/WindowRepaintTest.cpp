@@ -24,6 +24,7 @@ struct Case
     const char* name;
     int width;
     bool secondViews; // the tremolo, fold, split, comb, flanger and phaser views
+    bool backgroundAnimated = true;
 };
 
 void set (BCAP& processor, const char* id, float plainValue)
@@ -52,6 +53,8 @@ TEST (WindowRepaint, theWindowKeptUpToDateByItsRepaintsIsTheWindowPaintedWhole)
         { "default views at the layout's own size", 1280, false },
         { "second views", 1280, true },
         { "a stretched window", 1440, false },
+        { "the still background of the default settings", 1280, false, false },
+        { "the still background in the smallest window", 640, false, false },
     };
     for (const auto& c : cases)
     {
@@ -59,7 +62,7 @@ TEST (WindowRepaint, theWindowKeptUpToDateByItsRepaintsIsTheWindowPaintedWhole)
         settings.windowWidth = c.width;
         settings.windowHeight = c.width * 3 / 4;
         settings.canAnimEnabled = true;
-        settings.bgAnimEnabled = true;
+        settings.bgAnimEnabled = c.backgroundAnimated;
         EditorFixture f (settings);
         auto& editor = *f.editor;
         editor.stopTimer();

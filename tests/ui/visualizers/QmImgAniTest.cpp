@@ -124,30 +124,43 @@ TEST (QmImgAni, drawsTheChosenFrameStretchedOverItsBounds)
 TEST (QmImgAni, aStretchedFrameFollowsResizesAndNewSequences)
 {
     const auto left = juce::Colour (200, 0, 0), right = juce::Colour (0, 0, 200);
-    juce::Image split (juce::Image::ARGB, 4, 3, false);
-    split.clear ({ 0, 0, 2, 3 }, left);
-    split.clear ({ 2, 0, 2, 3 }, right);
-
-    QmImgAni animation;
-    animation.setCached (true);
-    animation.setFrames (std::vector<juce::Image> { split, solidFrame (juce::Colours::green) });
-    struct Case { int w, h; };
-    for (const auto& c : { Case { 40, 30 }, Case { 40, 30 }, Case { 80, 12 }, Case { 4, 3 } })
+    // Frames with alpha and without; a single frame without alpha is shown from an opaque copy
+    // even at its own size.
+    for (const auto format : { juce::Image::ARGB, juce::Image::RGB })
     {
-        animation.setBounds (0, 0, c.w, c.h);
-        const auto snapshot = animation.createComponentSnapshot (animation.getLocalBounds(), false);
-        EXPECT_EQ (snapshot.getPixelAt (c.w / 8, c.h / 2), left) << c.w << "x" << c.h;
-        EXPECT_EQ (snapshot.getPixelAt (c.w - 1 - c.w / 8, c.h / 2), right) << c.w << "x" << c.h;
-    }
+        juce::Image split (format, 4, 3, false);
+        split.clear ({ 0, 0, 2, 3 }, left);
+        split.clear ({ 2, 0, 2, 3 }, right);
+        juce::Image green (format, 4, 3, false);
+        green.clear (green.getBounds(), juce::Colours::green);
 
-    animation.setBounds (0, 0, 40, 30);
-    animation.setPosition (0.0f);
-    (void) centreColour (animation);
-    animation.setFrames (std::vector<juce::Image> { solidFrame (juce::Colours::green) });
-    EXPECT_EQ (centreColour (animation), juce::Colours::green);
+        QmImgAni animation;
+        animation.setCached (true);
+        animation.setFrames (std::vector<juce::Image> { split, green });
+        struct Case { int w, h; };
+        for (const auto& c : { Case { 40, 30 }, Case { 40, 30 }, Case { 80, 12 }, Case { 4, 3 } })
+        {
+            animation.setBounds (0, 0, c.w, c.h);
+            const auto snapshot = animation.createComponentSnapshot (animation.getLocalBounds(), false);
+            EXPECT_EQ (snapshot.getPixelAt (c.w / 8, c.h / 2), left) << c.w << "x" << c.h;
+            EXPECT_EQ (snapshot.getPixelAt (c.w - 1 - c.w / 8, c.h / 2), right) << c.w << "x" << c.h;
+        }
+
+        animation.setPosition (1.0f);
+        EXPECT_EQ (centreColour (animation), juce::Colours::green) << "the next frame at the frames' own size";
+        animation.setBounds (0, 0, 40, 30);
+        animation.setPosition (0.0f);
+        (void) centreColour (animation);
+        animation.setFrames (std::vector<juce::Image> { green });
+        EXPECT_EQ (centreColour (animation), juce::Colours::green);
+        animation.setBounds (0, 0, 4, 3);
+        EXPECT_EQ (centreColour (animation), juce::Colours::green) << "a single frame at its own size";
+        animation.setFrames (std::vector<juce::Image> { split });
+        EXPECT_EQ (controltest::paint (animation, juce::Colours::black).getPixelAt (0, 1), left) << "a new single frame";
+    }
 }
 
-// Each pixel comes from the source pixel under its centre, in the source's format; a reused
+// Each pixel comes from the source pixel under its centre, opaque from a source without alpha; a reused
 // image of the right size is filled in place instead of a new one being made.
 TEST (QmImgAni, theNearestStretchTakesThePixelUnderEachCentre)
 {
@@ -160,7 +173,7 @@ TEST (QmImgAni, theNearestStretchTakesThePixelUnderEachCentre)
     for (const auto& c : { Case { 6, 2, { r, r, g, g, b, b } }, Case { 2, 1, { r, b } }, Case { 3, 1, { r, g, b } } })
     {
         const auto out = QmImgAni::stretchedNearest (row, c.w, c.h);
-        EXPECT_EQ (out.getFormat(), juce::Image::RGB);
+        EXPECT_EQ (out.getFormat(), juce::Image::ARGB);
         for (int y = 0; y < c.h; ++y)
             for (int x = 0; x < c.w; ++x)
                 EXPECT_EQ (out.getPixelAt (x, y), c.expected[static_cast<size_t> (x)]) << c.w << "x" << c.h << " at " << x;

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "ui/controls/ImageBlit.h"
+
+#include <functional>
+
+namespace
+{
+// A picture whose every pixel differs from its neighbours, so a pixel copied from the wrong
+// place, or a row cut short, shows; with alpha, some rows are opaque, some clear and the rest
+// mix clear, opaque and partly transparent pixels.
+juce::Image pattern (juce::Image::PixelFormat format, bool opaque, int width, int height)
+{
+    juce::Image image (format, width, height, false);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            const auto mixed = x % 3 == 1 ? 255 : x % 3 == 0 ? 0 : y * 15;
+            const auto alpha = (juce::uint8) (opaque || y % 4 == 0 ? 255 : y % 4 == 1 ? 0 : mixed);
+            image.setPixelAt (x, y, juce::Colour ((juce::uint8) (x * 37 + y), (juce::uint8) (y * 53 + x),
+                                                  (juce::uint8) (x * y + 11), alpha));
+        }
+    return image;
+}
+
+// The target after `prepare` and a draw at (x, y), by JUCE's own draw or by the copy.
+juce::Image drawn (juce::Image::PixelFormat format, const std::function<void (juce::Graphics&)>& prepare,
+                   const juce::Image& image, int x, int y, bool byCopy, bool opaque = false)
+{
+    juce::Image target (format, 31, 23, false);
+    target.clear (target.getBounds(), juce::Colour (10, 20, 30));
+    juce::Graphics g (target);
+    prepare (g);
+    if (byCopy)
+    {
+        if (! tryBlitImage (g, image, x, y, opaque))
+            g.drawImageAt (image, x, y);
+    }
+    else
+        g.drawImageAt (image, x, y);
+    return target;
+}
+} // namespace
+
+// Whatever the image, clip, origin, opacity or target, the blit leaves exactly the pixels JUCE's
+// draw leaves: inside the clip the image, copied or blended, outside it the target untouched.
+TEST (ImageBlit, drawsExactlyWhatDrawImageAtDraws)
+{
+    struct Case
+    {
+        const char* name;
+        juce::Image::PixelFormat target;
+        std::function<void (juce::Graphics&)> prepare;
+        int x, y;
+    };
+    const auto holes = [] (juce::Graphics& g) {
+        juce::RectangleList<int> region ({ 2, 1, 20, 9 });
+        region.add ({ 5, 12, 7, 9 });
+        region.add ({ 17, 14, 13, 6 });
+        g.reduceClipRegion (region);
+        g.excludeClipRegion ({ 8, 3, 4, 4 });
+    };
+    const Case cases[] = {
+        { "whole target", juce::Image::ARGB, [] (juce::Graphics&) {}, 0, 0 },
+        { "rectangles with a hole", juce::Image::ARGB, holes, 3, 2 },
+        { "hanging over the edges", juce::Image::ARGB, holes, -6, 9 },
+        { "under an origin", juce::Image::ARGB, [&] (juce::Graphics& g) { holes (g); g.setOrigin ({ 4, -3 }); }, 1, 5 },
+        { "into an RGB target", juce::Image::RGB, holes, 3, 2 },
+        { "at half opacity", juce::Image::ARGB, [&] (juce::Graphics& g) { holes (g); g.setOpacity (0.5f); }, 3, 2 },
+        { "nearly opaque into RGB", juce::Image::RGB, [&] (juce::Graphics& g) { holes (g); g.setOpacity (0.98f); }, 3, 2 },
+        { "scaled", juce::Image::ARGB, [] (juce::Graphics& g) { g.addTransform (juce::AffineTransform::scale (1.5f)); }, 2, 1 },
+        { "clipped to a path", juce::Image::ARGB, [] (juce::Graphics& g) {
+              juce::Path p;
+              p.addEllipse (3.0f, 2.0f, 20.0f, 15.0f);
+              g.reduceClipRegion (p);
+          }, 1, 1 },
+        { "clipped away", juce::Image::ARGB, [] (juce::Graphics& g) { g.reduceClipRegion ({ 0, 0, 0, 0 }); }, 0, 0 },
+    };
+    struct Source { juce::Image::PixelFormat format; bool opaque; const char* name; };
+    for (const auto& source : { Source { juce::Image::RGB, true, "RGB" }, Source { juce::Image::ARGB, false, "ARGB" },
+                                Source { juce::Image::ARGB, true, "opaque ARGB" } })
+    {
+        const auto image = pattern (source.format, source.opaque, 19, 17);
+        for (const auto& c : cases)
+        {
+            const auto expected = drawn (c.target, c.prepare, image, c.x, c.y, false);
+            const auto actual = drawn (c.target, c.prepare, image, c.x, c.y, true, source.opaque);
+            for (int y = 0; y < expected.getHeight(); ++y)
+                for (int x = 0; x < expected.getWidth(); ++x)
+                    ASSERT_EQ (actual.getPixelAt (x, y), expected.getPixelAt (x, y))
+                        << c.name << ", " << source.name << " at " << x << ", " << y;
+        }
+    }
+}

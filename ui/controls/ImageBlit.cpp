@@ -1,0 +1,170 @@
+#include "ui/controls/ImageBlit.h"
+
+#include <cstdint>
+#include <cstring>
+#include <emmintrin.h>
+
+namespace
+{
+using SavedState = juce::RenderingHelpers::SoftwareRendererSavedState;
+using RectangleRegion = juce::RenderingHelpers::ClipRegions<SavedState>::RectangleListRegion;
+
+// The renderer's current state: its target image, clip and transform. JUCE keeps the stack
+// protected; a pointer to the member taken through a derived class reaches it.
+struct StateAccess : juce::LowLevelGraphicsSoftwareRenderer
+{
+    static SavedState& current (juce::LowLevelGraphicsSoftwareRenderer& renderer)
+    {
+        return *(renderer.*(&StateAccess::stack));
+    }
+};
+
+constexpr std::uint32_t opaqueAlpha = 0xff000000u;
+constexpr int rgbBytes = 3, argbBytes = 4;
+
+// One row of RGB pixels (blue, green, red bytes) into ARGB words, four pixels per three
+// words read.
+void rgbRowToArgb (std::uint8_t* dest, const std::uint8_t* source, int count)
+{
+    int i = 0;
+    for (; i + 4 <= count; i += 4)
+    {
+        std::uint32_t w[3], out[4];
+        std::memcpy (w, source + 3 * i, sizeof (w));
+        out[0] = w[0] | opaqueAlpha;
+        out[1] = (w[0] >> 24) | (w[1] << 8) | opaqueAlpha;
+        out[2] = (w[1] >> 16) | (w[2] << 16) | opaqueAlpha;
+        out[3] = (w[2] >> 8) | opaqueAlpha;
+        std::memcpy (dest + 4 * i, out, sizeof (out));
+    }
+    for (; i < count; ++i)
+    {
+        const auto* s = source + 3 * i;
+        const std::uint32_t pixel = opaqueAlpha | (std::uint32_t (s[2]) << 16) | (std::uint32_t (s[1]) << 8) | s[0];
+        std::memcpy (dest + 4 * i, &pixel, sizeof (pixel));
+    }
+}
+
+// One pixel of premultiplied ARGB blended over a `Dest` pixel as JUCE's image fill blends it
+// at full opacity.
+template <typename Dest>
+void blendPixel (Dest& to, const juce::PixelARGB& from)
+{
+    const auto alpha = from.getAlpha();
+    if (alpha == 0xff)
+        to.set (from);
+    else if (alpha != 0)
+        to.blend (from);
+}
+
+// Four premultiplied ARGB pixels over four ARGB pixels, each channel as JUCE blends it:
+// dest * (256 - source alpha) / 256 plus source, at most 255.
+void blendFour (juce::PixelARGB* to, const std::uint32_t* from)
+{
+    const auto zero = _mm_setzero_si128();
+    const auto source = _mm_loadu_si128 (reinterpret_cast<const __m128i*> (from));
+    const auto dest = _mm_loadu_si128 (reinterpret_cast<const __m128i*> (to));
+    const auto full = _mm_set1_epi16 (0x100);
+    const auto blendHalf = [&] (__m128i s, __m128i d) {
+        // Each pixel's alpha, the highest of its four 16-bit channels, into all four.
+        const auto alpha = _mm_shufflehi_epi16 (_mm_shufflelo_epi16 (s, _MM_SHUFFLE (3, 3, 3, 3)), _MM_SHUFFLE (3, 3, 3, 3));
+        return _mm_add_epi16 (_mm_srli_epi16 (_mm_mullo_epi16 (d, _mm_sub_epi16 (full, alpha)), 8), s);
+    };
+    const auto low = blendHalf (_mm_unpacklo_epi8 (source, zero), _mm_unpacklo_epi8 (dest, zero));
+    const auto high = blendHalf (_mm_unpackhi_epi8 (source, zero), _mm_unpackhi_epi8 (dest, zero));
+    _mm_storeu_si128 (reinterpret_cast<__m128i*> (to), _mm_packus_epi16 (low, high));
+}
+
+// A row of them. Artwork with alpha is mostly fully opaque or fully clear: four pixels of
+// either kind are copied or skipped at once.
+template <typename Dest>
+void blendRow (std::uint8_t* dest, const std::uint8_t* source, int count)
+{
+    auto* to = reinterpret_cast<Dest*> (dest);
+    const auto* from = reinterpret_cast<const juce::PixelARGB*> (source);
+    int i = 0;
+    if constexpr (sizeof (Dest) == argbBytes)
+    {
+        for (; i + 4 <= count; i += 4)
+        {
+            std::uint32_t w[4];
+            std::memcpy (w, from + i, sizeof (w));
+            if (((w[0] | w[1] | w[2] | w[3]) & opaqueAlpha) == 0)
+                continue;
+            if ((w[0] & w[1] & w[2] & w[3] & opaqueAlpha) == opaqueAlpha)
+            {
+                std::memcpy (to + i, w, sizeof (w));
+                continue;
+            }
+            blendFour (to + i, w);
+        }
+    }
+    for (; i < count; ++i)
+        blendPixel (to[i], from[i]);
+}
+
+void drawArea (juce::Image target, juce::Rectangle<int> area, const juce::Image& image, juce::Point<int> origin,
+               bool everyPixelOpaque)
+{
+    const juce::Image::BitmapData to (target, area.getX(), area.getY(), area.getWidth(), area.getHeight(),
+                                      juce::Image::BitmapData::readWrite);
+    const juce::Image::BitmapData from (image, area.getX() - origin.x, area.getY() - origin.y, area.getWidth(),
+                                        area.getHeight());
+    const auto width = area.getWidth();
+    for (int row = 0; row < area.getHeight(); ++row)
+    {
+        auto* d = to.getLinePointer (row);
+        const auto* s = from.getLinePointer (row);
+        if (from.pixelFormat == juce::Image::ARGB)
+        {
+            if (everyPixelOpaque && to.pixelFormat == juce::Image::ARGB)
+                std::memcpy (d, s, (size_t) (width * argbBytes));
+            else if (to.pixelFormat == juce::Image::ARGB)
+                blendRow<juce::PixelARGB> (d, s, width);
+            else
+                blendRow<juce::PixelRGB> (d, s, width);
+        }
+        else if (to.pixelFormat == juce::Image::RGB)
+            std::memcpy (d, s, (size_t) (width * rgbBytes));
+        else
+            rgbRowToArgb (d, s, width);
+    }
+}
+
+bool isPacked (const juce::Image& image)
+{
+    const juce::Image::BitmapData pixels (image, 0, 0, 1, 1);
+    return pixels.pixelStride == (image.getFormat() == juce::Image::RGB ? rgbBytes : argbBytes);
+}
+} // namespace
+
+bool tryBlitImage (juce::Graphics& g, const juce::Image& image, int x, int y, bool everyPixelOpaque)
+{
+    auto* renderer = dynamic_cast<juce::LowLevelGraphicsSoftwareRenderer*> (&g.getInternalContext());
+    if (renderer == nullptr || ! image.isValid())
+        return false;
+    auto& state = StateAccess::current (*renderer);
+    if (state.clip == nullptr)
+        return true;
+    const auto* region = dynamic_cast<const RectangleRegion*> (state.clip.get());
+    const auto format = image.getFormat(), targetFormat = state.image.getFormat();
+    const auto drawable = [] (juce::Image::PixelFormat f) { return f == juce::Image::ARGB || f == juce::Image::RGB; };
+    // Below full opacity JUCE's blend of a pixel depends on where its run of the edge table
+    // starts: only JUCE reproduces that.
+    if (region == nullptr || ! state.transform.isOnlyTranslated || state.fillType.colour.getAlpha() != 0xff
+        || ! drawable (format) || ! drawable (targetFormat) || ! isPacked (image) || ! isPacked (state.image))
+        return false;
+
+    const auto origin = juce::Point<int> (x, y) + state.transform.offset;
+    const auto placed = (image.getBounds() + origin).getIntersection (state.image.getBounds());
+    for (const auto& r : region->clip)
+        if (const auto area = r.getIntersection (placed); ! area.isEmpty())
+            drawArea (state.image, area, image, origin, everyPixelOpaque);
+    return true;
+}
+
+void blitImage (juce::Graphics& g, const juce::Image& image, int x, int y)
+{
+    if (! tryBlitImage (g, image, x, y))
+        g.drawImageAt (image, x, y);
+}
