@@ -15,7 +15,25 @@ public:
     void paint (juce::Graphics& g) override;
 
 private:
-    juce::String pictureKey();
+    // Everything the look-and-feel's label drawing reads, but the size.
+    struct Look
+    {
+        juce::String text;
+        juce::Font font;
+        juce::uint32 textColour = 0, background = 0, outline = 0;
+        int justification = 0;
+        juce::BorderSize<int> border;
+        float minimumHorizontalScale = 0.0f;
+        bool enabled = true;
+        const juce::LookAndFeel* lookAndFeel = nullptr;
+
+        bool operator== (const Look&) const = default;
+    };
+    Look currentLook();
 
     CachedLayer picture;
+    Look shown;
+    // Names the look the picture shows: a new one whenever the look changes.
+    juce::String pictureKey;
+    int looksShown = 0;
 };
