@@ -6,6 +6,7 @@
 #include "services/UpdateChecker.h"
 #include "ui/controls/BorderedButtons.h"
 #include "ui/controls/BorderedSliders.h"
+#include "ui/controls/CaptionLabel.h"
 #include "ui/controls/FileDialogLookAndFeel.h"
 #include "ui/controls/IconButtonLookAndFeels.h"
 #include "ui/controls/QmSlider.h"
@@ -246,21 +247,21 @@ public:
     DelayWidthSlider delayWidthSlider;
     SlewSlider slewSlider;
     VUMeter vuMeter;
-    juce::Label graskLabel, hpCutLabel, hpResLabel, lpCutLabel, lpResLabel, satDriveLabel, satToneLabel, widthLabel,
+    CaptionLabel graskLabel, hpCutLabel, hpResLabel, lpCutLabel, lpResLabel, satDriveLabel, satToneLabel, widthLabel,
         noiseLabel, mixLabel, outputLabel, wfFoldLabel, wfSymmetryLabel, splitCutLabel, splitResLabel,
         vibratoDepthLabel, tremoloShapeLabel;
     BorderedTextButton helpButton { "?" };
     BorderedImageButton settingsButton, randomButton;
-    juce::Label wowFlutterLabel, chorusLabel, reverbSizeLabel, reverbMixLabel, flangerDepthLabel, flangerRateLabel,
+    CaptionLabel wowFlutterLabel, chorusLabel, reverbSizeLabel, reverbMixLabel, flangerDepthLabel, flangerRateLabel,
         phaserDepthLabel, phaserRateLabel, combFreqLabel, combFeedbackLabel, gateLabel, speedLabel;
     juce::TextButton graskLfoViewButton { "K" }, graskLfoFreeButton { "f" }, graskLfoEditButton;
-    juce::Label graskLfoRateLabel;
+    CaptionLabel graskLfoRateLabel;
     std::array<juce::TextButton, 8> delayLeftStepButtons, delayRightStepButtons;
     QmSlider delayMixLeftKnob, delayMixRightKnob;
-    juce::Label delayMixLeftLabel, delayMixRightLabel;
+    CaptionLabel delayMixLeftLabel, delayMixRightLabel;
     juce::TextButton delayFreeButton { "f" };
     juce::Slider delayTimeLeftSlider, delayTimeRightSlider;
-    juce::Label delayTimeLeftLabel, delayTimeRightLabel;
+    CaptionLabel delayTimeLeftLabel, delayTimeRightLabel;
 
     // Every attachment is reset by the destructor before any control goes, whatever the
     // order of declaration.

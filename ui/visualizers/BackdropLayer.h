@@ -6,8 +6,9 @@
 
 // The still part of an opaque panel (its plate, grid and anything else that does not move),
 // painted once into an opaque image and copied from then on; painted again only when its key,
-// which names everything it depends on, or its size changes. An opaque image is copied, not
-// blended, so a repaint of the panel costs a copy plus what moves.
+// which names everything it depends on, or its size changes. It is kept as ARGB with every
+// pixel opaque, which the window's ARGB image takes row by row as it is: a repaint of the
+// panel costs a copy plus what moves.
 class BackdropLayer
 {
 public:
@@ -18,13 +19,18 @@ public:
             return;
         if (key != cachedKey || area.getWidth() != image.getWidth() || area.getHeight() != image.getHeight())
         {
-            image = juce::Image (juce::Image::RGB, area.getWidth(), area.getHeight(), false);
-            juce::Graphics layer (image);
-            layer.setOrigin (-area.getPosition());
-            paint (layer);
+            // Painted without alpha, so that its edges blend over the plate as before.
+            juce::Image plate (juce::Image::RGB, area.getWidth(), area.getHeight(), false);
+            {
+                juce::Graphics layer (plate);
+                layer.setOrigin (-area.getPosition());
+                paint (layer);
+            }
+            image = plate.convertedToFormat (juce::Image::ARGB);
             cachedKey = key;
         }
-        blitImage (g, image, area.getX(), area.getY());
+        if (! tryBlitImage (g, image, area.getX(), area.getY(), true))
+            g.drawImageAt (image, area.getX(), area.getY());
     }
 
 private:

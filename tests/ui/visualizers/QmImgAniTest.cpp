@@ -179,6 +179,29 @@ TEST (QmImgAni, theNearestStretchTakesThePixelUnderEachCentre)
                 EXPECT_EQ (out.getPixelAt (x, y), c.expected[static_cast<size_t> (x)]) << c.w << "x" << c.h << " at " << x;
     }
 
+    // Wide enough for lines taken eight pixels at a time, from each format, whole and in part.
+    for (const auto format : { juce::Image::RGB, juce::Image::ARGB })
+    {
+        juce::Image source (format, 13, 3, false);
+        for (int y = 0; y < source.getHeight(); ++y)
+            for (int x = 0; x < source.getWidth(); ++x)
+                source.setPixelAt (x, y, juce::Colour ((juce::uint8) (19 * x), (juce::uint8) (80 * y), (juce::uint8) (x + y), (juce::uint8) 255));
+        struct Wide { int w, h; juce::Rectangle<int> area; };
+        for (const auto& c : { Wide { 37, 7, {} }, Wide { 26, 6, {} }, Wide { 13, 3, {} }, Wide { 37, 7, { 3, 1, 30, 4 } } })
+        {
+            auto reuse = QmImgAni::stretchedNearest (source, c.w, c.h);
+            reuse.clear (reuse.getBounds());
+            const auto out = QmImgAni::stretchedNearest (source, c.w, c.h, reuse, c.area);
+            const auto filled = c.area.isEmpty() ? out.getBounds() : c.area;
+            for (int y = 0; y < c.h; ++y)
+                for (int x = 0; x < c.w; ++x)
+                    EXPECT_EQ (out.getPixelAt (x, y), filled.contains (x, y)
+                                   ? source.getPixelAt ((2 * x + 1) * 13 / (2 * c.w), (2 * y + 1) * 3 / (2 * c.h))
+                                   : juce::Colour())
+                        << c.w << "x" << c.h << " at " << x << "," << y;
+        }
+    }
+
     const auto first = QmImgAni::stretchedNearest (row, 6, 2);
     EXPECT_EQ (QmImgAni::stretchedNearest (row, 6, 2, first).getPixelData(), first.getPixelData());
     EXPECT_NE (QmImgAni::stretchedNearest (row, 5, 2, first).getPixelData(), first.getPixelData());

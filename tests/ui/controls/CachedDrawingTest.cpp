@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "ControlPainting.h"
+#include "ui/controls/CaptionLabel.h"
+#include "ui/visualizers/BackdropLayer.h"
+
+#include <functional>
+#include <vector>
+
+namespace
+{
+const juce::Colour under (30, 60, 90);
+
+void style (juce::Label& label)
+{
+    label.setText ("HP CUT", juce::dontSendNotification);
+    label.setColour (juce::Label::textColourId, juce::Colours::white);
+    label.setJustificationType (juce::Justification::centred);
+    label.setFont (juce::Font (14.0f, juce::Font::bold));
+    label.setBounds (0, 0, 80, 24);
+}
+} // namespace
+
+// A caption painted from its picture shows what a plain label shows, also after each thing the
+// picture depends on changes since it was painted.
+TEST (CachedDrawing, aCaptionFromItsPictureIsThePlainLabelAfterEveryChange)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void (juce::Label&)> change;
+    };
+    const std::vector<Case> cases {
+        { "nothing", [] (juce::Label&) {} },
+        { "text", [] (juce::Label& l) { l.setText ("LP RES", juce::dontSendNotification); } },
+        { "colour", [] (juce::Label& l) { l.setColour (juce::Label::textColourId, juce::Colour (0xc0ff8040)); } },
+        { "size", [] (juce::Label& l) { l.setSize (120, 40); } },
+        { "font", [] (juce::Label& l) { l.setFont (juce::Font (28.0f, juce::Font::bold)); } },
+        { "placement", [] (juce::Label& l) { l.setJustificationType (juce::Justification::bottomLeft); } },
+        { "enabled", [] (juce::Label& l) { l.setEnabled (false); } },
+        { "background", [] (juce::Label& l) { l.setColour (juce::Label::backgroundColourId, juce::Colours::red); } },
+    };
+    for (const auto& c : cases)
+    {
+        juce::Label plain;
+        CaptionLabel caption;
+        style (plain);
+        style (caption);
+        (void) controltest::paint (caption, under);
+        c.change (plain);
+        c.change (caption);
+        const auto expected = controltest::paint (plain, under);
+        EXPECT_EQ (controltest::largestDifference (controltest::paint (caption, under), expected), 0) << c.what;
+    }
+}
+
+// A panel's still layer is the plate painted directly, and a new key paints it again.
+TEST (CachedDrawing, aBackdropIsItsPlatePaintedDirectlyUntilItsKeyChanges)
+{
+    const auto plate = [] (juce::Colour fill) {
+        return [fill] (juce::Graphics& g) {
+            g.fillAll (fill);
+            g.setColour (juce::Colours::white.withAlpha (0.6f));
+            g.drawEllipse (3.5f, 2.5f, 40.3f, 17.1f, 1.7f);
+        };
+    };
+    const juce::Rectangle<int> area (5, 7, 50, 24);
+    BackdropLayer layer;
+    struct Case
+    {
+        const char* key;
+        juce::Colour fill;
+    };
+    for (const auto& c : { Case { "dark", juce::Colour (20, 20, 30) }, Case { "dark", juce::Colour (20, 20, 30) },
+                           Case { "light", juce::Colour (200, 180, 30) } })
+    {
+        juce::Image direct (juce::Image::ARGB, 64, 40, true), cached (juce::Image::ARGB, 64, 40, true);
+        {
+            juce::Graphics g (direct);
+            g.reduceClipRegion (area);
+            plate (c.fill) (g);
+        }
+        {
+            juce::Graphics g (cached);
+            layer.draw (g, area, c.key, plate (c.fill));
+        }
+        EXPECT_EQ (controltest::largestDifference (cached, direct), 0) << c.key;
+        EXPECT_EQ (cached.getPixelAt (area.getX(), area.getY()).getAlpha(), 0xff) << c.key;
+    }
+}
