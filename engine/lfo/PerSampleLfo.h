@@ -77,6 +77,9 @@ public:
 private:
     static constexpr float minDepth = 0.001f;
 
+    // The raised cosine's arguments 2 pi wrap (phase + offset) of the next n samples.
+    void cosineArguments (float* arguments, int n) noexcept;
+
     Smoother& depth;
     const float endPhase, offset;
     const int shape;
