@@ -76,8 +76,11 @@ void SweptChorus::process (const juce::dsp::ProcessContextReplacing<float>& cont
         const int length = std::min (stretchLength, n - start);
         Stretch stretch;
         sweepStretch (stretch, length, channels);
-        for (int ch = 0; ch < channels; ++ch)
-            runLine (static_cast<size_t> (ch), stretch, data[ch] + start, length);
+        float* samples[maxChannels] { channels > 0 ? data[0] + start : nullptr, channels > 1 ? data[1] + start : nullptr };
+        if (channels == 2)
+            runLines<2> (stretch, samples, length);
+        else if (channels == 1)
+            runLines<1> (stretch, samples, length);
         position = ((position - length) % lineLength + lineLength) % lineLength;
     }
     written = std::min (lineLength, written + n);
@@ -177,12 +180,19 @@ void SweptChorus::sweepStretch (Stretch& stretch, int length, int channels) noex
                   { return _mm_div_pd (_mm_mul_pd (ms, hz), thousand); });
 }
 
-void SweptChorus::runLine (size_t ch, const Stretch& stretch, float* samples, int length) noexcept
+// Both channels' lines advance in one loop on the indices they share, so that the two
+// channels' steps run alongside each other; each channel keeps its own order of steps.
+template <size_t channels>
+void SweptChorus::runLines (const Stretch& stretch, float* const* samples, int length) noexcept
 {
-    float* line = lines[ch].data();
-    const float* feedbackGain = stretch.feedback[ch];
+    float* line[channels];
+    float last[channels];
+    for (size_t ch = 0; ch < channels; ++ch)
+    {
+        line[ch] = lines[ch].data();
+        last[ch] = lastOutput[ch];
+    }
     const int size = lineLength;
-    float last = lastOutput[ch];
     int pos = position;
 
     for (int i = 0; i < length; ++i)
@@ -194,14 +204,18 @@ void SweptChorus::runLine (size_t ch, const Stretch& stretch, float* samples, in
         if (index2 >= size)
             index2 -= size;
 
-        const float dry = samples[i];
-        line[pos] = dry - last;
-        const float v1 = line[index1];
-        const float v2 = line[index2];
-        const float wet = v1 + stretch.fraction[i] * (v2 - v1);
-        last = wet * feedbackGain[i];
-        samples[i] = wet * stretch.wetGain[i] + dry * stretch.dryGain[i];
+        for (size_t ch = 0; ch < channels; ++ch)
+        {
+            const float dry = samples[ch][i];
+            line[ch][pos] = dry - last[ch];
+            const float v1 = line[ch][index1];
+            const float v2 = line[ch][index2];
+            const float wet = v1 + stretch.fraction[i] * (v2 - v1);
+            last[ch] = wet * stretch.feedback[ch][i];
+            samples[ch][i] = wet * stretch.wetGain[i] + dry * stretch.dryGain[i];
+        }
         pos = pos == 0 ? size - 1 : pos - 1;
     }
-    lastOutput[ch] = last;
+    for (size_t ch = 0; ch < channels; ++ch)
+        lastOutput[ch] = last[ch];
 }
