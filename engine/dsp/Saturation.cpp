@@ -13,8 +13,6 @@ constexpr float pushAmount = 0.15f;
 constexpr float toneBaseHz = 250.0f;
 constexpr float toneSpan = 24.0f;
 constexpr double twoPi = 6.283185307179586;
-// The LFO's swings of a stretch come first, so that its cosines are worked out together.
-constexpr int swingStretch = 64;
 } // namespace
 
 namespace
@@ -65,21 +63,15 @@ void processSaturationDrive (juce::AudioBuffer<float>& buffer, PerSampleLfo::Smo
     }
     else
     {
-        float swings[swingStretch];
-        for (int start = 0; start < n; start += swingStretch)
+        lfo.forEachSwing (n, [&] (int i, float swing)
         {
-            const int length = std::min (swingStretch, n - start);
-            lfo.fill (swings, length);
-            for (int i = 0; i < length; ++i)
-            {
-                float k = drive.getNextValue();
-                if (modulated)
-                    k = std::clamp (k + swings[i], 0.0f, 1.0f);
+            float k = drive.getNextValue();
+            if (modulated)
+                k = std::clamp (k + swing, 0.0f, 1.0f);
 
-                for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
-                    data[ch][start + i] = driveArgument (data[ch][start + i], k);
-            }
-        }
+            for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+                data[ch][i] = driveArgument (data[ch][i], k);
+        });
     }
     // The same bits as saturationDrive's std::tanh, four samples at a time.
     for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
@@ -119,25 +111,18 @@ void processSaturationTone (juce::AudioBuffer<float>& buffer, std::array<float, 
     }
 
     float lastTone = -1.0f, g = 0.0f;
-    float swings[swingStretch];
-    const int n = buffer.getNumSamples();
-    for (int start = 0; start < n; start += swingStretch)
+    lfo.forEachSwing (buffer.getNumSamples(), [&] (int i, float swing)
     {
-        const int length = std::min (swingStretch, n - start);
-        lfo.fill (swings, length);
-        for (int i = 0; i < length; ++i)
+        float t = tone.getNextValue();
+        if (modulated)
+            t = std::clamp (t + swing, 0.0f, 1.0f);
+        if (t != lastTone)
         {
-            float t = tone.getNextValue();
-            if (modulated)
-                t = std::clamp (t + swings[i], 0.0f, 1.0f);
-            if (t != lastTone)
-            {
-                g = toneCoefficient (t, runningRate);
-                lastTone = t;
-            }
-
-            for (int ch = 0; ch < channels; ++ch)
-                data[ch][start + i] = toneSample (data[ch][start + i], state[(size_t) ch], t, g);
+            g = toneCoefficient (t, runningRate);
+            lastTone = t;
         }
-    }
+
+        for (int ch = 0; ch < channels; ++ch)
+            data[ch][i] = toneSample (data[ch][i], state[(size_t) ch], t, g);
+    });
 }
