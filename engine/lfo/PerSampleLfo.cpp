@@ -55,6 +55,26 @@ void PerSampleLfo::cosineArguments (float* arguments, int n) noexcept
     remaining -= n;
 }
 
+void PerSampleLfo::scaleSwings (const float* cosines, const float* depths, float* swings, int n) const noexcept
+{
+    const float s = scale;
+    const __m128 half = _mm_set1_ps (0.5f), scales = _mm_set1_ps (s), least = _mm_set1_ps (minDepth);
+    int i = 0;
+    for (; i + 4 <= n; i += 4)
+    {
+        const __m128 d = _mm_loadu_ps (depths + i);
+        const __m128 raised = _mm_add_ps (_mm_mul_ps (half, _mm_loadu_ps (cosines + i)), half);
+        const __m128 swing = _mm_mul_ps (_mm_mul_ps (_mm_sub_ps (raised, half), scales), d);
+        // Not at or below the least depth, as the scalar test reads, so that NaN keeps its swing.
+        _mm_storeu_ps (swings + i, _mm_and_ps (_mm_cmpnle_ps (d, least), swing));
+    }
+    for (; i < n; ++i)
+    {
+        const float swing = (lfoWave::raisedCosine (cosines[i]) - 0.5f) * s * depths[i];
+        swings[i] = depths[i] <= minDepth ? 0.0f : swing;
+    }
+}
+
 void PerSampleLfo::fill (float* swings, int n) noexcept
 {
     if (! active || shape != lfoWave::raisedCosineShape)
@@ -72,15 +92,15 @@ void PerSampleLfo::fill (float* swings, int n) noexcept
     {
         const int m = std::min (stretch, n - start);
         float* arguments = swings + start;
-        for (int i = 0; i < m; ++i)
-            depths[i] = ramp.getNextValue();
+        // A ramp standing still gives its target at every step.
+        if (ramp.isSmoothing())
+            for (int i = 0; i < m; ++i)
+                depths[i] = ramp.getNextValue();
+        else
+            std::fill_n (depths, m, ramp.getTargetValue());
         cosineArguments (arguments, m);
         VectorMaths::cosines (arguments, cosines, m);
-        for (int i = 0; i < m; ++i)
-        {
-            const float swing = (lfoWave::raisedCosine (cosines[i]) - 0.5f) * scale * depths[i];
-            arguments[i] = depths[i] <= minDepth ? 0.0f : swing;
-        }
+        scaleSwings (cosines, depths, arguments, m);
     }
     depth = ramp;
 }

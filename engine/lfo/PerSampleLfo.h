@@ -96,6 +96,9 @@ private:
     // The raised cosine's arguments 2 pi wrap (phase + offset) of the next n samples.
     void cosineArguments (float* arguments, int n) noexcept;
 
+    // The swings (raisedCosine (c) - 0.5) x scale x d, or 0 at a negligible depth d.
+    void scaleSwings (const float* cosines, const float* depths, float* swings, int n) const noexcept;
+
     Smoother& depth;
     const float endPhase, offset;
     const int shape;
