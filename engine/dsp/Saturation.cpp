@@ -63,16 +63,15 @@ void processSaturationDrive (juce::AudioBuffer<float>& buffer, PerSampleLfo::Smo
     }
     else
     {
-        for (int i = 0; i < n; ++i)
+        lfo.forEachSwing (n, [&] (int i, float swing)
         {
             float k = drive.getNextValue();
-            const float s = lfo.next();
             if (modulated)
-                k = std::clamp (k + s, 0.0f, 1.0f);
+                k = std::clamp (k + swing, 0.0f, 1.0f);
 
             for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
                 data[ch][i] = driveArgument (data[ch][i], k);
-        }
+        });
     }
     // The same bits as saturationDrive's std::tanh, four samples at a time.
     for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
@@ -112,13 +111,11 @@ void processSaturationTone (juce::AudioBuffer<float>& buffer, std::array<float, 
     }
 
     float lastTone = -1.0f, g = 0.0f;
-
-    for (int i = 0; i < buffer.getNumSamples(); ++i)
+    lfo.forEachSwing (buffer.getNumSamples(), [&] (int i, float swing)
     {
         float t = tone.getNextValue();
-        const float s = lfo.next();
         if (modulated)
-            t = std::clamp (t + s, 0.0f, 1.0f);
+            t = std::clamp (t + swing, 0.0f, 1.0f);
         if (t != lastTone)
         {
             g = toneCoefficient (t, runningRate);
@@ -127,5 +124,5 @@ void processSaturationTone (juce::AudioBuffer<float>& buffer, std::array<float, 
 
         for (int ch = 0; ch < channels; ++ch)
             data[ch][i] = toneSample (data[ch][i], state[(size_t) ch], t, g);
-    }
+    });
 }

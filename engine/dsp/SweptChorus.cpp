@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <emmintrin.h>
 
 void SweptChorus::prepare (const juce::dsp::ProcessSpec& spec)
 {
@@ -75,8 +76,11 @@ void SweptChorus::process (const juce::dsp::ProcessContextReplacing<float>& cont
         const int length = std::min (stretchLength, n - start);
         Stretch stretch;
         sweepStretch (stretch, length, channels);
-        for (int ch = 0; ch < channels; ++ch)
-            runLine (static_cast<size_t> (ch), stretch, data[ch] + start, length);
+        float* samples[maxChannels] { channels > 0 ? data[0] + start : nullptr, channels > 1 ? data[1] + start : nullptr };
+        if (channels == 2)
+            runLines<2> (stretch, samples, length);
+        else if (channels == 1)
+            runLines<1> (stretch, samples, length);
         position = ((position - length) % lineLength + lineLength) % lineLength;
     }
     written = std::min (lineLength, written + n);
@@ -134,16 +138,29 @@ void SweptChorus::sweepStretch (Stretch& stretch, int length, int channels) noex
         sweep[i] *= volume[i];
 
     const auto longestDelay = static_cast<float> (lineLength - 1);
-    // Two loops without branches, which the compiler vectorises; the clamp is jlimit's.
-    auto toDelays = [&] (auto msToSamples)
+    // The clamps are jlimit's and std::max's, as minps and maxps take their operands, and
+    // the conversion to samples runs in double two lanes at a time: the same bits.
+    auto toDelays = [&] (auto msToSamples, auto msToSamplesInLanes)
     {
         float delays[stretchLength];
-        for (int i = 0; i < length; ++i)
+        const __m128 shortest = _mm_set1_ps (shortestDelayMs), reach = _mm_set1_ps (sweepMsPerLfo),
+                     centre = _mm_set1_ps (centreDelay), longest = _mm_set1_ps (longestDelay);
+        int i = 0;
+        for (; i + 4 <= length; i += 4)
+        {
+            const __m128 ms = _mm_max_ps (_mm_add_ps (_mm_mul_ps (reach, _mm_loadu_ps (sweep + i)), centre), shortest);
+            const __m128 low = _mm_cvtpd_ps (msToSamplesInLanes (_mm_cvtps_pd (ms)));
+            const __m128 high = _mm_cvtpd_ps (msToSamplesInLanes (_mm_cvtps_pd (_mm_movehl_ps (ms, ms))));
+            const __m128 samples = _mm_movelh_ps (low, high);
+            _mm_storeu_ps (delays + i, _mm_min_ps (longest, _mm_max_ps (_mm_setzero_ps(), samples)));
+        }
+        for (; i < length; ++i)
         {
             const float delayMs = std::max (shortestDelayMs, sweepMsPerLfo * sweep[i] + centreDelay);
             delays[i] = std::min (std::max (static_cast<float> (msToSamples (delayMs)), 0.0f), longestDelay);
         }
-        for (int i = 0; i < length; ++i)
+        // A loop without branches, which the compiler vectorises.
+        for (i = 0; i < length; ++i)
         {
             // Never negative, so truncation is the floor.
             const int whole = static_cast<int> (delays[i]);
@@ -155,17 +172,27 @@ void SweptChorus::sweepStretch (Stretch& stretch, int length, int channels) noex
     // division gives without its cost.
     const double samplesPerMs = sampleRate / 1000.0;
     if (samplesPerMs == std::floor (samplesPerMs) && samplesPerMs * 1000.0 == sampleRate)
-        toDelays ([samplesPerMs] (float ms) { return ms * samplesPerMs; });
+        toDelays ([samplesPerMs] (float ms) { return ms * samplesPerMs; },
+                  [perMs = _mm_set1_pd (samplesPerMs)] (__m128d ms) { return _mm_mul_pd (ms, perMs); });
     else
-        toDelays ([hz = sampleRate] (float ms) { return ms * hz / 1000.0; });
+        toDelays ([hz = sampleRate] (float ms) { return ms * hz / 1000.0; },
+                  [hz = _mm_set1_pd (sampleRate), thousand = _mm_set1_pd (1000.0)] (__m128d ms)
+                  { return _mm_div_pd (_mm_mul_pd (ms, hz), thousand); });
 }
 
-void SweptChorus::runLine (size_t ch, const Stretch& stretch, float* samples, int length) noexcept
+// Both channels' lines advance in one loop on the indices they share, so that the two
+// channels' steps run alongside each other; each channel keeps its own order of steps.
+template <size_t channels>
+void SweptChorus::runLines (const Stretch& stretch, float* const* samples, int length) noexcept
 {
-    float* line = lines[ch].data();
-    const float* feedbackGain = stretch.feedback[ch];
+    float* line[channels];
+    float last[channels];
+    for (size_t ch = 0; ch < channels; ++ch)
+    {
+        line[ch] = lines[ch].data();
+        last[ch] = lastOutput[ch];
+    }
     const int size = lineLength;
-    float last = lastOutput[ch];
     int pos = position;
 
     for (int i = 0; i < length; ++i)
@@ -177,14 +204,18 @@ void SweptChorus::runLine (size_t ch, const Stretch& stretch, float* samples, in
         if (index2 >= size)
             index2 -= size;
 
-        const float dry = samples[i];
-        line[pos] = dry - last;
-        const float v1 = line[index1];
-        const float v2 = line[index2];
-        const float wet = v1 + stretch.fraction[i] * (v2 - v1);
-        last = wet * feedbackGain[i];
-        samples[i] = wet * stretch.wetGain[i] + dry * stretch.dryGain[i];
+        for (size_t ch = 0; ch < channels; ++ch)
+        {
+            const float dry = samples[ch][i];
+            line[ch][pos] = dry - last[ch];
+            const float v1 = line[ch][index1];
+            const float v2 = line[ch][index2];
+            const float wet = v1 + stretch.fraction[i] * (v2 - v1);
+            last[ch] = wet * stretch.feedback[ch][i];
+            samples[ch][i] = wet * stretch.wetGain[i] + dry * stretch.dryGain[i];
+        }
         pos = pos == 0 ? size - 1 : pos - 1;
     }
-    lastOutput[ch] = last;
+    for (size_t ch = 0; ch < channels; ++ch)
+        lastOutput[ch] = last[ch];
 }

@@ -51,7 +51,8 @@ private:
         float feedback[maxChannels][stretchLength];
     };
     void sweepStretch (Stretch&, int length, int channels) noexcept;
-    void runLine (size_t channel, const Stretch&, float* samples, int length) noexcept;
+    template <size_t channels>
+    void runLines (const Stretch&, float* const* samples, int length) noexcept;
 
     double sampleRate = 44100.0;
     float rate = 1.0f, depth = 0.25f, feedback = 0.0f, mix = 0.5f, centreDelay = 7.0f;

@@ -62,22 +62,13 @@ void processWaveFolder (juce::AudioBuffer<float>& buffer, PerSampleLfo::Smoother
         return;
     }
 
-    // The LFO's swings of a stretch come first, so that its cosines are worked out together.
-    constexpr int stretch = 64;
-    float swings[stretch];
-    const int n = buffer.getNumSamples();
-    for (int start = 0; start < n; start += stretch)
+    lfo.forEachSwing (buffer.getNumSamples(), [&] (int i, float swing)
     {
-        const int length = std::min (stretch, n - start);
-        lfo.fill (swings, length);
-        for (int i = 0; i < length; ++i)
-        {
-            float f = fold.getNextValue();
-            float m = symmetry.getNextValue();
-            applyUnitSwing (swings[i], lfoMode, f, m);
+        float f = fold.getNextValue();
+        float m = symmetry.getNextValue();
+        applyUnitSwing (swing, lfoMode, f, m);
 
-            for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
-                data[ch][start + i] = foldSample (data[ch][start + i], f, m);
-        }
-    }
+        for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+            data[ch][i] = foldSample (data[ch][i], f, m);
+    });
 }

@@ -67,6 +67,22 @@ public:
     // cosines are worked out two at a time.
     void fill (float* swings, int n) noexcept;
 
+    // Calls f (i, swing) for each of the next n samples in turn, the swings taken by fill a
+    // stretch at a time, so that their cosines are worked out together.
+    template <typename PerSample>
+    void forEachSwing (int n, PerSample&& f) noexcept
+    {
+        constexpr int stretch = 64;
+        float swings[stretch];
+        for (int start = 0; start < n; start += stretch)
+        {
+            const int length = std::min (stretch, n - start);
+            fill (swings, length);
+            for (int i = 0; i < length; ++i)
+                f (start + i, swings[i]);
+        }
+    }
+
     // True when the depth ramp stands still and every swing of the block is 0, so that a
     // stage may take its settings once for the block.
     bool isInert() const noexcept
@@ -76,6 +92,12 @@ public:
 
 private:
     static constexpr float minDepth = 0.001f;
+
+    // The raised cosine's arguments 2 pi wrap (phase + offset) of the next n samples.
+    void cosineArguments (float* arguments, int n) noexcept;
+
+    // The swings (raisedCosine (c) - 0.5) x scale x d, or 0 at a negligible depth d.
+    void scaleSwings (const float* cosines, const float* depths, float* swings, int n) const noexcept;
 
     Smoother& depth;
     const float endPhase, offset;

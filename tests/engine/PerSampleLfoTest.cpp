@@ -3,6 +3,10 @@
 #include "engine/lfo/PerSampleLfo.h"
 #include "StageTestSupport.h"
 
+#include <bit>
+#include <cstdint>
+#include <vector>
+
 // Sample i of a block of n sits (n - i) steps of rate / runningRate before the record's end phase.
 TEST (PerSampleLfo, coversTheBlockBehindTheEndPhase)
 {
@@ -51,4 +55,51 @@ TEST (PerSampleLfo, silentAtNegligibleDepth)
     holdLfo (lfo, LfoPeak::bottom, 0.002f);
     PerSampleLfo deeper { lfo, 2, 1, 48000.0, fullSwing };
     EXPECT_FLOAT_EQ (deeper.next(), -0.002f);
+}
+
+// fill gives the bits of as many calls of next(), for stretches of any length, with phases
+// plus offsets that wrap from above 1 and from below 0 or lie far out, and a depth ramp that
+// crosses the negligible depth.
+TEST (PerSampleLfo, fillGivesTheBitsOfOneSwingAtATime)
+{
+    struct Case
+    {
+        float phase, offset, rate;
+    };
+    const Case cases[] {
+        { 0.3f, 0.1f, 9.0f }, { 0.01f, 0.0f, 2000.0f }, { 0.95f, 0.9f, 300.0f }, { 0.2f, -0.7f, 40.0f },
+        { 0.5f, 3.0e9f, 5.0f }, { 0.0f, -2.5e9f, 1.0e4f }, { 0.25f, -1.75f, 0.0f },
+    };
+    constexpr double rate = 96000.0;
+    for (const auto& c : cases)
+        for (const int n : { 1, 3, 4, 7, 64, 65, 200, 512 })
+        {
+            auto makeLfo = [&] (LfoState& lfo)
+            {
+                lfo.shape.store (0);
+                lfo.rate.store (c.rate);
+                lfo.phase.store (c.phase);
+                lfo.phaseOffset.store (c.offset);
+                lfo.depth.reset (rate, 100.0 / rate);
+                lfo.depth.setCurrentAndTargetValue (0.0005f);
+                lfo.depth.setTargetValue (0.9f);
+            };
+            LfoState filled, stepped;
+            makeLfo (filled);
+            makeLfo (stepped);
+            std::vector<float> swings ((size_t) n);
+            PerSampleLfo ours { filled, 0, n, rate, fullSwing };
+            PerSampleLfo reference { stepped, 0, n, rate, fullSwing };
+            // Calls of 5, 55 and 105 samples in turn.
+            for (int start = 0, call = 0; start < n; ++call)
+            {
+                const int length = std::min (5 + call % 3 * 50, n - start);
+                ours.fill (swings.data() + start, length);
+                start += length;
+            }
+            for (int i = 0; i < n; ++i)
+                ASSERT_EQ (std::bit_cast<uint32_t> (swings[(size_t) i]), std::bit_cast<uint32_t> (reference.next()))
+                    << "phase " << c.phase << " offset " << c.offset << " rate " << c.rate << ", " << n << " samples, sample " << i;
+            EXPECT_EQ (filled.depth.getCurrentValue(), stepped.depth.getCurrentValue());
+        }
 }

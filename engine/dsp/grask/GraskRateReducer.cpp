@@ -45,12 +45,6 @@ float catmullRom (float p0, float p1, float p2, float p3, float t) noexcept
 GraskRateReducer::GraskRateReducer()
     : antiAliasCoefficients (new juce::dsp::IIR::Coefficients<float> (passThroughBiquad))
 {
-    // The reset sizes each filter's state for a biquad here, not on its first sample.
-    for (auto& f : antiAliasFilters)
-    {
-        f.coefficients = antiAliasCoefficients;
-        f.reset();
-    }
 }
 
 void GraskRateReducer::process (juce::dsp::AudioBlock<float> block, float rateFactor, double runningRate, Mode mode,
@@ -87,13 +81,11 @@ void GraskRateReducer::applyAntiAlias (juce::dsp::AudioBlock<float> block, doubl
         antiAliasRate = runningRate;
     }
 
-    for (size_t ch = 0; ch < std::min (block.getNumChannels(), numChannels); ++ch)
-    {
-        auto* d = block.getChannelPointer (ch);
-        auto& f = antiAliasFilters[ch];
-        for (size_t i = 0; i < block.getNumSamples(); ++i)
-            d[i] = f.processSample (d[i]);
-    }
+    float* channels[numChannels] {};
+    const auto count = std::min (block.getNumChannels(), numChannels);
+    for (size_t ch = 0; ch < count; ++ch)
+        channels[ch] = block.getChannelPointer (ch);
+    antiAliasFilter.process (antiAliasCoefficients->getRawCoefficients(), channels, count, block.getNumSamples());
 }
 
 template <typename Period>
@@ -171,8 +163,7 @@ void GraskRateReducer::reset() noexcept
     held = {};
     history = {};
     counter = {};
-    for (auto& f : antiAliasFilters)
-        f.reset();
+    antiAliasFilter.reset();
     antiAliasCutoff = -1.0f;
     antiAliasRate = 0.0;
     captureRing = {};

@@ -4,6 +4,8 @@
 #include <juce_dsp/juce_dsp.h>
 #include <array>
 
+#include "engine/dsp/StereoBiquad.h"
+
 // Sample-rate reduction of the grask stage: four sample-and-hold schemes with an optional
 // anti-alias low-pass in front. Works on the first two channels.
 class GraskRateReducer
@@ -55,7 +57,7 @@ private:
     std::array<float, numChannels> held {};
     std::array<std::array<float, historySize>, numChannels> history {};
     std::array<float, numChannels> counter {};
-    std::array<juce::dsp::IIR::Filter<float>, numChannels> antiAliasFilters;
+    StereoBiquad antiAliasFilter;
     juce::dsp::IIR::Coefficients<float>::Ptr antiAliasCoefficients;
     float antiAliasCutoff = -1.0f;
     double antiAliasRate = 0.0;
