@@ -5,6 +5,7 @@
 #include "ui/controls/EmbeddedImages.h"
 #include "ui/controls/ImageBlit.h"
 #include "ui/controls/ImageTint.h"
+#include "ui/controls/KeptWithComponent.h"
 #include "ui/controls/Palette.h"
 #include "ui/controls/Typefaces.h"
 
@@ -108,7 +109,7 @@ void CachedImageLookAndFeel::drawImageButton (juce::Graphics& g, juce::Image* im
     const auto key = juce::String::toHexString ((juce::pointer_sized_int) image->getPixelData()) + " "
                      + juce::Rectangle<int> (imageX, imageY, imageW, imageH).toString() + " " + overlayColour.toString()
                      + " " + juce::String (imageOpacity) + (button.isEnabled() ? "" : " disabled");
-    faces[&button].draw (g, button.getLocalBounds(), key, [&] (juce::Graphics& layer) {
+    keptWith<CachedLayer> (button, "qmImageButtonFace").draw (g, button.getLocalBounds(), key, [&] (juce::Graphics& layer) {
         juce::LookAndFeel_V4::drawImageButton (layer, image, imageX, imageY, imageW, imageH, overlayColour, imageOpacity, button);
     });
 }

@@ -6,7 +6,6 @@
 #include "ui/controls/ScaledIcon.h"
 #include "ui/controls/TurnedIcon.h"
 
-#include <map>
 
 namespace QmButton
 {
@@ -63,8 +62,5 @@ class CachedImageLookAndFeel : public juce::LookAndFeel_V4
 public:
     void drawImageButton (juce::Graphics&, juce::Image*, int imageX, int imageY, int imageW, int imageH,
                           const juce::Colour& overlayColour, float imageOpacity, juce::ImageButton&) override;
-
-private:
-    std::map<const juce::Button*, CachedLayer> faces;
 };
 } // namespace QmButton

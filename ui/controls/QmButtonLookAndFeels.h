@@ -1,10 +1,9 @@
 #pragma once
 
 #include "ui/controls/CachedLayer.h"
+#include "ui/controls/KeptWithComponent.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
-
-#include <map>
 
 namespace QmButton
 {
@@ -26,10 +25,7 @@ protected:
     {
         CachedLayer background, text;
     };
-    Faces& facesOf (const juce::Button& button) { return faces[&button]; }
-
-private:
-    std::map<const juce::Button*, Faces> faces;
+    static Faces& facesOf (juce::Button& button) { return keptWith<Faces> (button, "qmButtonFaces"); }
 };
 
 // A flat fill in the button's current colour with a bgMid frame; hover and press are not shown.

@@ -2,6 +2,8 @@
 
 #include "ControlPainting.h"
 #include "ui/controls/CaptionLabel.h"
+#include "ui/controls/KeptWithComponent.h"
+#include "ui/controls/QmButtonLookAndFeels.h"
 #include "ui/visualizers/BackdropLayer.h"
 
 #include <functional>
@@ -86,5 +88,39 @@ TEST (CachedDrawing, aBackdropIsItsPlatePaintedDirectlyUntilItsKeyChanges)
         }
         EXPECT_EQ (controltest::largestDifference (cached, direct), 0) << c.key;
         EXPECT_EQ (cached.getPixelAt (area.getX(), area.getY()).getAlpha(), 0xff) << c.key;
+    }
+}
+
+// A button's cached faces live and die with the button: a look-and-feel shared by buttons
+// that come and go keeps nothing of a deleted one.
+TEST (CachedDrawing, aButtonsFacesGoWithTheButton)
+{
+    static int alive = 0;
+    struct Counted
+    {
+        Counted() { ++alive; }
+        ~Counted() { --alive; }
+        int uses = 0;
+    };
+    {
+        juce::TextButton button ("LOAD");
+        ++keptWith<Counted> (button, "faces").uses;
+        ++keptWith<Counted> (button, "faces").uses;
+        EXPECT_EQ (keptWith<Counted> (button, "faces").uses, 2) << "one state per button and key";
+        EXPECT_EQ (alive, 1);
+    }
+    EXPECT_EQ (alive, 0);
+
+    QmButton::BorderedLookAndFeel look;
+    juce::Image target (juce::Image::ARGB, 80, 30, true);
+    for (int i = 0; i < 3; ++i)
+    {
+        juce::TextButton button ("SAVE");
+        button.setLookAndFeel (&look);
+        button.setBounds (0, 0, 80, 30);
+        juce::Graphics g (target);
+        button.paintEntireComponent (g, false);
+        EXPECT_TRUE (button.getProperties().contains ("qmButtonFaces"));
+        button.setLookAndFeel (nullptr);
     }
 }
