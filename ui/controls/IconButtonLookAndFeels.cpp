@@ -109,7 +109,7 @@ void CachedImageLookAndFeel::drawImageButton (juce::Graphics& g, juce::Image* im
     const auto key = juce::String::toHexString ((juce::pointer_sized_int) image->getPixelData()) + " "
                      + juce::Rectangle<int> (imageX, imageY, imageW, imageH).toString() + " " + overlayColour.toString()
                      + " " + juce::String (imageOpacity) + (button.isEnabled() ? "" : " disabled");
-    keptWith<CachedLayer> (button, "qmImageButtonFace").draw (g, button.getLocalBounds(), key, [&] (juce::Graphics& layer) {
+    keptWith<CachedLayer> (button, faceKey).draw (g, button.getLocalBounds(), key, [&] (juce::Graphics& layer) {
         juce::LookAndFeel_V4::drawImageButton (layer, image, imageX, imageY, imageW, imageH, overlayColour, imageOpacity, button);
     });
 }

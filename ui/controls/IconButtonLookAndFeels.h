@@ -3,6 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "ui/controls/CachedLayer.h"
+#include "ui/controls/KeptWithComponent.h"
 #include "ui/controls/ScaledIcon.h"
 #include "ui/controls/TurnedIcon.h"
 
@@ -62,5 +63,8 @@ class CachedImageLookAndFeel : public juce::LookAndFeel_V4
 public:
     void drawImageButton (juce::Graphics&, juce::Image*, int imageX, int imageY, int imageW, int imageH,
                           const juce::Colour& overlayColour, float imageOpacity, juce::ImageButton&) override;
+
+private:
+    const juce::Identifier faceKey = ownersKey (this, "qmImageButtonFace");
 };
 } // namespace QmButton

@@ -163,8 +163,8 @@ bool tryBlitImage (juce::Graphics& g, const juce::Image& image, int x, int y, bo
     return true;
 }
 
-void blitImage (juce::Graphics& g, const juce::Image& image, int x, int y)
+void blitImage (juce::Graphics& g, const juce::Image& image, int x, int y, bool everyPixelOpaque)
 {
-    if (! tryBlitImage (g, image, x, y))
+    if (! tryBlitImage (g, image, x, y, everyPixelOpaque))
         g.drawImageAt (image, x, y);
 }

@@ -14,4 +14,4 @@
 bool tryBlitImage (juce::Graphics& g, const juce::Image& image, int x, int y, bool everyPixelOpaque = false);
 
 // Draws directly where it can, through drawImageAt elsewhere.
-void blitImage (juce::Graphics& g, const juce::Image& image, int x, int y);
+void blitImage (juce::Graphics& g, const juce::Image& image, int x, int y, bool everyPixelOpaque = false);

@@ -6,6 +6,13 @@
 // it goes with the component: a look-and-feel shared by buttons that come and go (dialogs,
 // screens) then holds nothing of a button once it is deleted, and a new button at a freed
 // address never finds another's state.
+// The property name of one owner's state: a button given another look-and-feel starts with
+// that look's own state instead of the pictures of the last one.
+inline juce::Identifier ownersKey (const void* owner, const char* what)
+{
+    return juce::String (what) + juce::String::toHexString ((juce::pointer_sized_int) owner);
+}
+
 template <typename State>
 State& keptWith (juce::Component& component, const juce::Identifier& key)
 {

@@ -25,7 +25,10 @@ protected:
     {
         CachedLayer background, text;
     };
-    static Faces& facesOf (juce::Button& button) { return keptWith<Faces> (button, "qmButtonFaces"); }
+    Faces& facesOf (juce::Button& button) { return keptWith<Faces> (button, facesKey); }
+
+private:
+    const juce::Identifier facesKey = ownersKey (this, "qmButtonFaces");
 };
 
 // A flat fill in the button's current colour with a bgMid frame; hover and press are not shown.

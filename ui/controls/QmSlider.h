@@ -92,12 +92,7 @@ private:
         int dots;
         float dotSize, start, end;
         juce::Colour first, last, unlit;
-        bool operator== (const RingLook& o) const noexcept
-        {
-            return x == o.x && y == o.y && width == o.width && height == o.height && unit == o.unit && dots == o.dots
-                   && dotSize == o.dotSize && start == o.start && end == o.end && first == o.first && last == o.last
-                   && unlit == o.unlit;
-        }
+        bool operator== (const RingLook&) const = default;
     };
     RingLook ringLook {};
     juce::String ringLookKey;

@@ -29,8 +29,7 @@ public:
             image = plate.convertedToFormat (juce::Image::ARGB);
             cachedKey = key;
         }
-        if (! tryBlitImage (g, image, area.getX(), area.getY(), true))
-            g.drawImageAt (image, area.getX(), area.getY());
+        blitImage (g, image, area.getX(), area.getY(), true);
     }
 
 private:

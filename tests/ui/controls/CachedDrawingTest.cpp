@@ -6,7 +6,9 @@
 #include "ui/controls/QmButtonLookAndFeels.h"
 #include "ui/visualizers/BackdropLayer.h"
 
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace
@@ -111,16 +113,20 @@ TEST (CachedDrawing, aButtonsFacesGoWithTheButton)
     }
     EXPECT_EQ (alive, 0);
 
-    QmButton::BorderedLookAndFeel look;
+    // Each look keeps its own faces of a button: one given another look starts afresh.
+    QmButton::BorderedLookAndFeel bordered;
+    QmButton::RoundedLookAndFeel rounded;
     juce::Image target (juce::Image::ARGB, 80, 30, true);
-    for (int i = 0; i < 3; ++i)
+    juce::TextButton button ("SAVE");
+    button.setBounds (0, 0, 80, 30);
+    int looks = 0;
+    for (auto* look : std::initializer_list<juce::LookAndFeel*> { &bordered, &rounded, &bordered })
     {
-        juce::TextButton button ("SAVE");
-        button.setLookAndFeel (&look);
-        button.setBounds (0, 0, 80, 30);
+        button.setLookAndFeel (look);
         juce::Graphics g (target);
         button.paintEntireComponent (g, false);
-        EXPECT_TRUE (button.getProperties().contains ("qmButtonFaces"));
-        button.setLookAndFeel (nullptr);
+        looks = std::max (looks, button.getProperties().size());
     }
+    button.setLookAndFeel (nullptr);
+    EXPECT_EQ (looks, 2);
 }
