@@ -44,7 +44,9 @@ void modulateSplit (juce::SmoothedValue<float>& cutoff, juce::SmoothedValue<floa
             depths[i] = lfo.depth.getNextValue();
         }
 
-        if (movesCutoff || movesResonance)
+        // A stretch whose depth rests at the negligible level moves nothing: its waves are not needed.
+        const bool swings = std::any_of (depths, depths + m, [] (float d) { return ! (d <= minDepth); });
+        if (swings && (movesCutoff || movesResonance))
         {
             for (int i = 0; i < m; ++i)
             {

@@ -77,7 +77,9 @@ void processSweptFilters (juce::AudioBuffer<float>& buffer,
         const float* in[] = { channels > 0 ? data[0] + start : nullptr, channels > 1 ? data[1] + start : nullptr };
         filters.processPairs (in, channels, m, [&] (int i) { filters.useTuning (tunings[i]); },
                               [data, start] (int ch, int i, float y) { data[ch][start + i] = y; });
-        // The bank remembers the setting it was last given, for the blocks that follow.
-        filters.tune (cutoffs[m - 1], resonances[m - 1]);
     }
+    // The bank remembers the setting it was last given, for the blocks that follow; within the
+    // block every stretch hands its own tunings in.
+    if (n > 0)
+        filters.tune (cutoffs[(n - 1) % stretch], resonances[(n - 1) % stretch]);
 }

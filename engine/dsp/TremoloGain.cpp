@@ -8,8 +8,6 @@
 
 namespace
 {
-constexpr float twoPi = 6.283185307179586f;
-
 // Rises from 0 to 1 over the first 1 - edge of the cycle, falls back smoothly over the edge.
 float risingCurve (float h, float edge) noexcept
 {
@@ -27,7 +25,7 @@ float risingCurve (float h, float edge) noexcept
 float waveWithCosine (float h, float cosine, float shape, float edge) noexcept
 {
     const float r = risingCurve (h, edge);
-    const float c = 0.5f + 0.5f * cosine;
+    const float c = lfoWave::raisedCosine (cosine);
     if (shape < 0.5f)
         return c * 2.0f * shape + (1.0f - r) * (1.0f - 2.0f * shape);
     return c + (r - c) * (shape - 0.5f) * 2.0f;
@@ -36,7 +34,7 @@ float waveWithCosine (float h, float cosine, float shape, float edge) noexcept
 
 float tremoloWave (float h, float shape, float edge) noexcept
 {
-    return waveWithCosine (h, std::cos (twoPi * h), shape, edge);
+    return waveWithCosine (h, std::cos (lfoWave::twoPi * h), shape, edge);
 }
 
 void applyTremoloGain (juce::AudioBuffer<float>& buffer, float lastDepth, float depth, float shape, TremoloPhase lfo,
@@ -64,7 +62,7 @@ void applyTremoloGain (juce::AudioBuffer<float>& buffer, float lastDepth, float 
         for (int i = 0; i < length; ++i)
         {
             phases[i] = static_cast<float> (h);
-            cosines[i] = twoPi * phases[i];
+            cosines[i] = lfoWave::twoPi * phases[i];
             h += inc;
             if (h >= 1.0)
                 h -= std::floor (h);
