@@ -1,5 +1,7 @@
 #include "ui/controls/ImageBlit.h"
 
+#include "ui/controls/NearestStretch.h"
+
 #include <cstdint>
 #include <cstring>
 #include <emmintrin.h>
@@ -136,30 +138,67 @@ bool isPacked (const juce::Image& image)
     const juce::Image::BitmapData pixels (image, 0, 0, 1, 1);
     return pixels.pixelStride == (image.getFormat() == juce::Image::RGB ? rgbBytes : argbBytes);
 }
+
+// The renderer's state when `g` draws into a software image this can write itself: a plain
+// translation, a clip of rectangles, full opacity, packed RGB or ARGB pixels. Null otherwise;
+// `nothingToDraw` is set instead where the clip is empty.
+SavedState* directTarget (juce::Graphics& g, const juce::Image& image, bool& nothingToDraw)
+{
+    nothingToDraw = false;
+    auto* renderer = dynamic_cast<juce::LowLevelGraphicsSoftwareRenderer*> (&g.getInternalContext());
+    if (renderer == nullptr || ! image.isValid())
+        return nullptr;
+    auto& state = StateAccess::current (*renderer);
+    if (state.clip == nullptr)
+    {
+        nothingToDraw = true;
+        return nullptr;
+    }
+    const auto drawable = [] (juce::Image::PixelFormat f) { return f == juce::Image::ARGB || f == juce::Image::RGB; };
+    // Below full opacity JUCE's blend of a pixel depends on where its run of the edge table
+    // starts: only JUCE reproduces that.
+    if (dynamic_cast<const RectangleRegion*> (state.clip.get()) == nullptr || ! state.transform.isOnlyTranslated
+        || state.fillType.colour.getAlpha() != 0xff || ! drawable (image.getFormat())
+        || ! drawable (state.image.getFormat()) || ! isPacked (image) || ! isPacked (state.image))
+        return nullptr;
+    return &state;
+}
+
+// Each rectangle of the clip within `placed`, in the target's pixels.
+template <typename Draw>
+void forEachClipArea (const SavedState& state, juce::Rectangle<int> placed, Draw&& draw)
+{
+    const auto within = placed.getIntersection (state.image.getBounds());
+    for (const auto& r : static_cast<const RectangleRegion&> (*state.clip).clip)
+        if (const auto area = r.getIntersection (within); ! area.isEmpty())
+            draw (area);
+}
 } // namespace
 
 bool tryBlitImage (juce::Graphics& g, const juce::Image& image, int x, int y, bool everyPixelOpaque)
 {
-    auto* renderer = dynamic_cast<juce::LowLevelGraphicsSoftwareRenderer*> (&g.getInternalContext());
-    if (renderer == nullptr || ! image.isValid())
-        return false;
-    auto& state = StateAccess::current (*renderer);
-    if (state.clip == nullptr)
-        return true;
-    const auto* region = dynamic_cast<const RectangleRegion*> (state.clip.get());
-    const auto format = image.getFormat(), targetFormat = state.image.getFormat();
-    const auto drawable = [] (juce::Image::PixelFormat f) { return f == juce::Image::ARGB || f == juce::Image::RGB; };
-    // Below full opacity JUCE's blend of a pixel depends on where its run of the edge table
-    // starts: only JUCE reproduces that.
-    if (region == nullptr || ! state.transform.isOnlyTranslated || state.fillType.colour.getAlpha() != 0xff
-        || ! drawable (format) || ! drawable (targetFormat) || ! isPacked (image) || ! isPacked (state.image))
-        return false;
+    bool nothingToDraw = false;
+    auto* state = directTarget (g, image, nothingToDraw);
+    if (state == nullptr)
+        return nothingToDraw;
+    const auto origin = juce::Point<int> (x, y) + state->transform.offset;
+    forEachClipArea (*state, image.getBounds() + origin,
+                     [&] (juce::Rectangle<int> area) { drawArea (state->image, area, image, origin, everyPixelOpaque); });
+    return true;
+}
 
-    const auto origin = juce::Point<int> (x, y) + state.transform.offset;
-    const auto placed = (image.getBounds() + origin).getIntersection (state.image.getBounds());
-    for (const auto& r : region->clip)
-        if (const auto area = r.getIntersection (placed); ! area.isEmpty())
-            drawArea (state.image, area, image, origin, everyPixelOpaque);
+bool tryBlitStretched (juce::Graphics& g, const juce::Image& image, juce::Rectangle<int> placement)
+{
+    bool nothingToDraw = false;
+    auto* state = directTarget (g, image, nothingToDraw);
+    if (state == nullptr)
+        return nothingToDraw;
+    if (image.hasAlphaChannel())
+        return false;
+    const auto placed = placement + state->transform.offset;
+    const juce::Image::BitmapData from (image, juce::Image::BitmapData::readOnly);
+    const juce::Image::BitmapData to (state->image, juce::Image::BitmapData::readWrite);
+    forEachClipArea (*state, placed, [&] (juce::Rectangle<int> area) { stretchNearestInto (from, to, placed, area); });
     return true;
 }
 

@@ -13,5 +13,9 @@
 // image the caller knows to be opaque in every pixel is copied row by row as a whole.
 bool tryBlitImage (juce::Graphics& g, const juce::Image& image, int x, int y, bool everyPixelOpaque = false);
 
+// An image without alpha stretched over `placement`, nearest pixel to nearest pixel, straight
+// into the target within the clip, where tryBlitImage could draw directly; false otherwise.
+bool tryBlitStretched (juce::Graphics& g, const juce::Image& image, juce::Rectangle<int> placement);
+
 // Draws directly where it can, through drawImageAt elsewhere.
 void blitImage (juce::Graphics& g, const juce::Image& image, int x, int y, bool everyPixelOpaque = false);

@@ -128,6 +128,7 @@ public:
     void focusGained (FocusChangeType cause) override;
     void resized() override;
     void timerCallback() override;
+    void visibilityChanged() override;
     void valueTreeRedirected (juce::ValueTree&) override;
 
     // The transfer curves follow the knob where the value is negative.

@@ -19,6 +19,7 @@ public:
     explicit DisplayRefresh (BCAPE& editorToRefresh);
 
     void tick();
+    bool hasTicked() const noexcept { return refreshedOnce; }
 
     // The scope queue holds fewer pairs than this, so one tick always empties it.
     static constexpr int scopePairsPerTick = 2048;

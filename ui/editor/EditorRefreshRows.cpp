@@ -173,6 +173,14 @@ void BCAPE::timerCallback()
         displayRefresh->tick();
 }
 
+void BCAPE::visibilityChanged()
+{
+    // The window's first picture shows the refreshed state: otherwise the first tick would
+    // redraw it whole, and build every cached layer a second time, just after it opened.
+    if (isVisible() && displayRefresh != nullptr && ! displayRefresh->hasTicked())
+        timerCallback();
+}
+
 void BCAPE::updateSaturationCurve (float drive)
 {
     if (drive < 0.0f)

@@ -1,63 +1,14 @@
 #include "ui/visualizers/QmImgAni.h"
 
-#include "engine/dsp/CpuFeatures.h"
 #include "ui/controls/ImageBlit.h"
+#include "ui/controls/NearestStretch.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
-#include <immintrin.h>
-#include <vector>
 
 namespace
 {
 constexpr float minimumExponent = 0.01f;
-constexpr juce::uint8 opaque = 0xff;
-constexpr std::uint32_t opaqueAlpha = 0xff000000u;
-constexpr int gatherLanes = 8;
-
-// One line of the stretch, `Stride` bytes a pixel: a fixed size, so each pixel is one move.
-template <size_t Stride>
-void copyColumns (juce::uint8* line, const juce::uint8* sourceLine, const int* columns, int count)
-{
-    for (int x = 0; x < count; ++x)
-    {
-        std::memcpy (line, sourceLine + columns[x], Stride);
-        line += Stride;
-    }
-}
-
-// The same from RGB into opaque ARGB.
-void copyColumnsOpaque (juce::uint8* line, const juce::uint8* sourceLine, const int* columns, int count)
-{
-    for (int x = 0; x < count; ++x)
-    {
-        std::memcpy (line, sourceLine + columns[x], 3);
-        line[juce::PixelARGB::indexA] = opaque;
-        line += 4;
-    }
-}
-
-// Eight ARGB pixels at a time, each a word gathered from the source by its byte offset and
-// given `alpha`: from RGB the word holds the next source pixel's first byte as well, which the
-// alpha covers, so the caller hands over only columns whose word lies within the line. Returns
-// how many pixels it wrote, a multiple of eight.
-[[gnu::target ("avx2")]] int gatherColumns (juce::uint8* line, const juce::uint8* sourceLine, const int* columns,
-                                            int count, std::uint32_t alpha)
-{
-    const auto alphaLanes = _mm256_set1_epi32 (static_cast<int> (alpha));
-    int x = 0;
-    for (; x + gatherLanes <= count; x += gatherLanes)
-    {
-        const auto offsets = _mm256_loadu_si256 (reinterpret_cast<const __m256i*> (columns + x));
-        const auto pixels = _mm256_i32gather_epi32 (reinterpret_cast<const int*> (sourceLine), offsets, 1);
-        _mm256_storeu_si256 (reinterpret_cast<__m256i*> (line + 4 * x), _mm256_or_si256 (pixels, alphaLanes));
-    }
-    return x;
-}
-
-const bool canGather = hasAvx2();
 } // namespace
 
 int QmImgAni::frameIndexFor (float position, float exponent, int frameCount)
@@ -167,49 +118,7 @@ juce::Image QmImgAni::stretchedNearest (const juce::Image& source, int width, in
 
     const juce::Image::BitmapData from (source, juce::Image::BitmapData::readOnly);
     const juce::Image::BitmapData to (out, juce::Image::BitmapData::readWrite);
-    const auto stride = static_cast<size_t> (from.pixelStride), outStride = static_cast<size_t> (to.pixelStride);
-    const auto centreOf = [] (int i, int outCount, int inCount) {
-        return static_cast<int> ((2 * static_cast<juce::int64> (i) + 1) * inCount / (2 * static_cast<juce::int64> (outCount)));
-    };
-    std::vector<int> columns (static_cast<size_t> (fill.getWidth()));
-    for (int x = 0; x < fill.getWidth(); ++x)
-        columns[static_cast<size_t> (x)] = centreOf (fill.getX() + x, width, from.width) * from.pixelStride;
-    // A word read at the last source pixel of RGB would reach past the line, and past the
-    // image's memory on its last line: the columns before it are gathered, the rest copied.
-    const auto lastRgbColumn = (from.width - 1) * from.pixelStride;
-    const int gathered = ! canGather || outStride != 4 ? 0
-                         : stride == 4 ? fill.getWidth()
-                         : stride == 3 ? static_cast<int> (std::lower_bound (columns.begin(), columns.end(), lastRgbColumn) - columns.begin())
-                                       : 0;
-    const std::uint32_t gatherAlpha = stride == 3 ? opaqueAlpha : 0;
-
-    const auto offset = static_cast<size_t> (fill.getX()) * outStride;
-    const auto lineBytes = static_cast<size_t> (fill.getWidth()) * outStride;
-    int lastRow = -1;
-    for (int y = fill.getY(); y < fill.getBottom(); ++y)
-    {
-        auto* line = to.getLinePointer (y) + offset;
-        const int row = centreOf (y, height, from.height);
-        // Rows taken from the same source row are the same: copied whole.
-        if (row == lastRow)
-        {
-            std::memcpy (line, to.getLinePointer (y - 1) + offset, lineBytes);
-            continue;
-        }
-        lastRow = row;
-        const auto* sourceLine = from.getLinePointer (row);
-        const int done = gathered > 0 ? gatherColumns (line, sourceLine, columns.data(), gathered, gatherAlpha) : 0;
-        const auto* rest = columns.data() + done;
-        const int restCount = fill.getWidth() - done;
-        line += static_cast<size_t> (done) * outStride;
-        if (stride == 4)
-            copyColumns<4> (line, sourceLine, rest, restCount);
-        else if (stride == 3)
-            copyColumnsOpaque (line, sourceLine, rest, restCount);
-        else
-            for (int x = fill.getX() + done; x < fill.getRight(); ++x)
-                to.setPixelColour (x, y, from.getPixelColour (centreOf (x, width, from.width), row));
-    }
+    stretchNearestInto (from, to, out.getBounds(), fill);
     return out;
 }
 
@@ -229,7 +138,12 @@ void QmImgAni::paint (juce::Graphics& g)
     // sequence of frames the component's size would convert each new frame whole for the one
     // repaint it gets: those are drawn as they are.
     const bool opaque = ! frame.hasAlphaChannel();
-    const bool fromCopy = frame.getBounds() != size || (opaque && cached && frames.size() == 1);
+    const bool still = cached && frames.size() == 1;
+    // A moving sequence without alpha is stretched straight into the window: a copy would be
+    // rewritten almost whole at each frame change and then copied again.
+    if (opaque && ! still && frame.getBounds() != size && tryBlitStretched (g, frame, size))
+        return;
+    const bool fromCopy = frame.getBounds() != size || (opaque && still);
     if (fromCopy)
     {
         if (! cached || stretchedFrame < 0 || stretched.getBounds() != size)

@@ -62,6 +62,8 @@ private:
     // next, and which frame it holds (-1 none): while cached, a repaint of part of the component
     // over the same frame, as the controls above it cause at every tick, copies it instead of
     // stretching again. A buffered component image would add a second copy at every frame change.
+    // Frames without alpha are stretched straight into a software target instead, except the
+    // single frame of a still sequence.
     juce::Image stretched;
     int stretchedFrame = -1;
     bool cached = false;

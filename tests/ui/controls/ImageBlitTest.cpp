@@ -2,7 +2,10 @@
 
 #include "ui/controls/ImageBlit.h"
 
+#include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -40,19 +43,18 @@ juce::Image drawn (juce::Image::PixelFormat format, const std::function<void (ju
         g.drawImageAt (image, x, y);
     return target;
 }
-} // namespace
-
-// Whatever the image, clip, origin, opacity or target, the blit leaves exactly the pixels JUCE's
-// draw leaves: inside the clip the image, copied or blended, outside it the target untouched.
-TEST (ImageBlit, drawsExactlyWhatDrawImageAtDraws)
+struct ClipCase
 {
-    struct Case
-    {
-        const char* name;
-        juce::Image::PixelFormat target;
-        std::function<void (juce::Graphics&)> prepare;
-        int x, y;
-    };
+    const char* name;
+    juce::Image::PixelFormat target;
+    std::function<void (juce::Graphics&)> prepare;
+    int x, y;
+    // Whether a renderer with this clip and transform is one the blit writes into itself.
+    bool direct;
+};
+
+std::vector<ClipCase> clipCases()
+{
     const auto holes = [] (juce::Graphics& g) {
         juce::RectangleList<int> region ({ 2, 1, 20, 9 });
         region.add ({ 5, 12, 7, 9 });
@@ -60,35 +62,89 @@ TEST (ImageBlit, drawsExactlyWhatDrawImageAtDraws)
         g.reduceClipRegion (region);
         g.excludeClipRegion ({ 8, 3, 4, 4 });
     };
-    const Case cases[] = {
-        { "whole target", juce::Image::ARGB, [] (juce::Graphics&) {}, 0, 0 },
-        { "rectangles with a hole", juce::Image::ARGB, holes, 3, 2 },
-        { "hanging over the edges", juce::Image::ARGB, holes, -6, 9 },
-        { "under an origin", juce::Image::ARGB, [&] (juce::Graphics& g) { holes (g); g.setOrigin ({ 4, -3 }); }, 1, 5 },
-        { "into an RGB target", juce::Image::RGB, holes, 3, 2 },
-        { "at half opacity", juce::Image::ARGB, [&] (juce::Graphics& g) { holes (g); g.setOpacity (0.5f); }, 3, 2 },
-        { "nearly opaque into RGB", juce::Image::RGB, [&] (juce::Graphics& g) { holes (g); g.setOpacity (0.98f); }, 3, 2 },
-        { "scaled", juce::Image::ARGB, [] (juce::Graphics& g) { g.addTransform (juce::AffineTransform::scale (1.5f)); }, 2, 1 },
+    return {
+        { "whole target", juce::Image::ARGB, [] (juce::Graphics&) {}, 0, 0, true },
+        { "rectangles with a hole", juce::Image::ARGB, holes, 3, 2, true },
+        { "hanging over the edges", juce::Image::ARGB, holes, -6, 9, true },
+        { "under an origin", juce::Image::ARGB, [=] (juce::Graphics& g) { holes (g); g.setOrigin ({ 4, -3 }); }, 1, 5, true },
+        { "into an RGB target", juce::Image::RGB, holes, 3, 2, true },
+        { "at half opacity", juce::Image::ARGB, [=] (juce::Graphics& g) { holes (g); g.setOpacity (0.5f); }, 3, 2, false },
+        { "nearly opaque into RGB", juce::Image::RGB, [=] (juce::Graphics& g) { holes (g); g.setOpacity (0.98f); }, 3, 2, false },
+        { "scaled", juce::Image::ARGB, [] (juce::Graphics& g) { g.addTransform (juce::AffineTransform::scale (1.5f)); }, 2, 1, false },
         { "clipped to a path", juce::Image::ARGB, [] (juce::Graphics& g) {
               juce::Path p;
               p.addEllipse (3.0f, 2.0f, 20.0f, 15.0f);
               g.reduceClipRegion (p);
-          }, 1, 1 },
-        { "clipped away", juce::Image::ARGB, [] (juce::Graphics& g) { g.reduceClipRegion ({ 0, 0, 0, 0 }); }, 0, 0 },
+          }, 1, 1, false },
+        { "clipped away", juce::Image::ARGB, [] (juce::Graphics& g) { g.reduceClipRegion ({ 0, 0, 0, 0 }); }, 0, 0, true },
     };
+}
+
+void expectSamePixels (const juce::Image& actual, const juce::Image& expected, const std::string& what)
+{
+    for (int y = 0; y < expected.getHeight(); ++y)
+        for (int x = 0; x < expected.getWidth(); ++x)
+            ASSERT_EQ (actual.getPixelAt (x, y), expected.getPixelAt (x, y)) << what << " at " << x << ", " << y;
+}
+
+// `source` stretched to width x height the plain way: each pixel from the source pixel under
+// its centre.
+juce::Image stretchedByHand (const juce::Image& source, int width, int height)
+{
+    juce::Image out (source.getFormat(), width, height, false);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            out.setPixelAt (x, y, source.getPixelAt ((int) std::floor ((x + 0.5) * source.getWidth() / width),
+                                                     (int) std::floor ((y + 0.5) * source.getHeight() / height)));
+    return out;
+}
+} // namespace
+
+// Whatever the image, clip, origin, opacity or target, the blit leaves exactly the pixels JUCE's
+// draw leaves: inside the clip the image, copied or blended, outside it the target untouched.
+TEST (ImageBlit, drawsExactlyWhatDrawImageAtDraws)
+{
     struct Source { juce::Image::PixelFormat format; bool opaque; const char* name; };
     for (const auto& source : { Source { juce::Image::RGB, true, "RGB" }, Source { juce::Image::ARGB, false, "ARGB" },
                                 Source { juce::Image::ARGB, true, "opaque ARGB" } })
     {
         const auto image = pattern (source.format, source.opaque, 19, 17);
-        for (const auto& c : cases)
+        for (const auto& c : clipCases())
         {
             const auto expected = drawn (c.target, c.prepare, image, c.x, c.y, false);
             const auto actual = drawn (c.target, c.prepare, image, c.x, c.y, true, source.opaque);
-            for (int y = 0; y < expected.getHeight(); ++y)
-                for (int x = 0; x < expected.getWidth(); ++x)
-                    ASSERT_EQ (actual.getPixelAt (x, y), expected.getPixelAt (x, y))
-                        << c.name << ", " << source.name << " at " << x << ", " << y;
+            expectSamePixels (actual, expected, std::string (c.name) + ", " + source.name);
         }
     }
+}
+
+// Stretched up, doubled or shrunk, under every clip the blit writes into itself, a picture without
+// alpha leaves what its stretched copy drawn by JUCE leaves; elsewhere, and for a picture with
+// alpha, it draws nothing and says so.
+TEST (ImageBlit, aStretchedImageLeavesWhatItsStretchedPictureLeaves)
+{
+    const auto image = pattern (juce::Image::RGB, true, 19, 17);
+    for (const auto size : { juce::Point<int> (29, 21), juce::Point<int> (38, 34), juce::Point<int> (11, 9) })
+        for (const auto& c : clipCases())
+        {
+            const juce::Rectangle<int> placement (c.x, c.y, size.x, size.y);
+            const auto what = std::string (c.name) + " at " + std::to_string (size.x) + " x " + std::to_string (size.y);
+            juce::Image untouched (c.target, 31, 23, false);
+            untouched.clear (untouched.getBounds(), juce::Colour (10, 20, 30));
+            auto actual = untouched.createCopy();
+            bool drewDirectly = false;
+            {
+                juce::Graphics g (actual);
+                c.prepare (g);
+                drewDirectly = tryBlitStretched (g, image, placement);
+            }
+            EXPECT_EQ (drewDirectly, c.direct) << what;
+            const auto expected = c.direct ? drawn (c.target, c.prepare, stretchedByHand (image, size.x, size.y), c.x, c.y, false)
+                                           : untouched;
+            expectSamePixels (actual, expected, what);
+        }
+
+    juce::Image target (juce::Image::ARGB, 31, 23, true);
+    juce::Graphics g (target);
+    EXPECT_FALSE (tryBlitStretched (g, pattern (juce::Image::ARGB, false, 19, 17), { 0, 0, 29, 21 }));
 }

@@ -118,6 +118,23 @@ TEST (DisplayRefresh, feedsThePanelsTheirLfoAndCaptions)
     EXPECT_FALSE (f.editor->noiseKnob.showModulatedValue);
 }
 
+// Shown, the window is refreshed before anything can paint it: the second views of the
+// default rows are hidden without a tick, and only the first showing refreshes.
+TEST (DisplayRefresh, theWindowIsRefreshedWhenFirstShown)
+{
+    PlayingEditor f;
+    ASSERT_TRUE (f.editor->splitCutKnob.isVisible()) << "not refreshed yet";
+    f.editor->setVisible (true);
+    EXPECT_FALSE (f.editor->splitCutKnob.isVisible());
+
+    f.set (ParameterIds::splitMode, 1.0f);
+    f.editor->setVisible (false);
+    f.editor->setVisible (true);
+    EXPECT_FALSE (f.editor->splitCutKnob.isVisible()) << "shown again, it waits for its tick";
+    f.editor->timerCallback();
+    EXPECT_TRUE (f.editor->splitCutKnob.isVisible());
+}
+
 TEST (DisplayRefresh, aQuietTickRepaintsNoUnchangedCurve)
 {
     PlayingEditor f;

@@ -66,6 +66,8 @@ TEST (WindowRepaint, theWindowKeptUpToDateByItsRepaintsIsTheWindowPaintedWhole)
         EditorFixture f (settings);
         auto& editor = *f.editor;
         editor.stopTimer();
+        // On screen, as its first refresh comes when it is shown.
+        editor.setVisible (true);
         f.processor.prepareToPlay (sampleRate, blockSize);
         for (const auto& row : ParameterIds::lfoRows)
             if (row.depth != nullptr)
