@@ -31,9 +31,6 @@ void addSquaresNarrow (const float* x, int samples, Sums& sums) noexcept { addSq
 {
     addSquares (x, samples, sums);
 }
-
-// Read at start-up; a call before that takes the narrow loop, which gives the same bits.
-const bool wide = hasAvx2();
 } // namespace
 
 namespace LevelMeasure
@@ -46,7 +43,7 @@ float rms (const juce::AudioBuffer<float>& buffer) noexcept
 
     Sums sums {};
     for (int ch = 0; ch < channels; ++ch)
-        (wide ? addSquaresWide : addSquaresNarrow) (buffer.getReadPointer (ch), samples, sums);
+        (processorHasAvx2 ? addSquaresWide : addSquaresNarrow) (buffer.getReadPointer (ch), samples, sums);
     const double sum = std::accumulate (sums.begin(), sums.end(), 0.0);
     return static_cast<float> (std::sqrt (sum / (static_cast<double> (channels) * samples)));
 }

@@ -95,7 +95,8 @@ VECTOR_MATHS_INLINE Doubles sineOrCosine (const Doubles& x, Masks& fallback)
     // Outside the range, and NaN.
     const Masks outside = ~((ax >= tinyArgument) & (ax < largeArgument));
 
-    const Ints scaled = __builtin_convertvector (x * halfPiInverseScaled, Ints);
+    // A lane beyond int's range converted would be undefined; it goes to the library anyway.
+    const Ints scaled = __builtin_convertvector (select (outside, Doubles {}, x) * halfPiInverseScaled, Ints);
     const Ints quadrant = reinterpret_cast<Ints> (reinterpret_cast<UnsignedInts> (scaled) + quadrantRounding) >> quadrantShift;
     const Doubles r = x - __builtin_convertvector (quadrant, Doubles) * halfPi;
     const Doubles r2 = r * r;

@@ -1,10 +1,11 @@
 #include "ui/controls/ImageBlit.h"
 
+#include "engine/dsp/CpuFeatures.h"
 #include "ui/controls/NearestStretch.h"
 
 #include <cstdint>
 #include <cstring>
-#include <emmintrin.h>
+#include <immintrin.h>
 
 namespace
 {
@@ -77,6 +78,39 @@ void blendFour (juce::PixelARGB* to, const std::uint32_t* from)
     _mm_storeu_si128 (reinterpret_cast<__m128i*> (to), _mm_packus_epi16 (low, high));
 }
 
+// The same blend eight pixels at a time with AVX2, over as much of a row as it can; returns
+// how many pixels it drew. Eight clear pixels are skipped, eight opaque ones copied.
+[[gnu::target ("avx2")]] inline __m256i blendHalfWide (__m256i s, __m256i d)
+{
+    const auto alpha = _mm256_shufflehi_epi16 (_mm256_shufflelo_epi16 (s, _MM_SHUFFLE (3, 3, 3, 3)), _MM_SHUFFLE (3, 3, 3, 3));
+    return _mm256_add_epi16 (_mm256_srli_epi16 (_mm256_mullo_epi16 (d, _mm256_sub_epi16 (_mm256_set1_epi16 (0x100), alpha)), 8), s);
+}
+
+[[gnu::target ("avx2")]] int blendEights (juce::PixelARGB* to, const juce::PixelARGB* from, int count)
+{
+    const auto alphas = _mm256_set1_epi32 (static_cast<int> (opaqueAlpha));
+    const auto zero = _mm256_setzero_si256();
+    int i = 0;
+    for (; i + 8 <= count; i += 8)
+    {
+        const auto source = _mm256_loadu_si256 (reinterpret_cast<const __m256i*> (from + i));
+        if (_mm256_testz_si256 (source, alphas))
+            continue;
+        auto* target = reinterpret_cast<__m256i*> (to + i);
+        if (_mm256_testc_si256 (source, alphas))
+        {
+            _mm256_storeu_si256 (target, source);
+            continue;
+        }
+        // Unpacked and packed within each 128-bit half, so the pixels come back in order.
+        const auto dest = _mm256_loadu_si256 (target);
+        const auto low = blendHalfWide (_mm256_unpacklo_epi8 (source, zero), _mm256_unpacklo_epi8 (dest, zero));
+        const auto high = blendHalfWide (_mm256_unpackhi_epi8 (source, zero), _mm256_unpackhi_epi8 (dest, zero));
+        _mm256_storeu_si256 (target, _mm256_packus_epi16 (low, high));
+    }
+    return i;
+}
+
 // A row of them. Artwork with alpha is mostly fully opaque or fully clear: four pixels of
 // either kind are copied or skipped at once.
 template <typename Dest>
@@ -87,6 +121,8 @@ void blendRow (std::uint8_t* dest, const std::uint8_t* source, int count)
     int i = 0;
     if constexpr (sizeof (Dest) == argbBytes)
     {
+        if (processorHasAvx2)
+            i = blendEights (to, from, count);
         for (; i + 4 <= count; i += 4)
         {
             std::uint32_t w[4];

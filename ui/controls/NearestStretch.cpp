@@ -55,8 +55,6 @@ void copyColumnsOpaque (juce::uint8* line, const juce::uint8* sourceLine, const 
     return x;
 }
 
-const bool canGather = hasAvx2();
-
 // The source pixel under the centre of pixel i of outCount, over inCount source pixels.
 int centreOf (int i, int outCount, int inCount)
 {
@@ -78,7 +76,7 @@ void stretchNearestInto (const juce::Image::BitmapData& from, const juce::Image:
     // A word read at the last source pixel of RGB would reach past the line, and past the
     // image's memory on its last line: the columns before it are gathered, the rest copied.
     const auto lastRgbColumn = (from.width - 1) * stride;
-    const int gathered = ! canGather || outStride != argbBytes ? 0
+    const int gathered = ! processorHasAvx2 || outStride != argbBytes ? 0
                          : stride == argbBytes ? area.getWidth()
                          : stride == rgbBytes ? static_cast<int> (std::lower_bound (columns.begin(), columns.end(), lastRgbColumn) - columns.begin())
                                               : 0;

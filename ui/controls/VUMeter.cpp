@@ -47,17 +47,16 @@ void VUMeter::paint (juce::Graphics& g)
 void VUMeter::setLevels (float left, float right)
 {
     const auto l = layout();
-    repaintSegments (l.left, litSegmentCount (levelLeft), litSegmentCount (left));
-    repaintSegments (l.right, litSegmentCount (levelRight), litSegmentCount (right));
+    repaintSegments (l, l.left, litSegmentCount (levelLeft), litSegmentCount (left));
+    repaintSegments (l, l.right, litSegmentCount (levelRight), litSegmentCount (right));
     levelLeft = left;
     levelRight = right;
 }
 
-void VUMeter::repaintSegments (float columnX, int litBefore, int litAfter)
+void VUMeter::repaintSegments (const Layout& l, float columnX, int litBefore, int litAfter)
 {
     if (litBefore == litAfter)
         return;
-    const auto l = layout();
     const auto changed = l.segment (columnX, std::min (litBefore, litAfter))
                              .getUnion (l.segment (columnX, std::max (litBefore, litAfter) - 1));
     // Antialiased edges reach into the next pixel.

@@ -33,5 +33,5 @@ private:
         juce::Rectangle<float> segment (float columnX, int index) const noexcept;
     };
     Layout layout() const noexcept;
-    void repaintSegments (float columnX, int litBefore, int litAfter);
+    void repaintSegments (const Layout& l, float columnX, int litBefore, int litAfter);
 };

@@ -72,8 +72,24 @@ void QmImgAni::setPosition (float position)
         frameIndex = index;
         // Successive frames of the can differ only in a band of it.
         if (! changed.isEmpty())
-            repaint (changed);
+            repaintWhereSeen (changed);
     }
+}
+
+void QmImgAni::repaintWhereSeen (juce::Rectangle<int> area)
+{
+    // The background's frames differ almost everywhere: without this, the panels over it
+    // would be painted again, unchanged, at every frame change.
+    juce::RectangleList<int> seen (area);
+    if (auto* parent = getParentComponent(); parent != nullptr && ! isTransformed())
+        for (int i = parent->getIndexOfChildComponent (this) + 1; i < parent->getNumChildComponents(); ++i)
+        {
+            const auto* sibling = parent->getChildComponent (i);
+            if (sibling->isVisible() && sibling->isOpaque() && sibling->getAlpha() >= 1.0f && ! sibling->isTransformed())
+                seen.subtract (sibling->getBounds() - getPosition());
+        }
+    for (const auto& r : seen)
+        repaint (r);
 }
 
 juce::Rectangle<int> QmImgAni::changedArea (int fromFrame, int toFrame)
@@ -142,7 +158,12 @@ void QmImgAni::paint (juce::Graphics& g)
     // A moving sequence without alpha is stretched straight into the window: a copy would be
     // rewritten almost whole at each frame change and then copied again.
     if (opaque && ! still && frame.getBounds() != size && tryBlitStretched (g, frame, size))
+    {
+        // The copy a still preview frame left behind is a window's worth of memory.
+        stretched = {};
+        stretchedFrame = -1;
         return;
+    }
     const bool fromCopy = frame.getBounds() != size || (opaque && still);
     if (fromCopy)
     {

@@ -53,6 +53,8 @@ private:
     void adoptedNewFrames();
     // Where the component shows a difference between two frames.
     juce::Rectangle<int> changedArea (int fromFrame, int toFrame);
+    // Repaints `area` except where opaque siblings in front of the component cover it.
+    void repaintWhereSeen (juce::Rectangle<int> area);
 
     int frameIndex = 0;
     std::vector<juce::Image> frames;

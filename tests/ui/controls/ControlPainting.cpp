@@ -1,5 +1,6 @@
 #include "ControlPainting.h"
 
+#include "support/RepaintRecorder.h"
 #include "ui/controls/Palette.h"
 #include "ui/controls/Typefaces.h"
 #include "ui/controls/Units.h"
@@ -29,23 +30,13 @@ juce::Image paint (juce::Component& component, juce::Colour background)
 juce::Image repaintedAfter (juce::Component& component, juce::Colour background, juce::Image before,
                             const std::function<void()>& change, int& repaintedArea)
 {
-    struct AreaRecorder : juce::CachedComponentImage
-    {
-        explicit AreaRecorder (juce::Component& c) : owner (c) {}
-        void paint (juce::Graphics&) override {}
-        bool invalidateAll() override { areas.add (owner.getLocalBounds()); return true; }
-        bool invalidate (const juce::Rectangle<int>& area) override { areas.add (area); return true; }
-        void releaseResources() override {}
-        juce::Component& owner;
-        juce::RectangleList<int> areas;
-    };
-    auto* recorder = new AreaRecorder (component);
+    auto* recorder = new RepaintRecorder (component);
     const bool wasVisible = component.isVisible();
     component.setVisible (true);
     component.setCachedComponentImage (recorder);
-    recorder->areas.clear(); // installing it repaints
+    recorder->region.clear(); // installing it repaints
     change();
-    const auto areas = recorder->areas;
+    const auto areas = recorder->region;
     component.setCachedComponentImage (nullptr);
     component.setVisible (wasVisible);
 

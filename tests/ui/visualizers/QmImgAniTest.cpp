@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "RepaintCounter.h"
+#include "support/RepaintRecorder.h"
 #include "ui/controls/ControlPainting.h"
 #include "ui/visualizers/QmImgAni.h"
 
+#include <initializer_list>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -282,6 +284,36 @@ TEST (QmImgAni, aFrameChangeRepaintsOnlyWhereTheFramesDiffer)
         EXPECT_EQ (controltest::largestDifference (after, controltest::paint (fresh, juce::Colours::black)), 0)
             << c.w << ": the new frame as a window opened on it shows it";
     }
+}
+
+// Under opaque siblings in front a frame change is not seen, so it repaints only around them;
+// a sibling behind, a hidden one or one that lets the frame through changes nothing.
+TEST (QmImgAni, aFrameChangeLeavesOutWhatOpaqueSiblingsInFrontCover)
+{
+    juce::Component window;
+    window.setBounds (0, 0, 100, 80);
+    window.setVisible (true);
+    juce::Component behind, panel, hidden, glass;
+    QmImgAni animation (numberedFrames (2));
+    for (auto* c : std::initializer_list<juce::Component*> { &behind, &animation, &panel, &hidden, &glass })
+        window.addAndMakeVisible (c);
+    animation.setBounds (10, 10, 80, 60);
+    for (auto* c : { &behind, &panel, &hidden })
+        c->setOpaque (true);
+    behind.setBounds (0, 0, 100, 80);
+    panel.setBounds (0, 0, 50, 80); // the left half of the animation's 10..90
+    hidden.setBounds (50, 0, 50, 40);
+    hidden.setVisible (false);
+    glass.setBounds (50, 40, 50, 40);
+    auto* recorder = new RepaintRecorder (window);
+    window.setCachedComponentImage (recorder);
+    recorder->region.clear();
+
+    animation.setPosition (1.0f);
+    const auto& region = recorder->region;
+    EXPECT_FALSE (region.intersectsRectangle ({ 0, 0, 50, 80 })) << "under the panel";
+    EXPECT_TRUE (region.containsRectangle ({ 50, 10, 40, 60 })) << "the rest of the animation";
+    EXPECT_EQ (region.getBounds(), juce::Rectangle<int> (50, 10, 40, 60));
 }
 
 TEST (QmImgAni, changedBoundsCoverEveryDifferingPixel)
