@@ -225,12 +225,12 @@ bool tryBlitImage (juce::Graphics& g, const juce::Image& image, int x, int y, bo
 
 bool tryBlitStretched (juce::Graphics& g, const juce::Image& image, juce::Rectangle<int> placement)
 {
+    if (image.hasAlphaChannel())
+        return false;
     bool nothingToDraw = false;
     auto* state = directTarget (g, image, nothingToDraw);
     if (state == nullptr)
         return nothingToDraw;
-    if (image.hasAlphaChannel())
-        return false;
     const auto placed = placement + state->transform.offset;
     const juce::Image::BitmapData from (image, juce::Image::BitmapData::readOnly);
     const juce::Image::BitmapData to (state->image, juce::Image::BitmapData::readWrite);

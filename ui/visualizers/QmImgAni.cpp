@@ -149,10 +149,10 @@ void QmImgAni::paint (juce::Graphics& g)
 
     const auto size = getLocalBounds();
     // A still frame without alpha is shown from an opaque ARGB copy, which the window's image
-    // takes line by line as it is; so is a frame of another size, stretched once instead of at
-    // every paint. The copy changes only where the next frame differs from the one it holds. A
-    // sequence of frames the component's size would convert each new frame whole for the one
-    // repaint it gets: those are drawn as they are.
+    // takes line by line as it is; so is a frame with alpha of another size, stretched once
+    // instead of at every paint. The copy changes only where the next frame differs from the one
+    // it holds. A sequence of frames the component's size would convert each new frame whole for
+    // the one repaint it gets: those are drawn as they are.
     const bool opaque = ! frame.hasAlphaChannel();
     const bool still = cached && frames.size() == 1;
     // A moving sequence without alpha is stretched straight into the window: a copy would be

@@ -33,7 +33,8 @@ public:
     // Redraw an unchanged frame from a cached image: the frame at the component's size, kept
     // until the frame or the size changes (a frame of that size is its own, except the single
     // frame of a sequence without alpha, kept as an opaque ARGB copy). Without it a stretched
-    // frame is stretched again at every paint.
+    // frame is stretched again at every paint, as the frames of a moving sequence without alpha
+    // always are, straight into the window.
     void setCached (bool shouldBeCached);
 
     int getFrameIndex() const noexcept { return frameIndex; }

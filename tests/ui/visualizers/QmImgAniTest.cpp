@@ -287,19 +287,23 @@ TEST (QmImgAni, aFrameChangeRepaintsOnlyWhereTheFramesDiffer)
 }
 
 // Under opaque siblings in front a frame change is not seen, so it repaints only around them;
-// a sibling behind, a hidden one or one that lets the frame through changes nothing.
+// a sibling behind, a hidden one, a transformed one or one that lets the frame through changes
+// nothing.
 TEST (QmImgAni, aFrameChangeLeavesOutWhatOpaqueSiblingsInFrontCover)
 {
     juce::Component window;
     window.setBounds (0, 0, 100, 80);
     window.setVisible (true);
-    juce::Component behind, panel, hidden, glass;
+    juce::Component behind, panel, hidden, glass, turned;
     QmImgAni animation (numberedFrames (2));
-    for (auto* c : std::initializer_list<juce::Component*> { &behind, &animation, &panel, &hidden, &glass })
+    for (auto* c : std::initializer_list<juce::Component*> { &behind, &animation, &panel, &hidden, &glass, &turned })
         window.addAndMakeVisible (c);
     animation.setBounds (10, 10, 80, 60);
-    for (auto* c : { &behind, &panel, &hidden })
+    for (auto* c : { &behind, &panel, &hidden, &turned })
         c->setOpaque (true);
+    // Its bounds lie over the animation's right half, its picture elsewhere.
+    turned.setBounds (50, 0, 50, 80);
+    turned.setTransform (juce::AffineTransform::scale (0.1f));
     behind.setBounds (0, 0, 100, 80);
     panel.setBounds (0, 0, 50, 80); // the left half of the animation's 10..90
     hidden.setBounds (50, 0, 50, 40);
