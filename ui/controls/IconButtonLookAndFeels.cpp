@@ -100,6 +100,7 @@ void PhaseButtonLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton
     g.setColour (button.getToggleState() ? textBright : textBright.withAlpha (phaseTextOffAlpha));
     g.drawText (button.getButtonText(), bounds, juce::Justification::centred, true);
 }
+
 void CachedImageLookAndFeel::drawImageButton (juce::Graphics& g, juce::Image* image, int imageX, int imageY, int imageW,
                                               int imageH, const juce::Colour& overlayColour, float imageOpacity,
                                               juce::ImageButton& button)

@@ -7,7 +7,6 @@
 #include "ui/controls/ScaledIcon.h"
 #include "ui/controls/TurnedIcon.h"
 
-
 namespace QmButton
 {
 // The delay freeze button: the snowflake icon, turned by `rotation` and, while frozen,
@@ -55,6 +54,7 @@ public:
 private:
     ScaledIcon scaledIcon;
 };
+
 // Image buttons drawn as JUCE draws them, each state's picture scaled once and copied from
 // then on: the scaled, tinted artwork costs millions of instructions, and every repaint of
 // the area under the button paints it again.
