@@ -24,7 +24,8 @@ void setCaptionFonts (const BCAPE& editor)
 void BCAPE::resized()
 {
     WindowSizing::Size stored { windowWidth, windowHeight };
-    const auto decision = resizeRule.onResized ({ getWidth(), getHeight() }, stored);
+    const auto decision = resizeRule.onResized ({ getWidth(), getHeight() }, stored, juce::Time::getMillisecondCounterHiRes(),
+                                                juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown());
     if (decision.postResize)
         (new WindowSizing::DeferredResizeMessage (*this, decision.snapped))->post();
     if (decision.saveSettings)

@@ -15,17 +15,26 @@ Size snap (int width)
     return { snapped, 3 * snapped / 4 };
 }
 
-Decision ResizeRule::onResized (Size current, Size& storedSize)
+Decision ResizeRule::onResized (Size current, Size& storedSize, double nowMs, bool mouseHeld)
 {
     Decision decision { snap (current.width) };
-    if (decision.snapped != current)
+    if (decision.snapped == current)
     {
-        if (decision.snapped != postedTarget)
-        {
-            postedTarget = decision.snapped;
-            postedFrom.clear();
-        }
-        decision.postResize = postedFrom.insert (current).second;
+        // The requested size arriving is the request's own doing; any other size ends it.
+        if (open && current == requestedTo)
+            reachedMs = nowMs;
+        else
+            open = false;
+    }
+    else
+    {
+        const bool refused = ! mouseHeld && open && current == requestedFrom && decision.snapped == requestedTo
+                             && nowMs - reachedMs < refusalMs;
+        decision.postResize = ! refused;
+        open = ! refused;
+        requestedFrom = current;
+        requestedTo = decision.snapped;
+        reachedMs = nowMs;
     }
 
     if (decision.snapped != storedSize)

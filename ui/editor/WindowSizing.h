@@ -2,7 +2,6 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include <set>
 #include <utility>
 
 // The window is drawn at any 4:3 size from 640 x 480 to 2560 x 1920; these pieces keep it there.
@@ -30,19 +29,29 @@ struct Decision
     bool saveSettings = false;
 };
 
-// Decides, resize by resize, what the editor does. A deferred resize is posted at most once
-// from each illegal size towards one target, so a window manager that keeps refusing the
-// snapped size (a maximised or tiled window) cannot bounce the window between the two for
-// ever; the settings are saved once per distinct snapped size.
+// Decides, resize by resize, what the editor does. Every illegal size the user gives the
+// window is snapped, but a window manager that refuses the snapped size (a maximised or
+// tiled window) answers it with the size it was snapped from at once: that answer, which
+// comes while no mouse button is held, gets no second request, so the window cannot bounce
+// between the two for ever. The settings are saved once per distinct snapped size.
 class ResizeRule
 {
 public:
-    // storedSize is the editor's remembered window size; it is updated when the snapped size differs.
-    Decision onResized (Size current, Size& storedSize);
+    // How long after the window reached a snapped size a return to the very size it was
+    // snapped from counts as the window manager's refusal rather than the user's resize.
+    static constexpr double refusalMs = 1000.0;
+
+    // storedSize is the editor's remembered window size; it is updated when the snapped size
+    // differs. nowMs is a millisecond clock; mouseHeld tells that the user is dragging the
+    // window's edge or corner, which sets the size the drag reached again at every move.
+    Decision onResized (Size current, Size& storedSize, double nowMs, bool mouseHeld);
 
 private:
-    Size postedTarget;
-    std::set<Size> postedFrom;
+    // The last request: the illegal size it came from, the snapped size it asked for, and
+    // when the window reached that size; `open` while nothing else happened since.
+    Size requestedFrom, requestedTo;
+    double reachedMs = 0.0;
+    bool open = false;
 };
 
 // Size limits for the host window; the 4:3 shape is the editor's own business.

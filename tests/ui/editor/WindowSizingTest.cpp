@@ -39,7 +39,7 @@ TEST (WindowSizing, postsTowardsTheSnappedSizeAndSavesOncePerSnappedSize)
                            Step { { 1000, 750 }, { 1000, 750 }, false, false } })
     {
         SCOPED_TRACE (juce::String (s.current.width) + " x " + juce::String (s.current.height));
-        const auto d = rule.onResized (s.current, stored);
+        const auto d = rule.onResized (s.current, stored, 0.0, false);
         EXPECT_EQ (d.snapped, s.snapped);
         EXPECT_EQ (d.postResize, s.post);
         EXPECT_EQ (d.saveSettings, s.save);
@@ -56,7 +56,7 @@ class RefusedEditor : public juce::Component
 public:
     void resized() override
     {
-        const auto d = rule.onResized ({ getWidth(), getHeight() }, stored);
+        const auto d = rule.onResized ({ getWidth(), getHeight() }, stored, nowMs, false);
         if (d.postResize)
             queue.push_back (std::make_unique<WindowSizing::DeferredResizeMessage> (*this, d.snapped));
         saves += d.saveSettings ? 1 : 0;
@@ -67,6 +67,7 @@ public:
     WindowSizing::ResizeRule rule;
     Size stored { 1280, 960 };
     Size tiled { 1283, 1000 };
+    double nowMs = 0.0;
     std::deque<std::unique_ptr<WindowSizing::DeferredResizeMessage>> queue;
     std::deque<Size> refusals;
     int saves = 0;
@@ -105,6 +106,42 @@ TEST (WindowSizing, aWindowManagerThatRefusesTheSnappedSizeGetsOneRequestAndNoLo
     editor.setSize (1500, 1000);
     EXPECT_EQ (editor.queue.size(), 1u);
     EXPECT_EQ (editor.saves, 1);
+}
+
+// A window manager that takes every size it is asked for: each deferred resize runs at once.
+TEST (WindowSizing, everyIllegalSizeTheUserGivesIsSnappedAgain)
+{
+    WindowSizing::ResizeRule rule;
+    Size stored { 1280, 960 };
+    double nowMs = 0.0;
+    // The user's size, then the snapped one the posted request gives, a tenth of a second apart.
+    bool mouseHeld = false;
+    const auto userResizes = [&] (Size size)
+    {
+        nowMs += 100.0;
+        const auto d = rule.onResized (size, stored, nowMs, mouseHeld);
+        if (d.postResize)
+        {
+            EXPECT_FALSE (rule.onResized (d.snapped, stored, nowMs + 1.0, mouseHeld).postResize);
+        }
+        return d.postResize;
+    };
+
+    // The same size twice, seconds apart (a window manager's own resize of a window).
+    EXPECT_TRUE (userResizes ({ 1283, 1000 }));
+    nowMs += 3000.0;
+    EXPECT_TRUE (userResizes ({ 1283, 1000 }));
+
+    // A drag of the bottom edge down by 30 pixels and up by 21: each height on the way is
+    // snapped, those it passed on the way down too, and one the drag sets again at once
+    // (a sideways move).
+    mouseHeld = true;
+    for (int h = 961; h <= 990; ++h)
+        EXPECT_TRUE (userResizes ({ 1280, h })) << h;
+    for (int h = 989; h >= 969; --h)
+        EXPECT_TRUE (userResizes ({ 1280, h })) << h;
+    EXPECT_TRUE (userResizes ({ 1280, 969 }));
+    EXPECT_EQ (stored, (Size { 1280, 960 }));
 }
 
 TEST (WindowSizing, aDeferredResizeSetsTheSizeOnlyWhileTheEditorLives)
