@@ -389,9 +389,9 @@ void QmSlider::applyTypedText (const juce::String& text)
 {
     if (percentMode)
     {
-        const auto number = leadingNumber (text);
-        if (number)
-            setTypedValue (juce::roundToInt (juce::jlimit (0.0, 100.0, *number)) / 100.0);
+        // Text that does not begin with a number reads as 0.
+        const auto number = leadingNumber (text).value_or (0.0);
+        setTypedValue (juce::roundToInt (juce::jlimit (0.0, 100.0, number)) / 100.0);
         return;
     }
 

@@ -170,9 +170,9 @@ TEST (QmSliderTypedEntry, percentModeShowsAndReadsWholePercentages)
     struct Case { const char* typed; double value; const char* shown; };
     for (const auto& c : { Case { "45.6", 0.46, "46" }, Case { "150", 1.0, "100" }, Case { "-3", 0.0, "0" },
                            Case { " 12 % ", 0.12, "12" }, Case { "1e300", 1.0, "100" },
-                           // not a number: the value stays and the label shows it again
-                           Case { "abc", 0.3, "30" }, Case { "nan", 0.3, "30" }, Case { "inf", 0.3, "30" },
-                           Case { "-", 0.3, "30" }, Case { "%", 0.3, "30" } })
+                           // text that does not begin with a finite number reads as 0
+                           Case { "abc", 0.0, "0" }, Case { "nan", 0.0, "0" }, Case { "inf", 0.0, "0" },
+                           Case { "-", 0.0, "0" }, Case { "%", 0.0, "0" } })
     {
         knob.setValue (0.3);
         type (knob, c.typed);
@@ -180,6 +180,7 @@ TEST (QmSliderTypedEntry, percentModeShowsAndReadsWholePercentages)
         EXPECT_EQ (knob.getValueLabel().getText(), c.shown) << c.typed;
     }
 
+    knob.setValue (0.3);
     knob.setShowPercent (false);
     EXPECT_EQ (knob.getValueLabel().getText(), "0.30");
 }

@@ -1,3 +1,4 @@
+#include "support/MessagePump.h"
 #include "ui/controls/QmSlider.h"
 #include "ui/editor/ControlInventory.h"
 #include "ui/editor/EditorFixture.h"
@@ -126,6 +127,21 @@ TEST (KnobText, EveryKnobOfTheEditorShowsItsKind)
         editor.hpCutKnob.getValueLabel().setText (t.typed, juce::sendNotificationSync);
         EXPECT_NEAR (editor.hpCutKnob.getValue(), t.hz, 1.0e-3) << t.typed;
     }
+
+    // "abc" typed key by key into the open value box of a percent knob, then Return.
+    editor.satDriveKnob.setValue (0.7);
+    auto& label = editor.satDriveKnob.getValueLabel();
+    label.showEditor();
+    auto* box = label.getCurrentTextEditor();
+    ASSERT_NE (box, nullptr);
+    box->selectAll();
+    for (const auto c : juce::String ("abc"))
+        box->keyPressed (juce::KeyPress (c, juce::ModifierKeys(), c));
+    box->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+    // The text box tells of Return through a message.
+    pumpMessagesUntil ([&] { return label.getCurrentTextEditor() == nullptr; }, patientDeadlineMs);
+    EXPECT_EQ (editor.satDriveKnob.getValue(), 0.0);
+    EXPECT_EQ (label.getText(), "0");
 }
 
 // Typed entry through the knob, as the user does it.
@@ -144,6 +160,7 @@ TEST (KnobText, TypedEntryKeepsOrClampsWithinTheKnob)
         { KnobText::rateHz, 0.01, 20, 1, "2.5", 2.5, "2.5 Hz" },
         { KnobText::rateHz, 0.01, 20, 1, "2.5 Hz", 1, "1.0 Hz" },  // the knob's plain entry refuses units
         { KnobText::percent, 0, 1, 0.5, "25", 0.25, "25" },
+        { KnobText::percent, 0, 1, 0.5, "abc", 0, "0" },  // no leading number reads as 0
     };
     for (const auto& c : cases)
     {
