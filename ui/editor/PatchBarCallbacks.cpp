@@ -3,6 +3,7 @@
 #include "services/AppFolders.h"
 #include "ui/editor/ControlInventory.h"
 #include "ui/editor/PatchRandomizer.h"
+#include "ui/screens/OpenerAlert.h"
 
 namespace
 {
@@ -37,7 +38,7 @@ void BCAPE::wirePatchBar()
     randomButton.onClick = [this] { randomizePatch(); };
     patchNameEditor.onTextChange = [this] { audioProcessor.patchName = patchNameEditor.getText(); };
     resyncButton.onClick = [this] { audioProcessor.requestLfoResync(); };
-    makerSiteButton.onClick = [this] { desktopOpener.openAddress (ControlInventory::makerSiteAddress); };
+    makerSiteButton.onClick = [this] { OpenerAlert::openAddress (desktopOpener, ControlInventory::makerSiteAddress); };
 }
 
 void BCAPE::scanPatchFiles()

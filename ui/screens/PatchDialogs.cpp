@@ -1,10 +1,10 @@
 #include "ui/screens/PatchDialogs.h"
 
-#include "services/DesktopOpener.h"
 #include "services/PatchFiles.h"
 #include "services/PatchLibrary.h"
 #include "ui/controls/Palette.h"
 #include "ui/controls/Typefaces.h"
+#include "ui/screens/OpenerAlert.h"
 
 namespace
 {
@@ -222,6 +222,5 @@ void PatchDialogs::revealFolder()
     auto* browser = openBrowser();
     if (browser == nullptr)
         return;
-    if (const auto opened = opener.openFolder (browser->getRoot()); opened.failed())
-        showProblem ("Could Not Open The Folder", opened.getErrorMessage());
+    OpenerAlert::openFolder (opener, browser->getRoot());
 }

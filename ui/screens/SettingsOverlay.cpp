@@ -2,10 +2,10 @@
 
 #include "services/AppFolders.h"
 #include "services/AppVersion.h"
-#include "services/DesktopOpener.h"
 #include "ui/controls/Palette.h"
 #include "ui/controls/QmButtonStyles.h"
 #include "ui/editor/AppSettings.h"
+#include "ui/screens/OpenerAlert.h"
 #include "ui/screens/ScreenLinks.h"
 #include "ui/screens/WindowScale.h"
 
@@ -138,10 +138,10 @@ void SettingsOverlay::buildButtons()
 
     makeAction (openPatchFolderButton, "patches", "Open patch folder in file manager");
     openPatchFolderButton.setName ("open patch location");
-    openPatchFolderButton.onClick = [this] { opener.openFolder (AppFolders::patchFolder()); };
+    openPatchFolderButton.onClick = [this] { OpenerAlert::openFolder (opener, AppFolders::patchFolder()); };
     makeAction (openSettingsFolderButton, "quenmoor", "Open Quenmoor folder in file manager");
     openSettingsFolderButton.setName ("open quenmoor location");
-    openSettingsFolderButton.onClick = [this] { opener.openFolder (AppFolders::makerFolder()); };
+    openSettingsFolderButton.onClick = [this] { OpenerAlert::openFolder (opener, AppFolders::makerFolder()); };
 
     makeAction (updateCheckButton, checkText, "Check for plugin updates");
     updateCheckButton.onClick = [this] { checkForUpdates(); };
@@ -181,7 +181,7 @@ void SettingsOverlay::configureLinkButton (juce::TextButton& b, const juce::Stri
                                            const juce::String& tooltip)
 {
     makeAction (b, text, tooltip);
-    b.onClick = [this, address] { opener.openAddress (address); };
+    b.onClick = [this, address] { OpenerAlert::openAddress (opener, address); };
     addAndMakeVisible (b);
 }
 
@@ -265,7 +265,7 @@ void SettingsOverlay::checkForUpdates()
     const auto text = updateCheckButton.getButtonText();
     if (text == getUpdateText && updateUrl.isNotEmpty())
     {
-        opener.openAddress (updateUrl);
+        OpenerAlert::openAddress (opener, updateUrl);
         return;
     }
     if (text == checkingText || text == upToDateText)

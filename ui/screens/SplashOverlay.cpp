@@ -1,10 +1,10 @@
 #include "ui/screens/SplashOverlay.h"
 
 #include "resources/EmbeddedAssets.h"
-#include "services/DesktopOpener.h"
 #include "ui/controls/Palette.h"
 #include "ui/controls/Typefaces.h"
 #include "ui/controls/Units.h"
+#include "ui/screens/OpenerAlert.h"
 #include "ui/screens/ScreenButtons.h"
 #include "ui/screens/ScreenLinks.h"
 
@@ -25,9 +25,9 @@ SplashOverlay::SplashOverlay (BackdropSource backdropSource, DesktopOpener& desk
 
     ScreenButtons::makeBordered (closeButton, "CLOSE", "Close splash screen", [this] { close(); });
     ScreenButtons::makeBordered (siteButton, ScreenLinks::makerSiteDomain, "Visit " + juce::String (ScreenLinks::makerSiteDomain),
-                                 [this] { opener.openAddress (ScreenLinks::makerSiteAddress); });
+                                 [this] { OpenerAlert::openAddress (opener, ScreenLinks::makerSiteAddress); });
     ScreenButtons::makeBordered (communityButton, "Join Discord", "Join the Discord server",
-                                 [this] { opener.openAddress (ScreenLinks::communityAddress); });
+                                 [this] { OpenerAlert::openAddress (opener, ScreenLinks::communityAddress); });
     ScreenButtons::makeQuiet (dontShowAgainButton, "don't show again", "Disable splash screen on startup", [this]
                               {
                                   if (onDontShowAgain != nullptr)

@@ -1,10 +1,10 @@
 #include "ui/screens/UpdateOverlay.h"
 
 #include "resources/EmbeddedAssets.h"
-#include "services/DesktopOpener.h"
 #include "ui/controls/Palette.h"
 #include "ui/controls/Typefaces.h"
 #include "ui/controls/Units.h"
+#include "ui/screens/OpenerAlert.h"
 #include "ui/screens/ScreenButtons.h"
 
 namespace
@@ -25,7 +25,7 @@ UpdateOverlay::UpdateOverlay (BackdropSource backdropSource, DesktopOpener& desk
     ScreenButtons::makeBordered (getUpdateButton, "get update", "Download the latest version", [this]
                                  {
                                      if (downloadUrl.isNotEmpty())
-                                         opener.openAddress (downloadUrl);
+                                         OpenerAlert::openAddress (opener, downloadUrl);
                                      close();
                                  });
     ScreenButtons::makeQuiet (dontCheckButton, "don't check", "Disable startup update checks", [this]

@@ -7,6 +7,7 @@
 #include "ui/controls/ControlPainting.h"
 #include "ui/controls/Palette.h"
 #include "ui/editor/AppSettings.h"
+#include "ui/screens/OpenerAlert.h"
 #include "ui/screens/ScreenTestSupport.h"
 #include "ui/screens/SettingsOverlay.h"
 #include "ui/visualizers/PanelMouseEvent.h"
@@ -234,6 +235,16 @@ TEST_F (SettingsOverlayTest, FoldersAndLinksOpenOnlyWhatExists)
     folder.deleteRecursively();
     click (screen.openPatchFolderButton);
     EXPECT_EQ (fake.recordedArguments(), "") << "no patch folder yet";
+    // ... and says so.
+    juce::AlertWindow* alert = nullptr;
+    ASSERT_TRUE (pumpMessagesUntil ([&] {
+        alert = dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent());
+        return alert != nullptr;
+    }, patientDeadlineMs));
+    EXPECT_EQ (alert->getName(), OpenerAlert::folderTitle);
+    const juce::Component::SafePointer<juce::AlertWindow> shown (alert);
+    alert->exitModalState (0);
+    pumpMessagesUntil ([&] { return shown == nullptr; }, patientDeadlineMs);
     ASSERT_TRUE (folder.createDirectory());
     click (screen.openPatchFolderButton);
     EXPECT_EQ (fake.recordedArguments(), "1|" + folder.getFullPathName());
