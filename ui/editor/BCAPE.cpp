@@ -2,6 +2,7 @@
 
 #include "engine/processor/ParameterIds.h"
 #include "resources/EmbeddedAssets.h"
+#include "ui/controls/DefaultLookAndFeel.h"
 #include "ui/controls/Palette.h"
 #include "ui/controls/SharedLookAndFeel.h"
 #include "ui/controls/Typefaces.h"
@@ -138,7 +139,7 @@ void BCAPE::setTooltipsEnabled (bool shouldShow)
 
 void BCAPE::applyDefaultLook()
 {
-    auto& look = juce::LookAndFeel::getDefaultLookAndFeel();
+    auto& look = installDefaultLookAndFeel();
     look.setDefaultSansSerifTypeface (getDisplayTypeface());
     fileDialogLookAndFeel = std::make_unique<FileDialogLookAndFeel>();
     applyDialogColourScheme (*fileDialogLookAndFeel);
