@@ -72,10 +72,14 @@ BCAPE::BCAPE (BCAP& processorToEdit)
     bgAnimation.setPosition (bgAnimEnabled ? (float) graskKnob.getValue() : 0.0f);
     setUpPanels();
     setUpGraskLfoRow();
-    // Captions that sit on their sliders' rectangles are drawn over them.
-    delayTimeLeftSlider.toBehind (&delayTimeLeftLabel);
-    delayTimeRightSlider.toBehind (&delayTimeRightLabel);
-    speedSlider.toBehind (&graskLfoRateLabel);
+    // Captions that sit on their sliders' rectangles are drawn over them and leave the mouse to them.
+    for (auto [caption, slider] : { std::pair<juce::Component*, juce::Component*> { &delayTimeLeftLabel, &delayTimeLeftSlider },
+                                    { &delayTimeRightLabel, &delayTimeRightSlider },
+                                    { &graskLfoRateLabel, &speedSlider } })
+    {
+        slider->toBehind (caption);
+        caption->setInterceptsMouseClicks (false, false);
+    }
 
     randomButton.addMouseListener (&randomizeRightClickHandler, false);
     for (auto* control : { &delayMixLeftKnob, &delayMixRightKnob })

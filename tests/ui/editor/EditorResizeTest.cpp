@@ -105,11 +105,17 @@ TEST (EditorResize, snapshotWithEveryRowInItsSecondView)
     EXPECT_TRUE (editor.delayTimeLeftSlider.isVisible());
     EXPECT_FALSE (editor.delayLeftStepButtons[0].isVisible());
     EXPECT_TRUE (editor.graskLfoRateLabel.isVisible());
-    // The captions drawn on their sliders' rectangles lie above them.
+    // The captions drawn on their sliders' rectangles lie above them, and a press on one
+    // reaches the slider under it.
+    editor.setVisible (true);
     for (const auto& [caption, slider] : { std::pair<juce::Component*, juce::Component*> { &editor.graskLfoRateLabel, &editor.speedSlider },
                                            { &editor.delayTimeLeftLabel, &editor.delayTimeLeftSlider },
                                            { &editor.delayTimeRightLabel, &editor.delayTimeRightSlider } })
+    {
         EXPECT_GT (editor.getIndexOfChildComponent (caption), editor.getIndexOfChildComponent (slider)) << caption->getName();
+        const auto* pressed = editor.getComponentAt (caption->getBounds().getCentre());
+        EXPECT_TRUE (pressed == slider || slider->isParentOf (pressed)) << caption->getName();
+    }
 
     for (const auto size : { juce::Point<int> { 1280, 960 }, juce::Point<int> { 640, 480 } })
     {
