@@ -44,6 +44,10 @@ void BCAPE::setUpScreens()
         settingsOverlay.refreshFromSettings();
         settingsOverlay.toFront (true);
         settingsOverlay.setVisible (true);
+        // Both buttons still act on the settings screen: the gear closes it, "?" closes it
+        // and opens the help.
+        settingsButton.toFront (false);
+        helpButton.toFront (false);
         repaint();
     };
 

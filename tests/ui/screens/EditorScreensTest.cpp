@@ -89,6 +89,45 @@ TEST (EditorScreens, HelpStepsThroughItsPagesAndClosesTheSettings)
     }
 }
 
+namespace
+{
+// A press where the user sees the component reaches what lies on top there: a button is
+// clicked, anything else gets the press.
+void pressWhereSeen (juce::Component& window, juce::Component& seen)
+{
+    const auto where = window.getLocalArea (&seen, seen.getLocalBounds()).getCentre();
+    auto* hit = window.getComponentAt (where);
+    ASSERT_NE (hit, nullptr);
+    if (auto* button = dynamic_cast<juce::Button*> (hit))
+        click (*button);
+    else
+        hit->mouseDown (mouseEventAt (*hit, hit->getLocalPoint (&window, where).toFloat()));
+}
+} // namespace
+
+TEST (EditorScreens, OnTheSettingsScreenTheGearClosesItAndHelpOpensThePagesAtOnce)
+{
+    EditorFixture f;
+    auto& e = *f.editor;
+    e.setVisible (true);
+    pressWhereSeen (e, e.settingsButton);
+    ASSERT_TRUE (e.settingsOverlay.isVisible());
+    pressWhereSeen (e, e.helpButton);
+    EXPECT_FALSE (e.settingsOverlay.isVisible());
+    EXPECT_EQ (e.helpPage, 1) << "help page 1 at the first click";
+    EXPECT_TRUE (e.helpOverlay.isVisible());
+    for (int page = 1; page <= 3; ++page)
+        pressWhereSeen (e, e.helpButton);
+    EXPECT_EQ (e.helpPage, 0);
+
+    pressWhereSeen (e, e.settingsButton);
+    ASSERT_TRUE (e.settingsOverlay.isVisible());
+    pressWhereSeen (e, e.settingsButton);
+    EXPECT_FALSE (e.settingsOverlay.isVisible());
+    EXPECT_FALSE (e.settingsVisible);
+    EXPECT_NEAR (e.settingsButton.getAlpha(), 1.0f, 0.01f);
+}
+
 TEST (EditorScreens, TheRouteButtonOpensTheRoutingScreenOverTheBlurredPanel)
 {
     EditorFixture f;
