@@ -84,7 +84,11 @@ void ChainOverlay::paintCard (juce::Graphics& g, int stage, bool highlighted) co
     juce::Graphics::ScopedSaveState saved (g);
     if (highlighted)
     {
+        // On a dark base of its own the lifted card looks the same over any backdrop, and its
+        // texts stand out from it.
         g.addTransform (juce::AffineTransform::rotation (liftedAngle, r.getCentreX(), r.getCentreY()));
+        g.setColour (bgDark);
+        g.fillRoundedRectangle (r, vw (liftedCornerVw));
         g.setColour (accentBright.withAlpha (liftedFillAlpha));
         g.fillRoundedRectangle (r, vw (liftedCornerVw));
     }
@@ -96,9 +100,10 @@ void ChainOverlay::paintCard (juce::Graphics& g, int stage, bool highlighted) co
     g.setColour (accentBright);
     g.drawRoundedRectangle (r, vw (cornerVw), vw (outlineVw));
 
-    drawLabel (g, juce::String ((int) cardTargets[(size_t) stage] + 1), numberBox (r), boldFont (numberHeightVh), textDim);
+    drawLabel (g, juce::String ((int) cardTargets[(size_t) stage] + 1), numberBox (r), boldFont (numberHeightVh),
+               highlighted ? textBright : textDim);
     drawLabel (g, chainStageLetters[(size_t) stage], r.withTrimmedLeft (letterInsetShare * r.getWidth()),
-               boldFont (letterHeightVh), accentMagenta, juce::Justification::centredLeft);
+               boldFont (letterHeightVh), highlighted ? textBright : accentMagenta, juce::Justification::centredLeft);
     drawLabel (g, chainStageNames[(size_t) stage], r, displayFont (vh (nameHeightVh)), textBright);
 
     for (const auto& toggle : chainCardToggles)

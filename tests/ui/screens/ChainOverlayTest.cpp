@@ -8,8 +8,11 @@
 #include "ui/controls/Palette.h"
 #include "ui/visualizers/PanelMouseEvent.h"
 #include "ui/screens/ScreenTestSupport.h"
+#include "resources/EmbeddedAssets.h"
+#include "support/Contrast.h"
 
 #include <algorithm>
+#include <map>
 
 namespace
 {
@@ -294,4 +297,47 @@ TEST_F (ChainOverlayTest, PictureWithACardLiftedAndOneMoving)
         gallery.startRow();
     }
     EXPECT_TRUE (gallery.write ("routing-screen.png").existsAsFile());
+}
+
+// The letter and slot number of the card being dragged, read against the card's own fill,
+// over the flat veil and over the light theme's backdrop.
+TEST_F (ChainOverlayTest, TheLiftedCardsLetterAndNumberAreLegible)
+{
+    const auto light = juce::ImageCache::getFromMemory (EmbeddedAssets::bglight_0001_png, EmbeddedAssets::bglight_0001_pngSize);
+    for (const auto& [what, backdrop] : { std::pair<const char*, juce::Image> { "flat veil", {} }, { "light backdrop", light } })
+    {
+        ChainOverlay shown { processor.apvts, [image = backdrop] { return image; }, {}, random };
+        shown.setBounds (0, 0, width, height);
+        shown.open();
+        shown.mouseDown (mouseEventAt (shown, shown.getSlotBounds (4).getCentre()));
+        shown.easeCards();
+        const auto picture = controltest::paint (shown, juce::Colours::black);
+        const auto card = shown.getCardBounds (shown.getChainOrder()[(size_t) shown.getDragSlot()]);
+
+        // The number is centred in the card's left eighth, the letter starts a tenth in; the
+        // middle half of the height keeps the card's edges out even with the card tilted.
+        const auto middle = card.reduced (0.0f, card.getHeight() / 4.0f);
+        const auto numberArea = middle.withWidth (card.getWidth() / 8.0f).reduced (card.getWidth() / 40.0f, 0.0f);
+        const auto letterArea = middle.withTrimmedLeft (card.getWidth() / 10.0f).withWidth (vh (2.8f));
+        for (const auto& [part, area] : { std::pair { "number", numberArea }, std::pair { "letter", letterArea } })
+        {
+            // The fill is the commonest colour of the area, the text the one that differs from it most.
+            std::map<juce::uint32, int> counts;
+            const auto box = area.toNearestInt();
+            for (int y = box.getY(); y < box.getBottom(); ++y)
+                for (int x = box.getX(); x < box.getRight(); ++x)
+                    ++counts[picture.getPixelAt (x, y).getARGB()];
+            const auto fill = juce::Colour (std::max_element (counts.begin(), counts.end(), [] (const auto& a, const auto& b)
+                                                              { return a.second < b.second; })->first);
+            double best = 1.0;
+            for (const auto& [argb, n] : counts)
+            {
+                const auto c = juce::Colour (argb);
+                const bool lighter = contrasttest::luminance (c) > contrasttest::luminance (fill);
+                best = std::max (best, lighter ? contrasttest::contrast (c, fill) : contrasttest::contrast (fill, c));
+            }
+            EXPECT_GE (best, contrasttest::legibleContrast) << what << ", " << part;
+        }
+        shown.mouseUp (mouseEventAt (shown, shown.getSlotBounds (4).getCentre()));
+    }
 }
