@@ -18,6 +18,10 @@ constexpr int buttonGap = 6;
 void useDefaultFace (const juce::Typeface::Ptr& face)
 {
     juce::LookAndFeel::getDefaultLookAndFeel().setDefaultSansSerifTypeface (face);
+    // What the windows drew in the other face (the main window's title bar) is drawn again.
+    auto& desktop = juce::Desktop::getInstance();
+    for (int i = 0; i < desktop.getNumComponents(); ++i)
+        desktop.getComponent (i)->repaint();
 }
 
 void showProblem (const juce::String& title, const juce::String& message)
