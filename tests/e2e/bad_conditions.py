@@ -24,7 +24,7 @@ HUGE_SIZE = (100000, 75000)
 # Longer than the update check's time-out, to see that its failure shows nothing.
 UPDATE_FAILURE_SECONDS = 12
 # One of the ports the application's JACK client registers, and how long a reconnection may take.
-APP_PORT = "JUCEJack:out_1"
+APP_PORT = "Vorlash:out_1"
 RECONNECT_SECONDS = 20
 QUIET = dict(splashEnabled=0, checkUpdatesOnStartup=0)
 

@@ -140,3 +140,12 @@ TEST (EditorLifetime, SavedWindowSizeIsLegal)
     }
 }
 } // namespace
+
+// The program is GPL software built without JUCE's badge, which would cover the settings and
+// help buttons for the first seconds of every window.
+TEST (EditorLifetime, ShowsNoJuceBadge)
+{
+    EditorFixture f;
+    for (auto* child : f.editor->getChildren())
+        EXPECT_EQ (dynamic_cast<juce::JUCESplashScreen*> (child), nullptr);
+}
