@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <juce_events/juce_events.h>
 
-#include <X11/Xlib.h>
+#include "support/BareDisplay.h"
 
 #include <atomic>
 #include <cstdio>
@@ -12,33 +12,6 @@
 
 namespace
 {
-// JUCE reads the window manager's atoms once, only where they exist, and a bare virtual display
-// has none: the first top-level window (a dialog, an alert) then sends atom 0 and the X error
-// ends the process. Defining them first, on a connection held for the whole run (the server
-// forgets its atoms when its last client leaves), lets top-level windows open as under a desktop.
-void defineWindowManagerAtoms()
-{
-    static Display* const display = XOpenDisplay (nullptr);
-    if (display == nullptr)
-        return;
-    for (const auto* name : { "WM_PROTOCOLS", "WM_TAKE_FOCUS", "WM_DELETE_WINDOW", "_NET_WM_PING", "WM_CHANGE_STATE",
-                              "WM_STATE", "_NET_WM_USER_TIME", "_NET_ACTIVE_WINDOW", "_NET_WM_PID", "_NET_WM_WINDOW_TYPE",
-                              "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN" })
-        XInternAtom (display, name, False);
-    XSync (display, False);
-}
-
-// JUCE sets Xlib up like this only inside an application; the tests need it as well. All test
-// processes share one virtual display, so a window another process just closed can turn up in
-// a query of the window tree, and Xlib's own error handler would end the process for that.
-int ignoreXError (Display*, XErrorEvent*) { return 0; }
-
-void setUpXlibAsTheApplicationDoes()
-{
-    XInitThreads();
-    XSetErrorHandler (ignoreXError);
-}
-
 // Debug builds log JUCE's assertions; each one fails the test it happens in, or, once the
 // tests are over (a leak found at exit), the whole run.
 class AssertionsFailTests : public juce::Logger
@@ -79,8 +52,7 @@ public:
         temp.createDirectory();
         setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
         setenv ("TMPDIR", temp.getFullPathName().toRawUTF8(), 1);
-        setUpXlibAsTheApplicationDoes();
-        defineWindowManagerAtoms();
+        baredisplay::prepare();
         juceInit = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
     }
 

@@ -11,6 +11,8 @@
 #include "ui/editor/BCAPE.h"
 #include "ui/screens/WindowScale.h"
 
+#include "tests/support/BareDisplay.h"
+
 #include <iostream>
 
 namespace
@@ -87,6 +89,7 @@ juce::DynamicObject::Ptr screens (BCAPE& e)
                                  { "size50Button", s.size50Button.getBounds() },
                                  { "size100Button", s.size100Button.getBounds() },
                                  { "tooltipsButton", s.tooltipsButton.getBounds() },
+                                 { "openPatchFolderButton", s.openPatchFolderButton.getBounds() },
                                  { "panicButton", s.panicButton.getBounds() } }).get());
     out->getProperty ("settingsOverlay").getDynamicObject()->setProperty ("background", backgroundPoint (s));
     auto& splash = e.splashOverlay;
@@ -179,6 +182,7 @@ int main (int argc, char* argv[])
         std::cerr << "usage: vorlash-layout-export OUT.json PATCH_FILE_NAME\n";
         return 2;
     }
+    baredisplay::prepare();
     juce::ScopedJuceInitialiser_GUI juceInit;
     const auto result = exportLayout (juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]), argv[2]);
     if (result != 0)
