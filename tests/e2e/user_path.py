@@ -7,6 +7,7 @@ import sys
 import time
 
 import driven_run
+import screens_met
 from app_window import SAME_VIEW, AppWindow, patch_rows
 from desktop import Failure, difference, wait_for
 from saved_files import app_settings, patch_value, wrapper_state
@@ -187,22 +188,31 @@ def check_survivors(desktop, patch_folder, size):
 def user_path(args, desktop, layout):
     desktop.write_wrapper_settings()
     desktop.start_jack()
+    screens_met.use_failing_opener(desktop)
     patch_folder = os.path.join(desktop.home, ".config", "Quenmoor", "Vorlash")
 
     step("start with a fresh HOME: the splash greets")
     app = AppWindow(desktop, args.app, layout, DEFAULT_EDITOR)
+    first_painted = screens_met.first_painted(app)
     app.wait_painted()
     app.shoot("splash-at-start")
+    screens_met.check_no_badge(app, first_painted)
     app.close_splash()
     main_view = app.wait_steady("the main view after the splash")
     app.shoot("main-view")
     # The README's picture of the window.
     desktop.shoot("window-1280x960", tuple(int(v) for v in app.editor_box()))
     app.report_memory("after start")
+    screens_met.check_jack_client(desktop)
 
     visit_screens(app, main_view)
+    screens_met.check_help_from_settings(app, main_view)
+    screens_met.check_opener_failure_is_said(app, main_view)
+    screens_met.check_title_after_dialog(app)
     app.report_memory("after every screen")
     patches(app, patch_folder)
+    screens_met.check_grask_rate_bar(app)
+    screens_met.check_sizes_snap(app)
     size = resize(app)
 
     knob = app.picture(KNOB)
@@ -212,6 +222,7 @@ def user_path(args, desktop, layout):
 
     step("start again: what survived")
     check_survivors(desktop, patch_folder, size)
+    screens_met.check_grask_rate_kept(desktop.home, os.path.join(patch_folder, PATCH_ONE + PATCH_EXTENSION))
     again = AppWindow(desktop, args.app, layout, frame=app.frame())
     again.wait_painted()
     if again.editor_box()[2:] != size:
