@@ -1,9 +1,34 @@
 #include "services/PatchFiles.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace PatchFiles
 {
+namespace
+{
+namespace fs = std::filesystem;
+
+fs::path pathOf (const juce::File& file)
+{
+    return fs::path (reinterpret_cast<const char8_t*> (file.getFullPathName().toRawUTF8()));
+}
+
+juce::File fileOf (const fs::path& path)
+{
+    const auto text = path.u8string();
+    return juce::File (juce::String (juce::CharPointer_UTF8 (reinterpret_cast<const char*> (text.c_str()))));
+}
+
+// The folder with every link resolved (the parts that do not exist yet kept as written).
+juce::File realFolder (const juce::File& folder)
+{
+    std::error_code error;
+    const auto real = fs::weakly_canonical (pathOf (folder), error);
+    return error ? folder : fileOf (real);
+}
+} // namespace
+
 std::vector<juce::File> findUnder (const juce::File& root)
 {
     struct Found
@@ -49,8 +74,13 @@ juce::File withPatchExtension (const juce::File& file)
     return file.getSiblingFile (file.getFileName() + extension);
 }
 
+juce::File realLocation (const juce::File& entry)
+{
+    return realFolder (entry.getParentDirectory()).getChildFile (entry.getFileName());
+}
+
 bool isInside (const juce::File& file, const juce::File& folder)
 {
-    return folder != juce::File() && file.isAChildOf (folder);
+    return folder != juce::File() && file != juce::File() && realLocation (file).isAChildOf (realFolder (folder));
 }
 } // namespace PatchFiles

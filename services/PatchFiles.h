@@ -23,6 +23,11 @@ juce::String nameOf (const juce::File& patchFile);
 // "v1.2 lead" keeps its dot and becomes "v1.2 lead.vorl".
 juce::File withPatchExtension (const juce::File& file);
 
-// True when file lies somewhere below folder (never the folder itself).
+// Where an entry really is: its folder with every link resolved, then its own name (a link
+// itself is not followed, so a link is where it lies).
+juce::File realLocation (const juce::File& entry);
+
+// True when file really lies somewhere below folder (never the folder itself), links resolved:
+// a path through a folder link that leads out of folder is outside it.
 bool isInside (const juce::File& file, const juce::File& folder);
 } // namespace PatchFiles

@@ -128,11 +128,11 @@ juce::Result PatchLibrary::save (const juce::XmlElement& patch, const juce::File
 
 juce::Result PatchLibrary::checkRemovable (const juce::File& target) const
 {
-    if (target == juce::File() || ! target.exists())
+    if (target == juce::File() || ! (target.exists() || target.isSymbolicLink()))
         return juce::Result::fail ("Nothing is selected.");
     if (! PatchFiles::isInside (target, root))
         return juce::Result::fail ("Only what lies inside the patch folder can be deleted.");
-    if (target == root.getChildFile (userFolderName))
+    if (PatchFiles::realLocation (target) == PatchFiles::realLocation (root.getChildFile (userFolderName)))
         return juce::Result::fail ("The \"user\" folder stays.");
     return juce::Result::ok();
 }

@@ -51,14 +51,15 @@ public:
     // The file a save proposes for the patch-name field's text: a legal name inside the root.
     juce::File proposedFile (const juce::String& nameFieldText) const;
 
-    // Writes a captured patch to the chosen file (".vorl" appended when missing), which must lie
-    // inside the root; then the patch takes the file's name and folder and the list is rescanned.
+    // Writes a captured patch to the chosen file (".vorl" appended when missing), which must
+    // really lie inside the root (not through a folder link leading out of it); then the patch
+    // takes the file's name and folder and the list is rescanned.
     juce::Result save (const juce::XmlElement& patch, const juce::File& chosen);
 
-    // Whether remove would accept the target: an existing entry inside the root, neither the
-    // root itself nor its "user" folder.
+    // Whether remove would accept the target: an existing entry really inside the root (links
+    // resolved), neither the root itself nor its "user" folder.
     juce::Result checkRemovable (const juce::File& target) const;
-    // Moves a removable file or folder to the trash and rescans.
+    // Moves a removable file, folder or link to the desktop's trash and rescans.
     juce::Result remove (const juce::File& target);
 
 private:
