@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 namespace PatchFiles
 {
@@ -27,39 +28,72 @@ juce::File realFolder (const juce::File& folder)
     const auto real = fs::weakly_canonical (pathOf (folder), error);
     return error ? folder : fileOf (real);
 }
+
+// The real tree first, without following links, then each folder link met on the way, so a
+// folder of root's own tree is listed under its own path and a link back into it adds nothing.
+class Walk
+{
+public:
+    explicit Walk (const juce::File& r) : root (r) {}
+
+    std::vector<juce::File> run()
+    {
+        links.push_back (root);
+        for (size_t i = 0; i < links.size() && entries <= maxEntriesPerWalk; ++i)
+            walkTree (links[i]);
+        return std::move (found);
+    }
+
+private:
+    void walkTree (juce::File top)
+    {
+        std::vector<juce::File> folders { top };
+        while (! folders.empty() && entries <= maxEntriesPerWalk)
+        {
+            const auto folder = folders.back();
+            folders.pop_back();
+            std::error_code error;
+            const auto real = fs::canonical (pathOf (folder), error);
+            if (error || ! visited.insert (real).second)
+                continue;
+
+            for (const auto& entry : juce::RangedDirectoryIterator (folder, false, "*", juce::File::findFilesAndDirectories))
+            {
+                if (++entries > maxEntriesPerWalk)
+                    return;
+                const auto& file = entry.getFile();
+                if (entry.isDirectory())
+                    (file.isSymbolicLink() ? links : folders).push_back (file);
+                else if (file.getFileName().matchesWildcard (pattern, ! juce::File::areFileNamesCaseSensitive()) && isRegularFile (file))
+                    found.push_back (file);
+            }
+        }
+    }
+
+    const juce::File root;
+    std::set<fs::path> visited;
+    std::vector<juce::File> links, found;
+    int entries = 0;
+};
 } // namespace
 
 std::vector<juce::File> findUnder (const juce::File& root)
 {
-    struct Found
-    {
-        juce::String relativePath;
-        juce::File file;
-    };
-    std::vector<Found> found;
-
     if (! root.isDirectory())
         return {};
 
-    int entries = 0;
-    for (const auto& entry : juce::RangedDirectoryIterator (root, true, "*", juce::File::findFilesAndDirectories,
-                                                            juce::File::FollowSymlinks::noCycles))
-    {
-        if (++entries > maxEntriesPerWalk)
-            break;
-        const auto& file = entry.getFile();
-        if (! entry.isDirectory() && file.getFileName().matchesWildcard (pattern, ! juce::File::areFileNamesCaseSensitive()))
-            found.push_back ({ file.getRelativePathFrom (root), file });
-    }
+    auto files = Walk (root).run();
+    std::vector<std::pair<juce::String, size_t>> order;
+    order.reserve (files.size());
+    for (size_t i = 0; i < files.size(); ++i)
+        order.emplace_back (files[i].getRelativePathFrom (root), i);
+    std::sort (order.begin(), order.end(), [] (const auto& a, const auto& b) { return a.first.compare (b.first) < 0; });
 
-    std::sort (found.begin(), found.end(),
-               [] (const Found& a, const Found& b) { return a.relativePath.compare (b.relativePath) < 0; });
-
-    std::vector<juce::File> files;
-    files.reserve (found.size());
-    for (auto& f : found)
-        files.push_back (std::move (f.file));
-    return files;
+    std::vector<juce::File> sorted;
+    sorted.reserve (files.size());
+    for (const auto& [path, index] : order)
+        sorted.push_back (std::move (files[index]));
+    return sorted;
 }
 
 juce::String nameOf (const juce::File& patchFile)
@@ -83,4 +117,11 @@ bool isInside (const juce::File& file, const juce::File& folder)
 {
     return folder != juce::File() && file != juce::File() && realLocation (file).isAChildOf (realFolder (folder));
 }
+
+bool isRegularFile (const juce::File& file)
+{
+    std::error_code error;
+    return fs::is_regular_file (pathOf (file), error);
+}
+
 } // namespace PatchFiles

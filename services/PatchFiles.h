@@ -4,7 +4,8 @@
 
 #include <vector>
 
-// The patch files on disk: what counts as one, how they are named and in which order they come.
+// The patch files on disk: what counts as one, how they are named, in which order they come
+// and where they may be written.
 namespace PatchFiles
 {
 inline constexpr const char* extension = ".vorl";
@@ -12,8 +13,9 @@ inline constexpr const char* pattern = "*.vorl";
 // A walk stops after this many folder entries, so a huge or looping tree cannot stall the window.
 inline constexpr int maxEntriesPerWalk = 20000;
 
-// Every patch file under root, in any sub-folder, sorted by path relative to root (code point
-// order, letter case significant). Folder links are followed unless they lead back into the walk.
+// Every regular patch file under root, in any sub-folder, sorted by path relative to root (code
+// point order, letter case significant). Folder links are followed, each real folder is visited
+// once, under its own path when it lies in root's tree.
 std::vector<juce::File> findUnder (const juce::File& root);
 
 // A patch's name is its file name without the extension.
@@ -30,4 +32,8 @@ juce::File realLocation (const juce::File& entry);
 // True when file really lies somewhere below folder (never the folder itself), links resolved:
 // a path through a folder link that leads out of folder is outside it.
 bool isInside (const juce::File& file, const juce::File& folder);
+
+// A regular file, or a link to one: never a folder, FIFO, device or socket.
+bool isRegularFile (const juce::File& file);
+
 } // namespace PatchFiles

@@ -1,6 +1,10 @@
 #include "PatchLibraryFixture.h"
 
 #include <filesystem>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace
 {
@@ -69,4 +73,62 @@ TEST_F (PatchFolderLinksTest, aLinkInsideTheFolderIsItselfWhatIsDeletedOrReplace
     ASSERT_TRUE (library.remove (root.getChildFile ("folder link")).wasOk());
     EXPECT_FALSE (root.getChildFile ("folder link").isSymbolicLink());
     EXPECT_EQ (contentsOf (outside), before);
+}
+
+TEST_F (PatchFolderLinksTest, folderLinkCyclesListEachPatchOnceUnderItsOwnPath)
+{
+    // Two relative links made 21 copies of a patch; six, thousands.
+    struct Case
+    {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> links;
+        const char* listed;
+    };
+    const Case cases[] = {
+        { "two relative links", { { "a/to b", "../b" }, { "b/to a", "../a" } }, "a/one.vorl|b/two.vorl" },
+        { "six relative links",
+          { { "a/b", "../b" }, { "a/c", "../c" }, { "b/a", "../a" }, { "b/c", "../c" }, { "c/a", "../a" }, { "c/b", "../b" } },
+          "a/one.vorl|b/two.vorl|c/three.vorl" },
+        { "links back to the root and itself", { { "a/up", ".." }, { "a/self", "." }, { "b/root", "../../Vorlash" } },
+          "a/one.vorl|b/two.vorl" },
+        { "a link met before its folder", { { "0 first", "b" }, { "b/deep/a again", "../../a" } }, "a/one.vorl|b/two.vorl" },
+        { "a folder outside linked twice", { { "x", "../outside" }, { "y", "../outside" }, { "a/z", "../../outside" } },
+          "a/one.vorl|b/two.vorl|x/out.vorl" },
+    };
+    for (const auto& c : cases)
+    {
+        root.deleteRecursively();
+        writePatch ("a/one.vorl");
+        writePatch ("b/two.vorl");
+        if (juce::String (c.listed).contains ("three"))
+            writePatch ("c/three.vorl");
+        ASSERT_TRUE (outside.getChildFile ("out.vorl").create());
+        for (const auto& [at, target] : c.links)
+            link (at, target);
+
+        library.scan();
+        EXPECT_EQ (relativePaths (library.files()), c.listed) << c.what;
+    }
+}
+
+TEST_F (PatchFolderLinksTest, fifosDevicesAndSocketsAreNeverListedOrOpened)
+{
+    const auto fifo = root.getChildFile ("a fifo.vorl");
+    ASSERT_EQ (::mkfifo (fifo.getFullPathName().toRawUTF8(), 0600), 0);
+    link ("b link to the fifo.vorl", "a fifo.vorl");
+    link ("c device.vorl", "/dev/zero");
+    const auto socketPath = root.getChildFile ("d socket.vorl").getFullPathName();
+    const int sock = ::socket (AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    socketPath.copyToUTF8 (address.sun_path, sizeof (address.sun_path));
+    ASSERT_EQ (::bind (sock, reinterpret_cast<sockaddr*> (&address), sizeof (address)), 0);
+    writePatch ("e good.vorl", { { "sat_drive", "0.5" } });
+
+    library.scan();
+    EXPECT_EQ (relativePaths (library.files()), "e good.vorl");
+    // Each ">" from the untitled patch would meet the FIFO first and block in open() for good.
+    EXPECT_TRUE (library.step (+1, false).wasOk());
+    EXPECT_EQ (processor.patchName, "e good");
+    ::close (sock);
 }
