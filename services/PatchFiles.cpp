@@ -124,4 +124,22 @@ bool isRegularFile (const juce::File& file)
     return fs::is_regular_file (pathOf (file), error);
 }
 
+bool write (const juce::XmlElement& patch, const juce::File& target)
+{
+    const auto saving = target.getSiblingFile ("." + target.getFileName() + savingSuffix);
+    // What a save cut short left behind would otherwise be appended to.
+    if (saving.isDirectory() || ! saving.deleteFile())
+        return false;
+    juce::TemporaryFile temporary (target, saving);
+    {
+        juce::FileOutputStream out (temporary.getFile());
+        if (! out.openedOk())
+            return false;
+        patch.writeTo (out);
+        out.flush();
+        if (out.getStatus().failed())
+            return false;
+    }
+    return temporary.overwriteTargetFileWithTemporary();
+}
 } // namespace PatchFiles

@@ -4,12 +4,15 @@
 
 #include <vector>
 
-// The patch files on disk: what counts as one, how they are named, in which order they come
-// and where they may be written.
+// The patch files on disk: what counts as one, how they are named, in which order they come,
+// where they may be written and how.
 namespace PatchFiles
 {
 inline constexpr const char* extension = ".vorl";
 inline constexpr const char* pattern = "*.vorl";
+// A save writes here first (a hidden name without the patch extension, so that a save cut
+// short by a kill is never listed as a patch), then renames it over the patch.
+inline constexpr const char* savingSuffix = ".saving";
 // A walk stops after this many folder entries, so a huge or looping tree cannot stall the window.
 inline constexpr int maxEntriesPerWalk = 20000;
 
@@ -36,4 +39,6 @@ bool isInside (const juce::File& file, const juce::File& folder);
 // A regular file, or a link to one: never a folder, FIFO, device or socket.
 bool isRegularFile (const juce::File& file);
 
+// Writes the patch to its file atomically: the file holds either what it held or the whole patch.
+bool write (const juce::XmlElement& patch, const juce::File& target);
 } // namespace PatchFiles

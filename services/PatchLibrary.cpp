@@ -117,7 +117,7 @@ juce::Result PatchLibrary::save (const juce::XmlElement& patch, const juce::File
         return juce::Result::fail ("Patches are saved inside the patch folder " + root.getFullPathName().quoted() + ".");
     if (target.isDirectory())
         return juce::Result::fail (target.getFileName().quoted() + " is a folder.");
-    if (! patch.writeTo (target))
+    if (! PatchFiles::write (patch, target))
         return juce::Result::fail ("Could not write " + target.getFullPathName().quoted() + ".");
 
     processor.patchName = PatchFiles::nameOf (target);

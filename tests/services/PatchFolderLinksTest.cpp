@@ -1,9 +1,11 @@
 #include "PatchLibraryFixture.h"
+#include "services/PatchFiles.h"
 
 #include <filesystem>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace
@@ -109,6 +111,39 @@ TEST_F (PatchFolderLinksTest, folderLinkCyclesListEachPatchOnceUnderItsOwnPath)
         library.scan();
         EXPECT_EQ (relativePaths (library.files()), c.listed) << c.what;
     }
+}
+
+TEST_F (PatchFolderLinksTest, aListingTakenWhileASaveIsUnderWayShowsOnlyPatches)
+{
+    // A kill can end a save at any moment: what a listing sees in the middle of one is what
+    // the next start would find.
+    const auto target = root.getChildFile ("lead.vorl");
+    const auto patch = library.capture();
+    ASSERT_TRUE (PatchFiles::write (*patch, target));
+    constexpr int saves = 300;
+    std::atomic<bool> done { false };
+    std::atomic<int> failures { 0 };
+    std::thread saver ([&] {
+        for (int i = 0; i < saves; ++i)
+            if (! PatchFiles::write (*patch, target))
+                ++failures;
+        done = true;
+    });
+
+    int listings = 0;
+    juce::StringArray seen;
+    while (! done)
+    {
+        for (const auto& f : PatchFiles::findUnder (root))
+            seen.addIfNotAlreadyThere (f.getFileName());
+        ++listings;
+    }
+    saver.join();
+
+    EXPECT_EQ (failures, 0);
+    EXPECT_GT (listings, 1);
+    EXPECT_EQ (seen.joinIntoString ("|"), "lead.vorl");
+    EXPECT_EQ (library.load (target).wasOk(), true);
 }
 
 TEST_F (PatchFolderLinksTest, fifosDevicesAndSocketsAreNeverListedOrOpened)
