@@ -1,5 +1,6 @@
 #include "services/PatchLibrary.h"
 #include "engine/processor/BCAP.h"
+#include "services/DesktopTrash.h"
 #include "services/PatchFiles.h"
 #include "services/PatchTree.h"
 
@@ -7,15 +8,6 @@
 
 namespace
 {
-// The desktop trash folder; the first program to trash a file creates it.
-juce::File trashFolder()
-{
-    const juce::File legacy ("~/.Trash");
-    if (legacy.isDirectory())
-        return legacy;
-    return juce::File ("~/.local/share/Trash/files");
-}
-
 // Characters that would hide the file (a leading dot) or that trimming removes anyway.
 juce::String legalPatchFileName (const juce::String& text)
 {
@@ -142,11 +134,7 @@ juce::Result PatchLibrary::remove (const juce::File& target)
     if (auto allowed = checkRemovable (target); allowed.failed())
         return allowed;
 
-    const auto trash = trashFolder();
-    trash.createDirectory();
-    const bool moved = target.moveToTrash() && ! target.exists();
+    const auto moved = DesktopTrash::moveToTrash (PatchFiles::realLocation (target));
     scan();
-    if (! moved)
-        return juce::Result::fail ("Could not move " + target.getFileName().quoted() + " to the trash.");
-    return juce::Result::ok();
+    return moved;
 }

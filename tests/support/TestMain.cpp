@@ -32,9 +32,10 @@ public:
 
 // The parameter tree and every component start timers: JUCE's message system must live
 // for the whole run. Each test process gets a scratch folder of its own, made atomically, as
-// HOME (no test touches the user's files; JUCE ignores XDG_CONFIG_HOME) and as TMPDIR (where
-// JUCE makes temporary files): ctest runs many test processes at once, and other builds on
-// the machine run theirs, so no scratch name is ever shared between processes.
+// HOME (no test touches the user's files; JUCE ignores XDG_CONFIG_HOME, and XDG_DATA_HOME, which
+// the trash follows, is unset) and as TMPDIR (where JUCE makes temporary files): ctest runs many
+// test processes at once, and other builds on the machine run theirs, so no scratch name is
+// ever shared between processes.
 class JuceEnvironment : public ::testing::Environment
 {
 public:
@@ -52,6 +53,7 @@ public:
         temp.createDirectory();
         setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
         setenv ("TMPDIR", temp.getFullPathName().toRawUTF8(), 1);
+        unsetenv ("XDG_DATA_HOME");
         baredisplay::prepare();
         juceInit = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
     }
