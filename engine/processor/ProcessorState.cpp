@@ -1,6 +1,8 @@
 #include "engine/processor/BCAP.h"
 #include "engine/processor/StateXml.h"
 
+#include <map>
+
 namespace
 {
 const juce::Identifier patchNameProperty { "patchName" };
@@ -9,31 +11,54 @@ const juce::Identifier paramIdProperty { "id" };
 const juce::Identifier valueProperty { "value" };
 constexpr int xmlLineWrap = 60;
 
-// Gives every parameter an entry with a value before the tree replaces the state. A value
-// that is not a finite number would reach the audio thread as NaN: the parameter keeps its
-// current value. A missing entry, or one without a value, takes the default, as JUCE's
-// replaceState would set it, but written into the tree: JUCE never writes a value into an
-// entry that has none, so every later save would have dropped that parameter's value.
-void giveEveryParameterAValue (juce::ValueTree& tree, juce::AudioProcessorValueTreeState& apvts)
+// The tree to restore: the root's properties and exactly one entry per parameter, each with
+// a value. JUCE binds a parameter to the last entry with its ID and keeps every other child,
+// so duplicates would be saved again beside the entry in use, and unknown entries forever: the
+// last entry of each ID is kept, the rest dropped. A value that is not a finite number would
+// reach the audio thread as NaN: the parameter keeps its current value. A missing entry, or one
+// without a value, gets the default written into it. JUCE would give such a parameter its
+// default too, but it writes the value into the entry (flushToTree, from replaceState's
+// reconnection or valueTreeChildAdded) only when the parameter's value changes, so a parameter
+// already at its default would leave the entry empty and every later save would drop it.
+juce::ValueTree oneEntryPerParameter (const juce::ValueTree& parsed, juce::AudioProcessorValueTreeState& apvts)
 {
+    std::map<juce::String, int> lastEntry;
+    for (int i = 0; i < parsed.getNumChildren(); ++i)
+    {
+        const auto child = parsed.getChild (i);
+        const auto id = child.getProperty (paramIdProperty).toString();
+        if (child.hasType (paramType) && apvts.getParameter (id) != nullptr)
+            lastEntry[id] = i;
+    }
+
+    juce::ValueTree tree (apvts.state.getType());
+    tree.copyPropertiesFrom (parsed, nullptr);
+    for (int i = 0; i < parsed.getNumChildren(); ++i)
+    {
+        const auto kept = lastEntry.find (parsed.getChild (i).getProperty (paramIdProperty).toString());
+        if (kept != lastEntry.end() && kept->second == i)
+            tree.appendChild (parsed.getChild (i).createCopy(), nullptr);
+    }
+
     for (auto* p : apvts.processor.getParameters())
     {
         auto* param = dynamic_cast<juce::RangedAudioParameter*> (p);
         if (param == nullptr)
             continue;
-        auto child = tree.getChildWithProperty (paramIdProperty, param->paramID);
-        if (! child.isValid())
+        auto entry = tree.getChildWithProperty (paramIdProperty, param->paramID);
+        if (! entry.isValid())
         {
-            child = juce::ValueTree (paramType);
-            child.setProperty (paramIdProperty, param->paramID, nullptr);
-            tree.appendChild (child, nullptr);
+            entry = juce::ValueTree (paramType);
+            entry.setProperty (paramIdProperty, param->paramID, nullptr);
+            tree.appendChild (entry, nullptr);
         }
 
-        if (! child.hasProperty (valueProperty))
-            child.setProperty (valueProperty, param->convertFrom0to1 (param->getDefaultValue()), nullptr);
-        else if (! isFiniteNumber (child.getProperty (valueProperty)))
-            child.setProperty (valueProperty, param->convertFrom0to1 (param->getValue()), nullptr);
+        if (! entry.hasProperty (valueProperty))
+            entry.setProperty (valueProperty, param->convertFrom0to1 (param->getDefaultValue()), nullptr);
+        else if (! isFiniteNumber (entry.getProperty (valueProperty)))
+            entry.setProperty (valueProperty, param->convertFrom0to1 (param->getValue()), nullptr);
     }
+    return tree;
 }
 } // namespace
 
@@ -73,13 +98,10 @@ bool BCAP::restoreState (const void* data, int sizeInBytes)
 
     // The root tag is matched ignoring case; the tree keeps the canonical type so
     // that the next save writes "Parameters" again.
-    juce::ValueTree tree (apvts.state.getType());
-    tree.copyPropertiesAndChildrenFrom (parsed, nullptr);
-
+    auto tree = oneEntryPerParameter (parsed, apvts);
     if (tree.hasProperty (patchNameProperty))
         patchName = tree.getProperty (patchNameProperty).toString();
 
-    giveEveryParameterAValue (tree, apvts);
     apvts.replaceState (tree);
     resetDspState();
     return true;

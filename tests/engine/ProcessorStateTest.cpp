@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 
 namespace
 {
@@ -192,4 +193,27 @@ TEST (ProcessorState, missingChildrenTakeDefaultsAndUnknownOnesAreIgnored)
     EXPECT_FLOAT_EQ (p.apvts.getRawParameterValue ("noise")->load(), 0.0f) << "a missing parameter takes its default";
     for (auto* param : p.getParameters())
         EXPECT_TRUE (std::isfinite (param->getValue()));
+}
+
+TEST (ProcessorState, aSaveAfterARestoreHoldsOneEntryPerParameterWithTheValueInUse)
+{
+    BCAP p;
+    restore (p, "<Parameters><PARAM id=\"mix\" value=\"1\"/><PARAM id=\"grask\" value=\"0.3\"/><PARAM id=\"nope\" value=\"1\"/>"
+                "<PARAM id=\"mix\" value=\"0.6\"/><PARAM value=\"1\"/><Junk id=\"grask\" value=\"0.9\"/></Parameters>");
+    const auto xml = juce::parseXML (saveState (p).toString());
+    ASSERT_NE (xml, nullptr);
+    std::map<juce::String, int> entries;
+    for (const auto* child : xml->getChildIterator())
+    {
+        const auto id = child->getStringAttribute ("id");
+        ++entries[id];
+        EXPECT_EQ (child->getTagName(), "PARAM") << id;
+        ASSERT_NE (p.apvts.getParameter (id), nullptr) << id;
+        EXPECT_FLOAT_EQ ((float) child->getDoubleAttribute ("value"), p.apvts.getRawParameterValue (id)->load()) << id;
+    }
+    EXPECT_EQ (entries.size(), (size_t) p.getParameters().size());
+    for (const auto& [id, count] : entries)
+        EXPECT_EQ (count, 1) << id;
+    EXPECT_FLOAT_EQ (p.apvts.getRawParameterValue ("mix")->load(), 0.6f);
+    EXPECT_FLOAT_EQ (p.apvts.getRawParameterValue ("grask")->load(), 0.3f);
 }
