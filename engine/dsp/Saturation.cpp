@@ -12,7 +12,6 @@ constexpr float maxExtraGain = 23.0f;
 constexpr float pushAmount = 0.15f;
 constexpr float toneBaseHz = 250.0f;
 constexpr float toneSpan = 24.0f;
-constexpr double twoPi = 6.283185307179586;
 } // namespace
 
 namespace
@@ -36,7 +35,7 @@ float toneCutoffHz (float tone) noexcept
 
 float toneCoefficient (float tone, double runningRate) noexcept
 {
-    return static_cast<float> (std::exp (-twoPi * toneCutoffHz (tone) / runningRate));
+    return static_cast<float> (std::exp (-juce::MathConstants<double>::twoPi * toneCutoffHz (tone) / runningRate));
 }
 
 float toneSample (float x, float& z, float tone, float g) noexcept

@@ -8,7 +8,6 @@
 namespace
 {
 constexpr double dampingCutoffHz = 3000.0;
-constexpr double twoPi = 6.283185307179586;
 
 // An index of -length .. length - 1 brought into the line.
 int wrapBelow (int index, int length) noexcept { return index < 0 ? index + length : index; }
@@ -183,7 +182,7 @@ bool StereoDelay::process (juce::AudioBuffer<float>& buffer, const Settings& s) 
 
     jassert (! s.loopMode || (static_cast<int> (left.scratch.size()) >= n && static_cast<int> (right.scratch.size()) >= n));
 
-    const auto damping = static_cast<float> (std::exp (-twoPi * dampingCutoffHz / s.runningRate));
+    const auto damping = static_cast<float> (std::exp (-juce::MathConstants<double>::twoPi * dampingCutoffHz / s.runningRate));
     const double samplesPerBeat = delaySamplesPerBeat (s.bpm, s.runningRate, s.slowMode);
     const float cross = (1.0f - s.width) * 0.5f;
     const float direct = cross + s.width;

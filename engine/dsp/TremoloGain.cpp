@@ -34,7 +34,7 @@ float waveWithCosine (float h, float cosine, float shape, float edge) noexcept
 
 float tremoloWave (float h, float shape, float edge) noexcept
 {
-    return waveWithCosine (h, std::cos (lfoWave::twoPi * h), shape, edge);
+    return waveWithCosine (h, std::cos (juce::MathConstants<float>::twoPi * h), shape, edge);
 }
 
 void applyTremoloGain (juce::AudioBuffer<float>& buffer, float lastDepth, float depth, float shape, TremoloPhase lfo,
@@ -62,7 +62,7 @@ void applyTremoloGain (juce::AudioBuffer<float>& buffer, float lastDepth, float 
         for (int i = 0; i < length; ++i)
         {
             phases[i] = static_cast<float> (h);
-            cosines[i] = lfoWave::twoPi * phases[i];
+            cosines[i] = juce::MathConstants<float>::twoPi * phases[i];
             h += inc;
             if (h >= 1.0)
                 h -= std::floor (h);

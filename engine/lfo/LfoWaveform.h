@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include <juce_core/juce_core.h>
+
 // Beat lengths of one LFO cycle, indexed by an LFO rate step 0..16 (16 bars down to 1/128).
 inline constexpr std::array<double, 17> lfoBeatDivisions {
     64.0, 32.0, 24.0, 16.0, 8.0, 4.0, 3.0, 2.0, 1.0, 0.5, 0.3333333, 0.25, 0.2, 0.1666667, 0.125, 0.0625, 0.03125
@@ -15,7 +17,6 @@ inline constexpr std::array<double, 11> tremoloBeatDivisions {
 
 namespace lfoWave
 {
-inline constexpr float twoPi = 6.283185307179586f;
 inline float smooth (float t) noexcept { return (3.0f - 2.0f * t) * t * t; }
 
 // A phase plus offset x, wrapped into 0..1.
@@ -58,7 +59,7 @@ inline float lfoWaveform (float p, int s, float o, float e) noexcept
                 return 1.0f - smooth ((x - (0.5f - e / 2.0f)) / e);
             return 0.0f;
         default:
-            return lfoWave::raisedCosine (std::cos (lfoWave::twoPi * x));
+            return lfoWave::raisedCosine (std::cos (juce::MathConstants<float>::twoPi * x));
     }
 }
 

@@ -39,7 +39,7 @@ __m128 wrapped (__m128 x) noexcept
 void PerSampleLfo::cosineArguments (float* arguments, int n) noexcept
 {
     const __m128 end = _mm_set1_ps (endPhase), steps = _mm_set1_ps (step), offsets = _mm_set1_ps (offset);
-    const __m128 turn = _mm_set1_ps (lfoWave::twoPi);
+    const __m128 turn = _mm_set1_ps (juce::MathConstants<float>::twoPi);
     int i = 0;
     for (; i + 4 <= n; i += 4)
     {
@@ -50,7 +50,7 @@ void PerSampleLfo::cosineArguments (float* arguments, int n) noexcept
     for (; i < n; ++i)
     {
         const float phase = endPhase - static_cast<float> (remaining - i) * step;
-        arguments[i] = lfoWave::twoPi * lfoWave::wrap (phase + offset);
+        arguments[i] = juce::MathConstants<float>::twoPi * lfoWave::wrap (phase + offset);
     }
     remaining -= n;
 }

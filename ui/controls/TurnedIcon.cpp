@@ -4,8 +4,7 @@
 
 namespace
 {
-constexpr float twoPi = juce::MathConstants<float>::twoPi;
-constexpr float stepAngle = twoPi / (float) TurnedIcon::stepsPerTurn;
+constexpr float stepAngle = juce::MathConstants<float>::twoPi / (float) TurnedIcon::stepsPerTurn;
 } // namespace
 
 int TurnedIcon::stepFor (float angle, int symmetry)

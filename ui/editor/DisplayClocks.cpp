@@ -12,7 +12,6 @@ constexpr float travelPerSpeed = 0.075f;
 constexpr float travelAtRest = 0.005f;
 constexpr float graskStepToSpeed = 0.0625f;
 constexpr float markerShareOfTravel = 0.25f;
-constexpr float twoPi = juce::MathConstants<float>::twoPi;
 
 float travel (float speed) noexcept
 {
@@ -32,12 +31,12 @@ float advancePanelPulse (float phase) noexcept
 
 float freezeIconStep (float bpm) noexcept
 {
-    return bpm * twoPi / ticksPerFreezeTurnPerBpm;
+    return bpm * juce::MathConstants<float>::twoPi / ticksPerFreezeTurnPerBpm;
 }
 
 float advanceAngle (float angle, float step) noexcept
 {
-    return std::fmod (angle + step, twoPi);
+    return std::fmod (angle + step, juce::MathConstants<float>::twoPi);
 }
 
 float advanceWowCurvePhase (float phase, float speed, bool graskLfoOn) noexcept

@@ -8,7 +8,6 @@
 
 namespace
 {
-constexpr float twoPi = juce::MathConstants<float>::twoPi;
 constexpr float fullSettingGain = 23.0f;  // gain 1 + 23 x setting squared: 24 at the full setting
 constexpr float driveKnee = 0.15f;
 constexpr float foldPeriod = 4.0f;
@@ -52,7 +51,7 @@ void computeWavefoldCurve (float fold, float symmetry, float* out, int n)
 {
     const float gain = fold * fold * fullSettingGain + 1.0f;
     for (int i = 0; i < n; ++i)
-        out[i] = toUnit (foldIntoRange (std::sin (twoPi * curveX (i, n)) * gain + symmetry));
+        out[i] = toUnit (foldIntoRange (std::sin (juce::MathConstants<float>::twoPi * curveX (i, n)) * gain + symmetry));
 }
 
 void computeWowCurve (int curve, float wow, float travelPhase, float* out, int n)
@@ -60,10 +59,10 @@ void computeWowCurve (int curve, float wow, float travelPhase, float* out, int n
     const int index = std::clamp (curve, 0, numWowCurves - 1);
     const float detune = static_cast<float> (index - numWowCurves / 2) * wowDetunePerCurve;
     const float offset = wowCurveOffsets[static_cast<size_t> (index)];
-    const float travel = twoPi * travelPhase;
+    const float travel = juce::MathConstants<float>::twoPi * travelPhase;
     for (int j = 0; j < n; ++j)
     {
-        const float x = twoPi * curveX (j, n);
+        const float x = juce::MathConstants<float>::twoPi * curveX (j, n);
         const float v = (std::sin (x * (2.0f + detune) + travel) + std::sin (x * (1.0f + detune) + travel)) * 0.5f * wow;
         out[j] = toUnit (std::clamp (offset + std::clamp (v, -1.0f, 1.0f), -1.0f, 1.0f));
     }

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <juce_core/juce_core.h>
+
 namespace
 {
-constexpr float twoPi = 6.283185307179586f;
 constexpr float maxMagnitude = 10.0f;
 constexpr float unityFraction = 0.85f;
 constexpr float feedbackCurve = 0.65f;
@@ -24,7 +25,7 @@ float combMagnitude (float f, float g, float d) noexcept
 {
     if (g <= 0.0f)
         return 1.0f;
-    const float den = g * g + 1.0f - 2.0f * g * std::cos (twoPi * f * d);
+    const float den = g * g + 1.0f - 2.0f * g * std::cos (juce::MathConstants<float>::twoPi * f * d);
     return den <= 0.0f ? maxMagnitude : 1.0f / std::sqrt (den);
 }
 

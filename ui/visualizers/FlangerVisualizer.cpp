@@ -12,7 +12,6 @@ constexpr float minWaves = 0.5f;
 constexpr float extraWaves = 7.5f;
 constexpr float sweepShare = 0.25f;
 constexpr float amplitudeShare = 0.45f;
-constexpr float twoPi = juce::MathConstants<float>::twoPi;
 } // namespace
 
 bool FlangerVisualizer::advance (double seconds)
@@ -33,7 +32,7 @@ void FlangerVisualizer::paint (juce::Graphics& g)
     const auto area = plot();
     const float midY = area.top + area.height / 2.0f;
     const float cycles = minWaves + extraWaves * rateFraction();
-    const float spread = depth * (0.5f + 0.5f * std::cos (twoPi * sweepPhase));
+    const float spread = depth * (0.5f + 0.5f * std::cos (juce::MathConstants<float>::twoPi * sweepPhase));
 
     for (int k = traces - 1; k >= 0; --k)
     {
@@ -41,7 +40,7 @@ void FlangerVisualizer::paint (juce::Graphics& g)
         const float amplitude = (1.0f - 0.75f * t) * depth * area.height * amplitudeShare;
         const auto trace = polyline (tracePoints, [&] (int i) {
             const float f = static_cast<float> (i) / (tracePoints - 1);
-            return juce::Point<float> (area.xAt (f), midY + amplitude * std::sin (twoPi * (f * cycles + travelPhase - t * spread)));
+            return juce::Point<float> (area.xAt (f), midY + amplitude * std::sin (juce::MathConstants<float>::twoPi * (f * cycles + travelPhase - t * spread)));
         });
         strokeCurve (g, trace, traceColour.withMultipliedAlpha (0.2f + 0.6f * (1.0f - t)), 1.5f + 2.5f * (1.0f - t));
     }

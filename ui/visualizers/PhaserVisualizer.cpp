@@ -13,7 +13,6 @@ constexpr float travelWrap = 5.0f;
 constexpr int notches = 6;
 constexpr int ticks = 12;
 constexpr float pi = juce::MathConstants<float>::pi;
-constexpr float twoPi = juce::MathConstants<float>::twoPi;
 
 juce::Point<float> polar (juce::Point<float> centre, float radius, float angle) noexcept
 {
@@ -38,7 +37,7 @@ bool PhaserVisualizer::advance (double seconds)
 
 float PhaserVisualizer::ringRotation() const noexcept
 {
-    return twoPi * (turnsPerLfoCycle * lfoTravel + spinPhase);
+    return juce::MathConstants<float>::twoPi * (turnsPerLfoCycle * lfoTravel + spinPhase);
 }
 
 void PhaserVisualizer::paint (juce::Graphics& g)
@@ -80,7 +79,7 @@ void PhaserVisualizer::paint (juce::Graphics& g)
         fillDisc (g, polar (centre, 0.9f * radius, angle), stroke (2.5f + 2.0f * depth));
     }
 
-    const float hand = twoPi * spinPhase;
+    const float hand = juce::MathConstants<float>::twoPi * spinPhase;
     const auto tip = polar (centre, radius, hand);
     g.setColour (accentBright.withAlpha (0.35f));
     g.drawLine (juce::Line<float> (polar (centre, radius / 2.0f, hand), tip), stroke (2.5f));

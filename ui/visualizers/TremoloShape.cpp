@@ -2,9 +2,10 @@
 
 #include <cmath>
 
+#include <juce_core/juce_core.h>
+
 namespace
 {
-constexpr float twoPi = 6.283185307179586f;
 
 float smoothstep (float v) noexcept { return (3.0f - 2.0f * v) * v * v; }
 } // namespace
@@ -12,7 +13,7 @@ float smoothstep (float v) noexcept { return (3.0f - 2.0f * v) * v * v; }
 float tremoloShape (float o, float morph, float edge) noexcept
 {
     const float q = 1.0f - edge;
-    const float cosine = 0.5f + 0.5f * std::cos (twoPi * o);
+    const float cosine = 0.5f + 0.5f * std::cos (juce::MathConstants<float>::twoPi * o);
 
     if (morph < 0.5f)
     {
