@@ -2,6 +2,7 @@
 
 #include "engine/dsp/DelayTime.h"
 #include "engine/dsp/ModulationSettings.h"
+#include "engine/processor/ParameterIdTable.h"
 
 #include <cmath>
 
@@ -18,14 +19,17 @@ void applyPreset (SweptChorus& c, const juce::dsp::ProcessSpec& spec, ChorusPres
 int rampSamples (float seconds, double rate) { return static_cast<int> (std::floor (seconds * rate)); }
 } // namespace
 
-const std::array<const char*, BCAP::numSmoothedParams> BCAP::smoothedParamIds {
-    ParameterIds::grask, ParameterIds::hpCut, ParameterIds::hpRes, ParameterIds::lpCut, ParameterIds::lpRes,
-    ParameterIds::splitCut, ParameterIds::splitRes, ParameterIds::satDrive, ParameterIds::satTone,
-    ParameterIds::wfFold, ParameterIds::wfSymmetry, ParameterIds::reverbSize, ParameterIds::reverbMix,
-    ParameterIds::mix, ParameterIds::noise, ParameterIds::width, ParameterIds::wowFlutter, ParameterIds::chorus,
-    ParameterIds::tremoloDepth, ParameterIds::vibratoDepth, ParameterIds::delayMixL, ParameterIds::delayMixR,
-    ParameterIds::output, ParameterIds::combFreq, ParameterIds::combFeedback
-};
+const std::array<const char*, BCAP::numSmoothedParams> BCAP::smoothedParamIds = parameterIdsInOrder<numSmoothedParams, SmoothedParam> ({
+    { smGrask, ParameterIds::grask }, { smHpCut, ParameterIds::hpCut }, { smHpRes, ParameterIds::hpRes },
+    { smLpCut, ParameterIds::lpCut }, { smLpRes, ParameterIds::lpRes }, { smSplitCut, ParameterIds::splitCut },
+    { smSplitRes, ParameterIds::splitRes }, { smSatDrive, ParameterIds::satDrive }, { smSatTone, ParameterIds::satTone },
+    { smWfFold, ParameterIds::wfFold }, { smWfSymmetry, ParameterIds::wfSymmetry }, { smReverbSize, ParameterIds::reverbSize },
+    { smReverbMix, ParameterIds::reverbMix }, { smMix, ParameterIds::mix }, { smNoise, ParameterIds::noise },
+    { smWidth, ParameterIds::width }, { smWowFlutter, ParameterIds::wowFlutter }, { smChorus, ParameterIds::chorus },
+    { smTremoloDepth, ParameterIds::tremoloDepth }, { smVibratoDepth, ParameterIds::vibratoDepth },
+    { smDelayMixL, ParameterIds::delayMixL }, { smDelayMixR, ParameterIds::delayMixR }, { smOutput, ParameterIds::output },
+    { smCombFreq, ParameterIds::combFreq }, { smCombFeedback, ParameterIds::combFeedback },
+});
 
 BCAP::BCAP()
     : juce::AudioProcessor (BusesProperties()
