@@ -1,5 +1,6 @@
 #include "ui/screens/ChainOverlay.h"
 
+#include "engine/processor/ParameterIds.h"
 #include "resources/EmbeddedAssets.h"
 #include "ui/screens/ChainStageCards.h"
 
@@ -12,8 +13,6 @@ namespace
 {
 constexpr int animationHz = 20;
 constexpr float easingShare = 0.8f;
-
-juce::String slotParameterId (int slot) { return "slot" + juce::String (slot); }
 } // namespace
 
 ChainOverlay::ChainOverlay (juce::AudioProcessorValueTreeState& tree, BackdropSource backdropSource,
@@ -33,7 +32,7 @@ void ChainOverlay::open()
     std::array<int, numChainSlots> slotValues {};
     for (int i = 0; i < numChainSlots; ++i)
     {
-        const auto* value = parameters.getRawParameterValue (slotParameterId (i));
+        const auto* value = parameters.getRawParameterValue (ParameterIds::slots[(size_t) i]);
         slotValues[(size_t) i] = value != nullptr ? static_cast<int> (value->load()) : -1;
     }
     chainOrder = repairedChainOrder (slotValues);
@@ -60,7 +59,7 @@ void ChainOverlay::writeChainOrder (int count)
 {
     const auto lastIndex = (float) (count - 1);
     for (int i = 0; i < count; ++i)
-        if (auto* parameter = parameters.getParameter (slotParameterId (i)))
+        if (auto* parameter = parameters.getParameter (ParameterIds::slots[(size_t) i]))
             parameter->setValueNotifyingHost ((float) chainOrder[(size_t) i] / lastIndex);
 }
 
