@@ -1,6 +1,9 @@
 #pragma once
 
 #include <juce_dsp/juce_dsp.h>
+
+#include "engine/dsp/FilterLimits.h"
+
 #include <array>
 #include <vector>
 
@@ -27,7 +30,7 @@ private:
     static constexpr int numStages = 6;
     static constexpr int updateInterval = 4; // samples between two cut-off updates
     static constexpr int maxChannels = 2;
-    static constexpr float lowestHz = 20.0f, highestHz = 20000.0f;
+    static constexpr float lowestHz = lowestCutoffHz, highestHz = highestCutoffHz;
     static constexpr double highestFractionOfRate = 0.49;
     static constexpr double rampSeconds = 0.05;
 

@@ -12,12 +12,10 @@ namespace
 constexpr float minDepth = 0.001f;
 constexpr int modeCutoff = 0, modeResonance = 1, modeBoth = 2;
 constexpr float octavesAtFullDepth = 2.0f;
-constexpr float minSplitHz = 20.0f, maxSplitHz = 20000.0f;
-constexpr float minResonance = 0.1f, maxResonance = 2.0f;
 } // namespace
 
 void modulateSplit (juce::SmoothedValue<float>& cutoff, juce::SmoothedValue<float>& resonance, LfoState& lfo,
-                    int lfoMode, double runningRate, float* cutoffs, float* resonances, int numSamples) noexcept
+                    int lfoMode, FilterSweepRange range, double runningRate, float* cutoffs, float* resonances, int numSamples) noexcept
 {
     const auto endPhase = lfo.phase.load (std::memory_order_relaxed);
     const auto offset = lfo.phaseOffset.load (std::memory_order_relaxed);
@@ -73,9 +71,9 @@ void modulateSplit (juce::SmoothedValue<float>& cutoff, juce::SmoothedValue<floa
                 if (depths[i] <= minDepth)
                     continue;
                 if (movesCutoff)
-                    c[i] = std::clamp (c[i] * factors[i], minSplitHz, maxSplitHz);
+                    c[i] = std::clamp (c[i] * factors[i], range.minHz, range.maxHz);
                 if (movesResonance)
-                    r[i] = std::clamp (r[i] + waves[i], minResonance, maxResonance);
+                    r[i] = std::clamp (r[i] + waves[i], range.minResonance, range.maxResonance);
             }
         }
 

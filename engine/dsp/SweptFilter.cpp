@@ -19,7 +19,7 @@ FilterSetting settingWithFactor (float cutoffHz, float resonance, float swing, f
     if (lfoModulatesFirst (lfoMode))
         cutoffHz = std::clamp (cutoffHz * factor, range.minHz, range.maxHz);
     if (lfoModulatesSecond (lfoMode))
-        resonance = std::clamp (resonance + swing, minSweptResonance, maxSweptResonance);
+        resonance = std::clamp (resonance + swing, range.minResonance, range.maxResonance);
     return { limitCutoff (cutoffHz, runningRate), resonance };
 }
 } // namespace

@@ -4,26 +4,17 @@
 #include <array>
 
 #include "engine/lfo/PerSampleLfo.h"
+#include "engine/dsp/FilterLimits.h"
 #include "engine/dsp/TptFilter.h"
-
-// The range an LFO may sweep a filter's cut-off through (up to +-24 semitones at full depth).
-struct FilterSweepRange
-{
-    float minHz, maxHz;
-};
-
-inline constexpr FilterSweepRange highPassSweepRange { 20.0f, 1200.0f };
-inline constexpr FilterSweepRange lowPassSweepRange { 20.0f, 20000.0f };
-inline constexpr float minSweptResonance = 0.1f;
-inline constexpr float maxSweptResonance = 2.0f;
 
 struct FilterSetting
 {
     float cutoffHz, resonance;
 };
 
-// One sample's cut-off and resonance after the LFO swing s (up to +-depth). Every cut-off
-// stays below the running rate's Nyquist frequency.
+// One sample's cut-off and resonance after the LFO swing s (up to +-depth; the cut-off moves
+// up to +-24 semitones at full depth), within the range. Every cut-off stays below the running
+// rate's Nyquist frequency.
 FilterSetting sweptFilterSetting (float cutoffHz, float resonance, float swing, int lfoMode,
                                   FilterSweepRange range, double runningRate) noexcept;
 

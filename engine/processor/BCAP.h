@@ -19,6 +19,7 @@
 #include "engine/dsp/CombFilter.h"
 #include "engine/dsp/CrackleGenerator.h"
 #include "engine/dsp/DryDelay.h"
+#include "engine/dsp/FilterLimits.h"
 #include "engine/dsp/FreezeLooper.h"
 #include "engine/dsp/GainRamp.h"
 #include "engine/dsp/HalfBandOversampler.h"
@@ -293,6 +294,8 @@ private:
     ChainOrderReader chainOrder;
     std::array<std::atomic<float>*, numChainStages> bypassParams {};
     std::array<LfoParamRefs, numLfos> lfoParams {};
+    // The cut-off and resonance ranges of the three filters, as their parameters give them.
+    FilterSweepRange highPassSweep {}, lowPassSweep {}, splitSweep {};
     void forgetAppliedSettings() noexcept;
     void resetNoiseAndCrusher() noexcept;
 

@@ -1,4 +1,5 @@
 #include "engine/processor/BCAP.h"
+#include "engine/dsp/FilterLimits.h"
 #include "engine/processor/ParameterIds.h"
 
 #include <cmath>
@@ -76,12 +77,12 @@ juce::AudioProcessorValueTreeState::ParameterLayout BCAP::createParameterLayout(
 
     addFloat (p, ParameterIds::grask, "Grask", 0.0f, 1.0f, 0.0f);
     addInt (p, ParameterIds::graskAlgo, "Grask Algo", 0, 7, 0);
-    addFloat (p, ParameterIds::hpCut, "HP Cut", logRange (20.0f, 1200.0f), 20.0f);
-    addFloat (p, ParameterIds::hpRes, "HP Res", 0.1f, 2.0f, 0.7f);
-    addFloat (p, ParameterIds::lpCut, "LP Cut", logRange (20.0f, 20000.0f), 20000.0f);
-    addFloat (p, ParameterIds::lpRes, "LP Res", 0.1f, 2.0f, 0.7f);
-    addFloat (p, ParameterIds::splitCut, "Split Cut", logRange (20.0f, 20000.0f), 20000.0f);
-    addFloat (p, ParameterIds::splitRes, "Split Res", 0.1f, 2.0f, 0.7f);
+    addFloat (p, ParameterIds::hpCut, "HP Cut", logRange (lowestCutoffHz, highestHighPassCutoffHz), lowestCutoffHz);
+    addFloat (p, ParameterIds::hpRes, "HP Res", lowestResonance, highestResonance, 0.7f);
+    addFloat (p, ParameterIds::lpCut, "LP Cut", logRange (lowestCutoffHz, highestCutoffHz), highestCutoffHz);
+    addFloat (p, ParameterIds::lpRes, "LP Res", lowestResonance, highestResonance, 0.7f);
+    addFloat (p, ParameterIds::splitCut, "Split Cut", logRange (lowestCutoffHz, highestCutoffHz), highestCutoffHz);
+    addFloat (p, ParameterIds::splitRes, "Split Res", lowestResonance, highestResonance, 0.7f);
     addFloat (p, ParameterIds::satDrive, "Saturation", 0.0f, 1.0f, 0.0f);
     addFloat (p, ParameterIds::satTone, "Tone", 0.0f, 1.0f, 0.5f);
     addFloat (p, ParameterIds::wfFold, "WF Fold", 0.0f, 1.0f, 0.0f);

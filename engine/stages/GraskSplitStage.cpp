@@ -16,7 +16,7 @@ void BCAP::applyGraskSplit (juce::AudioBuffer<float>& buffer, const BlockValues&
     const auto numChannels = std::min ({ buffer.getNumChannels(), splitBuffer.getNumChannels(), maxChannels });
 
     modulateSplit (smoothers[smSplitCut], smoothers[smSplitRes], lfos[static_cast<size_t> (LfoId::split)],
-                   v.splitLfoMode, v.runningRate, splitCutoffs.data(), splitResonances.data(), n);
+                   v.splitLfoMode, splitSweep, v.runningRate, splitCutoffs.data(), splitResonances.data(), n);
     splitLowPasses.tune (splitCutoffs.data(), splitResonances.data(), n);
 
     auto* const* x = buffer.getArrayOfWritePointers();

@@ -10,6 +10,8 @@
 namespace
 {
 constexpr int n = 64;
+// The ranges of the "split_cut" and "split_res" parameters.
+constexpr FilterSweepRange splitRange { 20.0f, 20000.0f, 0.1f, 2.0f };
 
 struct Split
 {
@@ -26,7 +28,7 @@ struct Split
 
     void run (int mode, double runningRate)
     {
-        modulateSplit (cutoff, resonance, lfo, mode, runningRate, cutoffs.data(), resonances.data(), n);
+        modulateSplit (cutoff, resonance, lfo, mode, splitRange, runningRate, cutoffs.data(), resonances.data(), n);
     }
 };
 } // namespace

@@ -14,8 +14,9 @@ struct FilterKind
     FilterSweepRange range;
 };
 
-const FilterKind highPass { "high-pass", juce::dsp::StateVariableTPTFilterType::highpass, highPassSweepRange };
-const FilterKind lowPass { "low-pass", juce::dsp::StateVariableTPTFilterType::lowpass, lowPassSweepRange };
+// The ranges of the "hp_cut"/"hp_res" and "lp_cut"/"lp_res" parameters.
+const FilterKind highPass { "high-pass", juce::dsp::StateVariableTPTFilterType::highpass, { 20.0f, 1200.0f, 0.1f, 2.0f } };
+const FilterKind lowPass { "low-pass", juce::dsp::StateVariableTPTFilterType::lowpass, { 20.0f, 20000.0f, 0.1f, 2.0f } };
 
 Bank preparedBank (const FilterKind& kind, double rate)
 {
@@ -76,8 +77,8 @@ TEST (SweptFilter, lfoSweepsStayInRangeAndBelowNyquist)
 
                     ASSERT_GE (bank.cutoffHz(), kind->range.minHz) << kind->name << " at " << rate;
                     ASSERT_LE (bank.cutoffHz(), ceiling) << kind->name << " at " << rate;
-                    ASSERT_GE (bank.resonance(), minSweptResonance);
-                    ASSERT_LE (bank.resonance(), maxSweptResonance);
+                    ASSERT_GE (bank.resonance(), kind->range.minResonance);
+                    ASSERT_LE (bank.resonance(), kind->range.maxResonance);
                     peak = std::max ({ peak, std::abs (one.getSample (0, 0)), std::abs (one.getSample (1, 0)) });
                 }
                 ASSERT_TRUE (std::isfinite (peak)) << kind->name << " at " << rate << " from " << base;

@@ -16,9 +16,6 @@ using Slider = juce::Slider;
 // Attachment holders, which findControl does not know, need no name.
 #define EDITOR_HOLDER(name) &ControlInventory::memberOf<decltype (BCAPE::name), &BCAPE::name>
 
-constexpr double minimumHz = 20.0;
-constexpr double highPassMaximumHz = 1200.0;
-constexpr double maximumHz = 20000.0;
 constexpr float frequencyTextScale = 0.8f;
 
 #define KNOB(stem, id, caption, dots, text) \
@@ -27,15 +24,15 @@ constexpr float frequencyTextScale = 0.8f;
 
 const KnobRow knobRows[] = {
     { KNOB (grask, grask, "GRASK", 24, percent), true },
-    { KNOB (hpCut, hpCut, "HP CUT", 16, frequency), false, frequencyTextScale, false, false, minimumHz, highPassMaximumHz },
+    { KNOB (hpCut, hpCut, "HP CUT", 16, frequency), false, frequencyTextScale },
     { KNOB (hpRes, hpRes, "RES", 16, plain) },
     { KNOB (satDrive, satDrive, "SATR", 16, percent) },
     { KNOB (satTone, satTone, "TONE", 16, percent) },
     { KNOB (wfFold, wfFold, "FOLD", 16, percent), false, 1.0f, true },
     { KNOB (wfSymmetry, wfSymmetry, "SYM", 16, percent), false, 1.0f, true },
-    { KNOB (splitCut, splitCut, "SPLIT", 16, frequency), false, frequencyTextScale, false, false, minimumHz, maximumHz },
+    { KNOB (splitCut, splitCut, "SPLIT", 16, frequency), false, frequencyTextScale },
     { KNOB (splitRes, splitRes, "RES", 16, plain) },
-    { KNOB (lpCut, lpCut, "LP CUT", 16, frequency), false, frequencyTextScale, false, false, minimumHz, maximumHz },
+    { KNOB (lpCut, lpCut, "LP CUT", 16, frequency), false, frequencyTextScale },
     { KNOB (lpRes, lpRes, "RES", 16, plain) },
     { KNOB (combFreq, combFreq, "COMB", 16, percent) },
     { KNOB (combFeedback, combFeedback, "FEED", 16, percent) },

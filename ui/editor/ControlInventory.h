@@ -54,8 +54,6 @@ struct KnobRow
     float textScale = 1.0f;
     bool hidden = false;        // shown later by the view refresh
     bool darkFill = false;      // rotary fill accentDark instead of accentBright
-    double typedMinimum = 0.0;  // typed-entry range of the frequency knobs
-    double typedMaximum = 0.0;
 };
 
 // Buttons bound to a switch parameter.

@@ -247,10 +247,12 @@ template <typename Panel, typename Reading>
 void feedSweptPanel (Panel& panel, const Reading& l, const juce::Slider& depthKnob,
                      const juce::Slider& rateKnob, const juce::String& first, const juce::String& second)
 {
+    // The rate knob's range is its parameter's, as the attachment gave it.
+    const auto lowestHz = (float) rateKnob.getMinimum(), highestHz = (float) rateKnob.getMaximum();
     SweptEffect base { (float) depthKnob.getValue(), (float) rateKnob.getValue() };
-    const auto moved = l.active ? modulateSweptEffect (base, l.w, l.depth, l.mode) : base;
+    const auto moved = l.active ? modulateSweptEffect (base, l.w, l.depth, l.mode, lowestHz, highestHz) : base;
     panel.setDepth (moved.depth);
-    panel.setRate (moved.rateHz);
+    panel.setRate (moved.rateHz, lowestHz, highestHz);
     feedLfoFields (panel, l.rateStep, l.depth, *l.record);
     panel.setLfoMode (l.mode);
     panel.setLabel (lfoModeCaption (l.mode, first, second));

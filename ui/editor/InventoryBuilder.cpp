@@ -43,7 +43,7 @@ void styleKnob (QmSlider& knob, const KnobRow& row)
         knob.setPointerSize (largePointerSize);
         knob.clampValueBox = true;
     }
-    installKnobText (knob, row.valueText, row.typedMinimum, row.typedMaximum);
+    installKnobText (knob, row.valueText);
     knob.repaint();
 }
 

@@ -9,8 +9,6 @@ namespace KnobRings
 {
 namespace
 {
-constexpr float lowestCutoff = 20.0f, highestHighPassCutoff = 1200.0f, highestCutoff = 20000.0f;
-
 enum class Rule
 {
     unit,
@@ -23,7 +21,6 @@ struct Target
 {
     const char* knob = nullptr;
     Rule rule = Rule::unit;
-    float highest = 0.0f;
 };
 
 // Which view the LFO's rings belong to: the high-pass and split LFOs share one row.
@@ -45,9 +42,9 @@ struct LfoRings
 const LfoRings table[] {
     { LfoId::grask, { "graskKnob" }, {}, Gate::always, false },
     { LfoId::noise, { "noiseKnob" }, { "widthKnob" } },
-    { LfoId::hpf, { "hpCutKnob", Rule::frequency, highestHighPassCutoff }, { "hpResKnob", Rule::resonance }, Gate::highPassView },
-    { LfoId::split, { "splitCutKnob", Rule::frequency, highestCutoff }, { "splitResKnob", Rule::resonance }, Gate::splitView },
-    { LfoId::lpf, { "lpCutKnob", Rule::frequency, highestCutoff }, { "lpResKnob", Rule::resonance } },
+    { LfoId::hpf, { "hpCutKnob", Rule::frequency }, { "hpResKnob", Rule::resonance }, Gate::highPassView },
+    { LfoId::split, { "splitCutKnob", Rule::frequency }, { "splitResKnob", Rule::resonance }, Gate::splitView },
+    { LfoId::lpf, { "lpCutKnob", Rule::frequency }, { "lpResKnob", Rule::resonance } },
     { LfoId::sat, { "satDriveKnob" }, { "satToneKnob" } },
     { LfoId::wf, { "wfFoldKnob" }, { "wfSymmetryKnob" } },
     { LfoId::wow, { "wowFlutterKnob" }, { "chorusKnob" } },
@@ -59,17 +56,19 @@ const LfoRings table[] {
 
 double modulated (const Target& t, juce::Slider& knob, const LfoReading& lfo)
 {
+    // The knob's range is its parameter's, as the attachment gave it.
     const auto v = static_cast<float> (knob.getValue());
+    const auto lowest = static_cast<float> (knob.getMinimum()), highest = static_cast<float> (knob.getMaximum());
     switch (t.rule)
     {
         case Rule::unit:
             return unitModulation (v, lfo.w, lfo.depth);
         case Rule::resonance:
-            return resonanceModulation (v, lfo.w, lfo.depth);
+            return resonanceModulation (v, lfo.w, lfo.depth, lowest, highest);
         case Rule::frequency:
         {
             float hz = v;
-            modulateFrequency (hz, lfo.w, lfo.depth, lowestCutoff, t.highest);
+            modulateFrequency (hz, lfo.w, lfo.depth, lowest, highest);
             return hz;
         }
         case Rule::proportional:

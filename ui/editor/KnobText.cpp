@@ -20,7 +20,7 @@ void setTypedReader (QmSlider& knob, std::function<std::optional<double> (const 
 }
 } // namespace
 
-void installKnobText (QmSlider& knob, KnobText text, double lowestHz, double highestHz)
+void installKnobText (QmSlider& knob, KnobText text)
 {
     switch (text)
     {
@@ -29,8 +29,8 @@ void installKnobText (QmSlider& knob, KnobText text, double lowestHz, double hig
             break;
         case KnobText::frequency:
             knob.setValueToTextFunction (formatFrequency);
-            setTypedReader (knob, [lowestHz, highestHz] (const juce::String& typed)
-                            { return parseFrequency (typed, lowestHz, highestHz); });
+            setTypedReader (knob, [&knob] (const juce::String& typed)
+                            { return parseFrequency (typed, knob.getMinimum(), knob.getMaximum()); });
             knob.updateValueLabel();
             break;
         case KnobText::gainDb:

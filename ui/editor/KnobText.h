@@ -6,13 +6,13 @@ class QmSlider;
 enum class KnobText
 {
     percent,    // a whole percentage, typed the same way
-    frequency,  // formatFrequency and parseFrequency within given limits
+    frequency,  // formatFrequency and parseFrequency within the knob's range
     gainDb,     // formatGainDb and parseGainDb
     rateHz,     // formatRateHz; typed values are the knob's own plain numbers
     plain       // the knob's own text and entry
 };
 
-// Installs the text functions of the kind on the knob, value-to-text first (typed frequencies
-// are clamped to lowestHz..highestHz). A typed text that reads as nothing keeps the knob's
-// value; any other result is kept within the knob's range.
-void installKnobText (QmSlider& knob, KnobText text, double lowestHz = 0.0, double highestHz = 0.0);
+// Installs the text functions of the kind on the knob, value-to-text first. A typed text that
+// reads as nothing keeps the knob's value; any other result is kept within the knob's range,
+// which its parameter's attachment sets.
+void installKnobText (QmSlider& knob, KnobText text);

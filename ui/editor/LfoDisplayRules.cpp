@@ -8,8 +8,6 @@
 namespace
 {
 constexpr float displayEdgeWidth = 0.05f;
-constexpr float lowestResonance = 0.1f;
-constexpr float highestResonance = 2.0f;
 constexpr float fullDepthSemitones = 24.0f;
 constexpr float semitonesPerOctave = 12.0f;
 
@@ -44,9 +42,9 @@ float unitModulation (float v, float w, float depth) noexcept
     return std::clamp (v + swing (w, depth), 0.0f, 1.0f);
 }
 
-float resonanceModulation (float v, float w, float depth) noexcept
+float resonanceModulation (float v, float w, float depth, float lowest, float highest) noexcept
 {
-    return std::clamp (v + swing (w, depth) * 2.0f, lowestResonance, highestResonance);
+    return std::clamp (v + swing (w, depth) * 2.0f, lowest, highest);
 }
 
 void modulateFrequency (float& value, float w, float depth, float lowest, float highest) noexcept
@@ -66,7 +64,7 @@ TargetPair modulateTargets (TargetPair values, float w, float depth, int mode) n
     return values;
 }
 
-SweptEffect modulateSweptEffect (SweptEffect values, float w, float depth, int mode) noexcept
+SweptEffect modulateSweptEffect (SweptEffect values, float w, float depth, int mode, float lowestHz, float highestHz) noexcept
 {
     if (! isLfoActive (depth, mode))
         return values;
@@ -74,7 +72,7 @@ SweptEffect modulateSweptEffect (SweptEffect values, float w, float depth, int m
     if (modulatesFirstTarget (mode))
         values.depth = std::clamp (values.depth + hzSwing * 0.5f, 0.0f, 1.0f);
     if (modulatesSecondTarget (mode))
-        values.rateHz = std::clamp (values.rateHz + hzSwing, sweptRateLowestHz, sweptRateHighestHz);
+        values.rateHz = std::clamp (values.rateHz + hzSwing, lowestHz, highestHz);
     return values;
 }
 

@@ -20,8 +20,8 @@ float lfoDisplayValue (float phase, int shape, float phaseOffset) noexcept;
 // A 0..1 value swung by d / 2 each way.
 float unitModulation (float v, float w, float depth) noexcept;
 
-// A resonance swung by d each way, within 0.1..2.
-float resonanceModulation (float v, float w, float depth) noexcept;
+// A resonance swung by d each way, then clamped.
+float resonanceModulation (float v, float w, float depth, float lowest, float highest) noexcept;
 
 // A frequency swung by up to 24 semitones each way at full depth, then clamped.
 void modulateFrequency (float& value, float w, float depth, float lowest, float highest) noexcept;
@@ -34,14 +34,13 @@ struct TargetPair
 };
 TargetPair modulateTargets (TargetPair values, float w, float depth, int mode) noexcept;
 
-// The flanger and phaser panels: depth swung by d / 2, the rate in Hz by d each way.
-inline constexpr float sweptRateLowestHz = 0.01f;
-inline constexpr float sweptRateHighestHz = 20.0f;
+// The flanger and phaser panels: depth swung by d / 2, the rate in Hz by d each way, within
+// lowestHz..highestHz.
 struct SweptEffect
 {
     float depth = 0.0f, rateHz = 0.0f;
 };
-SweptEffect modulateSweptEffect (SweptEffect values, float w, float depth, int mode) noexcept;
+SweptEffect modulateSweptEffect (SweptEffect values, float w, float depth, int mode, float lowestHz, float highestHz) noexcept;
 
 // A panel's caption by mode: the first word, the second, both joined by "+", else nothing.
 juce::String lfoModeCaption (int mode, const juce::String& first, const juce::String& second);

@@ -5,8 +5,6 @@
 namespace
 {
 constexpr int animationHz = 40;
-constexpr float minRateHz = 0.01f;
-constexpr float maxRateHz = 20.0f;
 // The travel steps are tuned per frame of the 40 Hz animation.
 constexpr float baseTravelPerFrame = 0.002f;
 constexpr float rateTravelPerFrame = 0.06f;
@@ -43,9 +41,13 @@ void SweepPanel::setDepth (float newDepth)
     storeClamped (depth, newDepth, 0.0f, 1.0f);
 }
 
-void SweepPanel::setRate (float hz)
+void SweepPanel::setRate (float hz, float lowestHz, float highestHz)
 {
-    assignClamped (rateHz, hz, minRateHz, maxRateHz);
+    if (! (lowestHz < highestHz))
+        return;
+    lowestRateHz = lowestHz;
+    highestRateHz = highestHz;
+    assignClamped (rateHz, hz, lowestHz, highestHz);
 }
 
 void SweepPanel::setTraceColour (juce::Colour colour)
@@ -55,7 +57,7 @@ void SweepPanel::setTraceColour (juce::Colour colour)
 
 float SweepPanel::rateFraction() const noexcept
 {
-    return std::clamp ((rateHz - minRateHz) / (maxRateHz - minRateHz), 0.0f, 1.0f);
+    return std::clamp ((rateHz - lowestRateHz) / (highestRateHz - lowestRateHz), 0.0f, 1.0f);
 }
 
 float SweepPanel::travelPerSecond() const noexcept

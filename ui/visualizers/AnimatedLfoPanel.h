@@ -32,8 +32,8 @@ class SweepPanel : public AnimatedLfoPanel
 {
 public:
     void setDepth (float newDepth);
-    // Does not repaint: the timer does.
-    void setRate (float hz);
+    // The sweep rate within its range (the rate parameter's). Does not repaint: the timer does.
+    void setRate (float hz, float lowestHz, float highestHz);
     void setTraceColour (juce::Colour colour);
 
 protected:
@@ -41,7 +41,7 @@ protected:
 
     bool movesOnItsOwn() const noexcept override { return true; }
 
-    // The sweep rate as a fraction of its range 0.01..20 Hz.
+    // The sweep rate as a fraction of its range.
     float rateFraction() const noexcept;
     // How far the travelling phases move per second at the current rate.
     float travelPerSecond() const noexcept;
@@ -49,5 +49,6 @@ protected:
 
     float depth = 0.0f;
     float rateHz = 0.5f;
+    float lowestRateHz = 0.0f, highestRateHz = 1.0f;
     juce::Colour traceColour = juce::Colours::white;
 };

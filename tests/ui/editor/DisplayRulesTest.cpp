@@ -117,16 +117,16 @@ TEST (LfoDisplayRules, UnitResonanceAndPanelSwings)
 {
     EXPECT_FLOAT_EQ (unitModulation (0.5f, 1.0f, 0.4f), 0.7f);
     EXPECT_FLOAT_EQ (unitModulation (0.9f, 1.0f, 1.0f), 1.0f);
-    EXPECT_FLOAT_EQ (resonanceModulation (0.7f, 1.0f, 1.0f), 1.7f);
-    EXPECT_FLOAT_EQ (resonanceModulation (0.3f, 0.0f, 1.0f), 0.1f);
+    EXPECT_FLOAT_EQ (resonanceModulation (0.7f, 1.0f, 1.0f, 0.1f, 2.0f), 1.7f);
+    EXPECT_FLOAT_EQ (resonanceModulation (0.3f, 0.0f, 1.0f, 0.1f, 2.0f), 0.1f);
 
-    const auto flanger = modulateSweptEffect ({ 0.5f, 19.9f }, 1.0f, 1.0f, 1);
+    const auto flanger = modulateSweptEffect ({ 0.5f, 19.9f }, 1.0f, 1.0f, 1, 0.01f, 20.0f);
     EXPECT_FLOAT_EQ (flanger.rateHz, 20.0f);  // 19.9 + 1, clamped
     EXPECT_FLOAT_EQ (flanger.depth, 0.5f);
-    const auto both = modulateSweptEffect ({ 0.5f, 2.0f }, 0.0f, 0.5f, 2);
+    const auto both = modulateSweptEffect ({ 0.5f, 2.0f }, 0.0f, 0.5f, 2, 0.01f, 20.0f);
     EXPECT_FLOAT_EQ (both.depth, 0.25f);
     EXPECT_FLOAT_EQ (both.rateHz, 1.5f);
-    EXPECT_FLOAT_EQ (modulateSweptEffect ({ 0.5f, 2.0f }, 0.0f, 0.5f, 3).rateHz, 2.0f);
+    EXPECT_FLOAT_EQ (modulateSweptEffect ({ 0.5f, 2.0f }, 0.0f, 0.5f, 3, 0.01f, 20.0f).rateHz, 2.0f);
 
     const auto noise = modulateTargets ({ 0.2f, 0.6f }, 1.0f, 0.2f, 0);
     EXPECT_FLOAT_EQ (noise.first, 0.3f);

@@ -105,13 +105,15 @@ TEST (KnobText, EveryKnobOfTheEditorShowsItsKind)
         const auto kind = expected == std::end (named) ? KnobText::percent : expected->text;
         EXPECT_EQ (row.valueText, kind);
         percentKnobs += kind == KnobText::percent ? 1 : 0;
+        auto& knob = row.knob (editor);
         if (kind == KnobText::frequency)
         {
-            EXPECT_EQ (row.typedMinimum, expected->lowestHz);
-            EXPECT_EQ (row.typedMaximum, expected->highestHz);
+            // Typed entry reaches the ends of the parameter's range and no further.
+            knob.getValueLabel().setText ("inf", juce::sendNotificationSync);
+            EXPECT_NEAR (knob.getValue(), expected->highestHz, 1.0e-3);
+            knob.getValueLabel().setText ("-inf", juce::sendNotificationSync);
+            EXPECT_NEAR (knob.getValue(), expected->lowestHz, 1.0e-3);
         }
-
-        auto& knob = row.knob (editor);
         EXPECT_FLOAT_EQ (knob.getTextScale(), kind == KnobText::frequency ? 0.8f : 1.0f);
         const auto shown = knob.getTextFromValue (knob.getValue());
         const char* suffix = kind == KnobText::gainDb ? " dB" : kind == KnobText::plain || kind == KnobText::percent ? "" : "Hz";
@@ -167,7 +169,7 @@ TEST (KnobText, TypedEntryKeepsOrClampsWithinTheKnob)
         QmSlider knob;
         knob.setRange (c.lo, c.hi);
         knob.setValue (c.start, juce::dontSendNotification);
-        installKnobText (knob, c.text, c.lo, c.hi);
+        installKnobText (knob, c.text);
         knob.getValueLabel().setText (c.typed, juce::sendNotificationSync);
         EXPECT_NEAR (knob.getValue(), c.value, 1.0e-6) << "'" << c.typed << "'";
         EXPECT_EQ (knob.getValueLabel().getText(), c.shown) << "'" << c.typed << "'";

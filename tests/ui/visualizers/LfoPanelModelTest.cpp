@@ -199,14 +199,14 @@ TEST (LfoFilterVisualizer, FreeCurvesSurviveNonFiniteAndHugeValues)
 TEST (FlangerVisualizer, SweepAdvancesInFloatingPoint)
 {
     FlangerVisualizer panel;
-    panel.setRate (0.5f);
+    panel.setRate (0.5f, 0.01f, 20.0f);
     for (int i = 0; i < 4; ++i)
         panel.advance (0.025);
     // Four 25 ms ticks at 0.5 Hz sweep a quarter of that rate's share.
     EXPECT_NEAR (panel.getSweepPhase(), 4 * 0.025f * 0.5f * 0.25f, 1.0e-6f);
     EXPECT_NEAR (panel.getTravelPhase(), 4 * (0.002f + 0.06f * 0.49f / 19.99f), 1.0e-5f);
 
-    panel.setRate (20.0f);
+    panel.setRate (20.0f, 0.01f, 20.0f);
     panel.advance (0.025);
     EXPECT_NEAR (panel.getTravelPhase(), 4 * (0.002f + 0.06f * 0.49f / 19.99f) + 0.062f, 1.0e-5f);
     for (int i = 0; i < 1000; ++i)

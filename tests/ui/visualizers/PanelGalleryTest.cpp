@@ -56,7 +56,7 @@ std::unique_ptr<FlangerVisualizer> makeFlanger()
     styleLikeTheEditor (*p, "flange");
     p->setTraceColour (accentBright);
     p->setDepth (0.7f);
-    p->setRate (2.0f);
+    p->setRate (2.0f, 0.01f, 20.0f);
     p->setLfoDepth (0.4f);
     p->setLfoRate (10.0f);
     p->setLfoPhaseOffset (0.6f);
@@ -72,7 +72,7 @@ std::unique_ptr<PhaserVisualizer> makePhaser()
     styleLikeTheEditor (*p, "depth");
     p->setTraceColour (accentBright);
     p->setDepth (0.6f);
-    p->setRate (1.0f);
+    p->setRate (1.0f, 0.01f, 20.0f);
     p->setLfoDepth (0.7f);
     p->setLfoFree (true);
     p->setLfoRate (4.3f);
