@@ -35,6 +35,7 @@ void makeAction (juce::TextButton& b, const juce::String& text, const juce::Stri
 
 SettingsOverlay::SettingsOverlay (Host& owner, DesktopOpener& desktopOpener) : host (owner), opener (desktopOpener)
 {
+    setDelayedSteps ({});
     const std::pair<juce::Label*, const char*> labels[] = {
         { &styleLabel, "style" }, { &windowSizeLabel, "window size" }, { &patchNavLabel, "patch prev / next" },
         { &splashLabel, "splash" }, { &tooltipsLabel, "tooltips" }, { &filesLabel, "files" }, { &updatesLabel, "updates" },
@@ -307,16 +308,22 @@ void SettingsOverlay::updateCheckFinished()
     }
 }
 
+void SettingsOverlay::setDelayedSteps (DelayedStep runLater)
+{
+    runAfterDelay = runLater ? std::move (runLater)
+                             : [] (int ms, std::function<void()> step) { juce::Timer::callAfterDelay (ms, std::move (step)); };
+}
+
 void SettingsOverlay::flashPanic()
 {
     host.panic();
     panicButton.setColour (juce::TextButton::buttonColourId, accentBright);
     juce::Component::SafePointer<SettingsOverlay> screen (this);
-    juce::Timer::callAfterDelay (panicFlashMs, [screen]
-                                 {
-                                     if (screen != nullptr && screen->getParentComponent() != nullptr)
-                                         screen->panicButton.setColour (juce::TextButton::buttonColourId, bgRaised);
-                                 });
+    runAfterDelay (panicFlashMs, [screen]
+                   {
+                       if (screen != nullptr && screen->getParentComponent() != nullptr)
+                           screen->panicButton.setColour (juce::TextButton::buttonColourId, bgRaised);
+                   });
 }
 
 void SettingsOverlay::mouseDown (const juce::MouseEvent&) { host.closeSettings(); }

@@ -5,6 +5,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
+#include <functional>
 
 struct AppSettings;
 class DesktopOpener;
@@ -48,6 +49,9 @@ public:
     };
 
     static constexpr int panicFlashMs = 500;
+    // Runs a step once the given milliseconds have passed; juce::Timer::callAfterDelay unless a
+    // test keeps the clock.
+    using DelayedStep = std::function<void (int milliseconds, std::function<void()> step)>;
     static constexpr std::array<float, 4> scaleFactors { 0.5f, 1.0f, 1.5f, 2.0f };
 
     SettingsOverlay (Host& host, DesktopOpener& opener);
@@ -63,6 +67,7 @@ public:
     // A check this screen did not start (the start-up check) has ended: a button left
     // waiting for it becomes usable again.
     void updateCheckFinished();
+    void setDelayedSteps (DelayedStep runLater);
 
     void mouseDown (const juce::MouseEvent&) override;
     void paint (juce::Graphics&) override;
@@ -88,6 +93,7 @@ private:
 
     Host& host;
     DesktopOpener& opener;
+    DelayedStep runAfterDelay;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (SettingsOverlay)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SettingsOverlay)

@@ -213,19 +213,27 @@ TEST_F (SettingsOverlayTest, UpdateButtonWaitsForTheCheckInFlight)
 
 TEST_F (SettingsOverlayTest, PanicAsksForAResetAndTheButtonFlashesForHalfASecond)
 {
-    // JUCE's timer thread may charge a new timer with up to the 100 ms it was already waiting.
-    constexpr juce::uint32 timerEarlinessMs = 100;
+    // The test keeps the clock: each delayed step waits here until the test lets its time pass.
+    std::vector<std::pair<int, std::function<void()>>> later;
+    screen.setDelayedSteps ([&later] (int ms, std::function<void()> step) { later.emplace_back (ms, std::move (step)); });
     const auto colour = [this] { return screen.panicButton.findColour (juce::TextButton::buttonColourId); };
-    const auto pressed = juce::Time::getMillisecondCounter();
-    click (screen.panicButton);
-    EXPECT_EQ (host.takeCalls(), "panic");
-    EXPECT_EQ (colour(), accentBright);
-    click (screen.panicButton);
-    EXPECT_EQ (host.takeCalls(), "panic");
-    EXPECT_EQ (colour(), accentBright);
 
-    ASSERT_TRUE (pumpMessagesUntil ([&] { return colour() == bgRaised; }, patientDeadlineMs));
-    EXPECT_GE (juce::Time::getMillisecondCounter() - pressed, (juce::uint32) SettingsOverlay::panicFlashMs - timerEarlinessMs);
+    click (screen.panicButton);
+    EXPECT_EQ (host.takeCalls(), "panic");
+    EXPECT_EQ (colour(), accentBright);
+    ASSERT_EQ (later.size(), 1u);
+    EXPECT_EQ (later[0].first, 500);
+
+    later[0].second();
+    EXPECT_EQ (colour(), bgRaised);
+
+    // A screen taken out of its window keeps the colour it has.
+    click (screen.panicButton);
+    EXPECT_EQ (host.takeCalls(), "panic");
+    parent.removeChildComponent (&screen);
+    ASSERT_EQ (later.size(), 2u);
+    later[1].second();
+    EXPECT_EQ (colour(), accentBright);
 }
 
 TEST_F (SettingsOverlayTest, FoldersAndLinksOpenOnlyWhatExists)
