@@ -1,5 +1,6 @@
 #include "ui/editor/ControlInventory.h"
 #include "ui/editor/EditorFixture.h"
+#include "ui/editor/RequiredControls.h"
 
 #include "engine/processor/ParameterIds.h"
 #include "ui/controls/Palette.h"
@@ -13,11 +14,8 @@ namespace
 {
 using namespace ControlInventory;
 
-// A normalised value well away from the parameter's current one.
-float farFrom (float normalised)
-{
-    return normalised < 0.5f ? 0.8f : 0.2f;
-}
+// Two normalised values far apart: a control that follows another parameter cannot match both.
+constexpr float lowValue = 0.2f, highValue = 0.8f;
 
 class Inventory : public ::testing::Test
 {
@@ -29,34 +27,50 @@ protected:
         return *p;
     }
 
-    // Control to parameter, then parameter to control.
-    void checkSlider (const char* name, juce::Slider& slider, const char* id)
+    // The editor's control of that member name, or a failure.
+    template <typename Control>
+    Control* control (const char* name)
     {
-        SCOPED_TRACE (name);
-        EXPECT_EQ (editor.findControl (name), &slider);
-        auto& p = parameter (id);
-
-        slider.setValue (p.convertFrom0to1 (farFrom (p.getValue())), juce::sendNotificationSync);
-        EXPECT_NEAR (p.convertFrom0to1 (p.getValue()), slider.getValue(), 1e-4 * (1.0 + std::abs (slider.getValue())));
-
-        const auto target = farFrom (p.getValue());
-        p.setValueNotifyingHost (target);
-        EXPECT_NEAR (slider.getValue(), p.convertFrom0to1 (p.getValue()), 1e-4 * (1.0 + std::abs (slider.getValue())));
-        EXPECT_NEAR (p.getValue(), p.convertTo0to1 (p.convertFrom0to1 (target)), 1e-6);
+        auto* found = dynamic_cast<Control*> (editor.findControl (name));
+        EXPECT_NE (found, nullptr) << name << " is missing or of another kind";
+        return found;
     }
 
-    void checkButton (const char* name, juce::Button& button, const char* id)
+    static double tolerance (double value) { return 1e-4 * (1.0 + std::abs (value)); }
+
+    // Parameter to control at two values, then control to parameter.
+    void checkSlider (const char* name, const char* id)
     {
         SCOPED_TRACE (name);
-        EXPECT_EQ (editor.findControl (name), &button);
+        auto* slider = control<juce::Slider> (name);
+        if (slider == nullptr)
+            return;
         auto& p = parameter (id);
-        const auto wasOn = p.getValue() > 0.5f;
+        for (const auto target : { lowValue, highValue })
+        {
+            p.setValueNotifyingHost (target);
+            EXPECT_NEAR (slider->getValue(), p.convertFrom0to1 (p.getValue()), tolerance (slider->getValue())) << id;
+            EXPECT_NEAR (p.getValue(), p.convertTo0to1 (p.convertFrom0to1 (target)), 1e-6);
+        }
+        const auto moved = p.convertFrom0to1 (lowValue);
+        slider->setValue (moved, juce::sendNotificationSync);
+        EXPECT_NEAR (p.convertFrom0to1 (p.getValue()), moved, tolerance (moved)) << id;
+    }
 
-        button.setToggleState (! wasOn, juce::sendNotificationSync);
-        EXPECT_EQ (p.getValue() > 0.5f, ! wasOn);
-
-        p.setValueNotifyingHost (wasOn ? 1.0f : 0.0f);
-        EXPECT_EQ (button.getToggleState(), wasOn);
+    void checkButton (const char* name, const char* id)
+    {
+        SCOPED_TRACE (name);
+        auto* button = control<juce::Button> (name);
+        if (button == nullptr)
+            return;
+        auto& p = parameter (id);
+        for (const auto on : { true, false })
+        {
+            p.setValueNotifyingHost (on ? 1.0f : 0.0f);
+            EXPECT_EQ (button->getToggleState(), on) << id;
+            button->setToggleState (! on, juce::sendNotificationSync);
+            EXPECT_EQ (p.getValue() > 0.5f, ! on) << id;
+        }
     }
 
     void checkLooks (const juce::String& name, juce::Button& button, const juce::String& text,
@@ -95,49 +109,85 @@ protected:
         }
     }
 
+    void checkLooks (const char* name, const juce::String& text, const juce::String& tooltip, ButtonStyle style)
+    {
+        if (auto* button = control<juce::Button> (name))
+            checkLooks (name, *button, text, tooltip, style);
+    }
+
     EditorFixture fixture;
     BCAPE& editor = *fixture.editor;
 };
 
+template <typename Rows, typename Name>
+std::set<juce::String> namesOf (const Rows& rows, Name name)
+{
+    std::set<juce::String> names;
+    for (const auto& row : rows)
+        names.insert (name (row));
+    return names;
+}
+
 TEST_F (Inventory, EveryBoundControlFollowsItsParameterBothWays)
 {
     std::set<juce::String> ids;
-    for (const auto& row : knobs())
+    for (const auto& row : RequiredControls::knobs)
     {
-        checkSlider (row.knobName, row.knob (editor), row.parameterId);
+        checkSlider (row.knob, row.parameterId);
         ids.insert (row.parameterId);
     }
-    for (const auto& row : bars())
+    for (const auto& row : RequiredControls::bars)
     {
-        checkSlider (row.name, row.slider (editor), row.parameterId);
+        checkSlider (row.slider, row.parameterId);
         ids.insert (row.parameterId);
     }
-    for (const auto& row : toggles())
+    for (const auto& row : RequiredControls::toggles)
     {
-        checkButton (row.name, row.button (editor), row.parameterId);
+        checkButton (row.button, row.parameterId);
         ids.insert (row.parameterId);
     }
-    EXPECT_EQ (ids.size(), knobs().size() + bars().size() + toggles().size()) << "no parameter is bound twice";
+    EXPECT_EQ (ids.size(), std::size (RequiredControls::knobs) + std::size (RequiredControls::bars)
+                               + std::size (RequiredControls::toggles))
+        << "no parameter is bound twice";
+
+    // The editor binds no control the list leaves out.
+    EXPECT_EQ (namesOf (knobs(), [] (const auto& r) { return r.knobName; }),
+               namesOf (RequiredControls::knobs, [] (const auto& r) { return r.knob; }));
+    EXPECT_EQ (namesOf (bars(), [] (const auto& r) { return r.name; }),
+               namesOf (RequiredControls::bars, [] (const auto& r) { return r.slider; }));
+    EXPECT_EQ (namesOf (toggles(), [] (const auto& r) { return r.name; }),
+               namesOf (RequiredControls::toggles, [] (const auto& r) { return r.button; }));
 }
 
 TEST_F (Inventory, KnobsAndCaptionsCarryTheirTexts)
 {
+    for (const auto& required : RequiredControls::knobs)
+    {
+        SCOPED_TRACE (required.knob);
+        auto* knob = control<QmSlider> (required.knob);
+        auto* label = control<juce::Label> (required.label);
+        if (knob == nullptr || label == nullptr)
+            continue;
+        EXPECT_EQ (label->getText(), required.caption);
+        EXPECT_EQ (knob->getDotCount(), required.dots);
+        EXPECT_EQ (knob->getParentComponent(), &editor);
+    }
     for (const auto& row : knobs())
     {
         SCOPED_TRACE (row.knobName);
         auto& knob = row.knob (editor);
-        auto& label = row.label (editor);
-        EXPECT_EQ (editor.findControl (row.labelName), &label);
-        EXPECT_EQ (label.getText(), row.caption);
         // The layout sets the caption fonts in window units: 1.46 % (2.92 % for the large ones) of 960.
-        EXPECT_FLOAT_EQ (label.getFont().getHeight(), row.large ? vh (2.92f) : vh (1.46f));
-        EXPECT_EQ (knob.getDotCount(), row.dots);
-        EXPECT_EQ (knob.getParentComponent(), &editor);
+        EXPECT_FLOAT_EQ (row.label (editor).getFont().getHeight(), row.large ? vh (2.92f) : vh (1.46f));
         EXPECT_EQ (knob.isVisible(), ! row.hidden);
         EXPECT_EQ (knob.findColour (juce::Slider::rotarySliderFillColourId), row.darkFill ? accentDark : accentBright);
     }
+    EXPECT_FLOAT_EQ (editor.graskLabel.getFont().getHeight(), vh (2.92f));
+    EXPECT_FLOAT_EQ (editor.mixLabel.getFont().getHeight(), vh (2.92f));
+    EXPECT_FLOAT_EQ (editor.outputLabel.getFont().getHeight(), vh (1.46f));
     EXPECT_FALSE (editor.wfFoldLabel.isVisible());
+    EXPECT_FALSE (editor.wfFoldKnob.isVisible());
     EXPECT_FALSE (editor.wfSymmetryKnob.isVisible());
+    EXPECT_EQ (editor.delayMixRightKnob.findColour (juce::Slider::rotarySliderFillColourId), accentDark);
     EXPECT_EQ (editor.graskKnob.getDotSize(), 2.25f);
     EXPECT_TRUE (editor.mixKnob.clampValueBox);
     EXPECT_FALSE (editor.outputKnob.clampValueBox);
@@ -148,32 +198,32 @@ TEST_F (Inventory, KnobsAndCaptionsCarryTheirTexts)
         EXPECT_EQ (row.label (editor).getText(), row.text);
         EXPECT_EQ (row.label (editor).isVisible(), ! row.hidden);
     }
+    EXPECT_EQ (editor.gateLabel.getText(), "GATE");
     EXPECT_EQ (editor.speedLabel.getText(), "wow + chorus speed");
     EXPECT_FALSE (editor.graskLfoRateLabel.isVisible());
 }
 
 TEST_F (Inventory, ButtonsCarryTheirTextsTooltipsAndStyles)
 {
-    for (const auto& row : toggles())
-        checkLooks (row.name, row.button (editor), row.text, row.tooltip, row.style);
-    // The route and link captions are set by their refreshes: "LNK" is the default link mode's.
-    const std::map<juce::String, juce::String> refreshedTexts { { "routeButton", "route" }, { "linkButton", "LNK" } };
-    for (const auto& row : buttons())
-    {
-        const auto refreshed = refreshedTexts.find (row.name);
-        checkLooks (row.name, row.button (editor), refreshed != refreshedTexts.end() ? refreshed->second : juce::String (row.text),
-                    row.tooltip, row.style);
-    }
-    for (const auto& row : lfoButtons())
+    for (const auto& row : RequiredControls::toggles)
+        checkLooks (row.button, row.text, row.tooltip, row.style);
+    for (const auto& row : RequiredControls::buttons)
+        checkLooks (row.button, row.text, row.tooltip, row.style);
+    for (const auto& row : RequiredControls::lfoRows)
     {
         if (row.target != nullptr)
         {
-            checkLooks (row.targetName, row.target (editor), "a", row.targetTooltip, ButtonStyle::roundedViewToggle);
-            EXPECT_FALSE (row.target (editor).getClickingTogglesState());
+            checkLooks (row.target, "a", row.targetTooltip, ButtonStyle::roundedViewToggle);
+            if (auto* target = control<juce::Button> (row.target))
+            {
+                EXPECT_FALSE (target->getClickingTogglesState()) << row.target;
+            }
         }
-        checkLooks (row.freeName, row.free (editor), "f", "Free LFO rate", ButtonStyle::roundedToggle);
-        checkLooks (row.editName, row.edit (editor), "", "Edit LFO", ButtonStyle::phaseIcon);
+        checkLooks (row.free, "f", "Free LFO rate", ButtonStyle::roundedToggle);
+        checkLooks (row.edit, "", "Edit LFO", ButtonStyle::phaseIcon);
     }
+    EXPECT_EQ (namesOf (lfoButtons(), [] (const auto& r) { return r.editName; }),
+               namesOf (RequiredControls::lfoRows, [] (const auto& r) { return r.edit; }));
 
     // Only the two attached free buttons toggle on a click.
     EXPECT_TRUE (editor.saturationLfoFreeButton.getClickingTogglesState());
@@ -185,8 +235,8 @@ TEST_F (Inventory, ButtonsCarryTheirTextsTooltipsAndStyles)
     for (size_t i = 0; i < 8; ++i)
     {
         const auto index = juce::String (i);
-        checkLooks ("algorithmButtons[" + index + "]", editor.algorithmButtons[i], algorithmTexts[i],
-                    "Bitcrush algorithm: " + juce::String (algorithmTexts[i]), ButtonStyle::borderedToggle);
+        checkLooks ("algorithmButtons[" + index + "]", editor.algorithmButtons[i], RequiredControls::algorithmTexts[i],
+                    "Bitcrush algorithm: " + juce::String (RequiredControls::algorithmTexts[i]), ButtonStyle::borderedToggle);
         // Every layout writes the step captions.
         checkLooks ("delayLeftStepButtons[" + index + "]", editor.delayLeftStepButtons[i], EditorLayout::delayStepLabels[i],
                     "Left delay tap " + index, ButtonStyle::borderedToggle);
@@ -195,6 +245,8 @@ TEST_F (Inventory, ButtonsCarryTheirTextsTooltipsAndStyles)
         EXPECT_EQ (editor.findControl ("delayRightStepButtons[" + index + "]"), &editor.delayRightStepButtons[i]);
     }
     EXPECT_EQ (editor.delayLeftStepButtons[7].getTooltip(), "Left delay tap 7");
+    EXPECT_EQ (editor.settingsButton.getTooltip(), "Settings");
+    EXPECT_EQ (editor.randomButton.getTooltip(), "Random patch (right-click: mutate)");
     EXPECT_EQ (editor.makerSiteButton.getTooltip(), "Visit " + juce::String (makerSiteAddress));
 }
 
