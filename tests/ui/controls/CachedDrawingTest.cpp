@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace
@@ -23,6 +25,18 @@ void style (juce::Label& label)
     label.setFont (juce::Font (14.0f, juce::Font::bold));
     label.setBounds (0, 0, 80, 24);
 }
+
+// The default look, counting how often it draws each label: a caption painted from its picture
+// is drawn by the look once per change, however often it is painted.
+struct CountingLook : juce::LookAndFeel_V4
+{
+    void drawLabel (juce::Graphics& g, juce::Label& label) override
+    {
+        ++draws[&label];
+        juce::LookAndFeel_V4::drawLabel (g, label);
+    }
+    std::map<const juce::Label*, int> draws;
+};
 } // namespace
 
 // A caption painted from its picture shows what a plain label shows, also after each thing the
@@ -44,17 +58,27 @@ TEST (CachedDrawing, aCaptionFromItsPictureIsThePlainLabelAfterEveryChange)
         { "enabled", [] (juce::Label& l) { l.setEnabled (false); } },
         { "background", [] (juce::Label& l) { l.setColour (juce::Label::backgroundColourId, juce::Colours::red); } },
     };
+    CountingLook look;
     for (const auto& c : cases)
     {
+        look.draws.clear();
         juce::Label plain;
         CaptionLabel caption;
-        style (plain);
-        style (caption);
+        for (auto* label : std::initializer_list<juce::Label*> { &plain, &caption })
+        {
+            label->setLookAndFeel (&look);
+            style (*label);
+        }
         (void) controltest::paint (caption, under);
+        (void) controltest::paint (caption, under);
+        EXPECT_EQ (look.draws[&caption], 1) << c.what << ": painted again from the picture";
         c.change (plain);
         c.change (caption);
         const auto expected = controltest::paint (plain, under);
         EXPECT_EQ (controltest::largestDifference (controltest::paint (caption, under), expected), 0) << c.what;
+        EXPECT_EQ (look.draws[&caption], std::string (c.what) == "nothing" ? 1 : 2) << c.what;
+        for (auto* label : std::initializer_list<juce::Label*> { &plain, &caption })
+            label->setLookAndFeel (nullptr);
     }
 }
 
@@ -74,9 +98,11 @@ TEST (CachedDrawing, aBackdropIsItsPlatePaintedDirectlyUntilItsKeyChanges)
     {
         const char* key;
         juce::Colour fill;
+        int platesPainted;
     };
-    for (const auto& c : { Case { "dark", juce::Colour (20, 20, 30) }, Case { "dark", juce::Colour (20, 20, 30) },
-                           Case { "light", juce::Colour (200, 180, 30) } })
+    int painted = 0;
+    for (const auto& c : { Case { "dark", juce::Colour (20, 20, 30), 1 }, Case { "dark", juce::Colour (20, 20, 30), 1 },
+                           Case { "light", juce::Colour (200, 180, 30), 2 } })
     {
         juce::Image direct (juce::Image::ARGB, 64, 40, true), cached (juce::Image::ARGB, 64, 40, true);
         {
@@ -86,9 +112,13 @@ TEST (CachedDrawing, aBackdropIsItsPlatePaintedDirectlyUntilItsKeyChanges)
         }
         {
             juce::Graphics g (cached);
-            layer.draw (g, area, c.key, plate (c.fill));
+            layer.draw (g, area, c.key, [&] (juce::Graphics& layerGraphics) {
+                ++painted;
+                plate (c.fill) (layerGraphics);
+            });
         }
         EXPECT_EQ (controltest::largestDifference (cached, direct), 0) << c.key;
+        EXPECT_EQ (painted, c.platesPainted) << c.key << ": a key seen before is copied, not painted";
         EXPECT_EQ (cached.getPixelAt (area.getX(), area.getY()).getAlpha(), 0xff) << c.key;
     }
 }

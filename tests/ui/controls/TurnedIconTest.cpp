@@ -58,4 +58,9 @@ TEST (TurnedIcon, picturesAreTheTurnedIconAndFollowItsIconPlaceAndSize)
                    0)
             << c.fitted.toString() << " in " << c.area.toString() << " at " << c.angle / degree;
     }
+
+    // An angle within the same whole degree shows the picture made before, not a new turn.
+    const auto& last = cases[std::size (cases) - 1];
+    const auto* made = turned.at (last.icon, last.fitted, last.area, 45.2f * degree, 6).getPixelData();
+    EXPECT_EQ (turned.at (last.icon, last.fitted, last.area, 44.8f * degree, 6).getPixelData(), made);
 }
