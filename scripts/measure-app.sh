@@ -6,28 +6,51 @@
 # shared memory that is the application's own (its proportional set). Optional settings
 # attributes of the application's settings file follow as name=value words (the update check
 # is always off), e.g. bgAnimEnabled=1.
-# Usage: scripts/measure-app.sh [attribute=value ...]   (after scripts/build.sh Vorlash_Standalone)
+# Usage: scripts/measure-app.sh [attribute=value ...]   (after scripts/build.sh Vorlash_Standalone,
+# and vorlash-noise-player for MOVING=1)
 # Environment: SETTLE_SECONDS (default 5) before memory is read; CPU_SECONDS=N to report the
-# CPU time the application uses over N seconds after that; SCREENSHOT=file.png to keep a
-# picture of the screen; JACK=0 to start without a JACK server (no audio device opens);
-# VORLASH_BUILD_DIR as for scripts/build.sh.
+# CPU time (user and system) the application uses over N seconds after that; MOVING=1 to start
+# it with every LFO at depth 0.6 (every "_lfo_depth" parameter, the window benchmark's patch)
+# and pink noise flowing into its inputs from vorlash-noise-player; HELP_SECONDS=N to click the
+# help button at the end and report the peak of the application's own memory over the N
+# seconds after the click; APP_CORE=N to run the application on that core alone (taskset);
+# SCREEN=WxH for a virtual screen of that size (default 1600x1200: a window of 2560 x 1920
+# needs a larger one); SCREENSHOT=file.png to keep a picture of the screen; JACK=0 to start
+# without a JACK server (no audio device opens); VORLASH_BUILD_DIR as for scripts/build.sh (or an
+# absolute path).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/scripts/lib/jack-dummy.sh"
 "$root/scripts/install-deps.sh" jack
-app="$root/${VORLASH_BUILD_DIR:-build}/Vorlash_artefacts/Release/Standalone/Vorlash"
+build="${VORLASH_BUILD_DIR:-build}"
+[[ "$build" = /* ]] || build="$root/$build"
+app="$build/Vorlash_artefacts/Release/Standalone/Vorlash"
+player="$build/tools/noise-player/vorlash-noise-player"
+moving_depth=0.6
 settle="${SETTLE_SECONDS:-5}"
 work="$(mktemp -d)"
 export HOME="$work" JACK_DEFAULT_SERVER="vorlash-measure-$$"
 mkdir -p "$HOME/.config/Quenmoor"
-write_wrapper_settings "$HOME"
+saved_state=""
+if [ "${MOVING:-0}" = 1 ]; then
+    depths=$(grep -o '"[a-z]*_lfo_depth"' "$root/engine/processor/ParameterIds.h" | tr -d '"' | sed "s/\$/=$moving_depth/")
+    # shellcheck disable=SC2086 # one word per parameter
+    saved_state=$(/usr/bin/python3 "$root/scripts/lib/wrapper_state.py" $depths)
+fi
+write_wrapper_settings "$HOME" "$saved_state"
 attributes="checkUpdatesOnStartup=\"0\""
-for pair in "$@"; do attributes="$attributes ${pair%%=*}=\"${pair#*=}\""; done
+editor_width=1280 editor_height=960
+for pair in "$@"; do
+    attributes="$attributes ${pair%%=*}=\"${pair#*=}\""
+    case "$pair" in windowWidth=*) editor_width="${pair#*=}" ;; windowHeight=*) editor_height="${pair#*=}" ;; esac
+done
 echo "<QuenmoorSettings $attributes/>" > "$HOME/.config/Quenmoor/Vorlash.qmset"
 
 # The probes below connect to the display and leave; a server left with no client resets
 # itself, which a desktop never does, and would hold up the application's own connection.
-start_virtual_display "$work/xvfb.log" -noreset
+screen=()
+[ -z "${SCREEN:-}" ] || screen=(-screen 0 "${SCREEN}x24")
+start_virtual_display "$work/xvfb.log" -noreset "${screen[@]}"
 [ "${JACK:-1}" = 0 ] || start_jack_dummy "$JACK_DEFAULT_SERVER" "$work/jackd.log"
 trap stop_run EXIT
 sleep 2
@@ -36,7 +59,9 @@ sleep 2
 cpu_ms() { awk -v hz="$(getconf CLK_TCK)" '{ print int (($14 + $15) * 1000 / hz) }' "$1"; }
 
 start_ns=$(date +%s%N)
-"$app" >"$work/app.log" 2>&1 &
+pin=()
+[ -z "${APP_CORE:-}" ] || pin=(taskset -c "$APP_CORE")
+"${pin[@]}" "$app" >"$work/app.log" 2>&1 &
 app_pid=$!
 
 # The first painted window: the application's window shows something other than one flat
@@ -49,6 +74,23 @@ fi
 echo "window shown: ${shown_ms/#-/not seen} ms after launch"
 echo "first painted window: ${painted_ms/#-/not seen} ms after launch (${painted_cpu_ms:-?} ms of CPU time by then," \
     "${painted_main_cpu_ms:-?} ms of it on the message thread)"
+
+if [ "${MOVING:-0}" = 1 ]; then
+    "$player" >"$work/player.log" 2>&1 &
+    player_pid=$!
+    # The player's outputs join the dummy capture ports wherever the application took those.
+    connected=0
+    for _ in $(seq 100); do
+        for channel in 1 2; do
+            for port in $(jack_lsp -c "system:capture_$channel" 2>/dev/null | tail -n +2); do
+                jack_connect "vorlash-noise:out_$channel" "$port" 2>/dev/null && connected=$((connected + 1))
+            done
+        done
+        [ "$connected" -lt 2 ] || break
+        sleep 0.1
+    done
+    echo "pink noise from vorlash-noise-player into $connected input ports; every LFO at depth $moving_depth"
+fi
 
 sleep "$settle"
 echo "resident memory after ${settle} s: $(awk '/VmRSS/ { printf "%.1f MB", $2 / 1024 }' "/proc/$app_pid/status")" \
@@ -77,6 +119,12 @@ if [ -n "${CPU_SECONDS:-}" ]; then
           if (t > 0) printf "  %5.1f %% %s%s\n", t / 10 / s, $2, ($1 == main ? " (message thread)" : "") }
         END { if (total - listed > 0) printf "  %5.1f %% threads that ended meanwhile\n", (total - listed) / 10 / s }' \
         "$work/threads-before" - | sort -rn
+fi
+if [ -n "${HELP_SECONDS:-}" ]; then
+    read -r help_before help_peak help_after help_hwm < <(/usr/bin/python3 "$root/scripts/lib/help_memory.py" \
+        "$app_pid" "$editor_width" "$editor_height" "$root/resources/artwork/window_layout.json" "$HELP_SECONDS")
+    echo "own memory (resident less shared) as the first help page opens: ${help_before} MB before the click," \
+        "peak ${help_peak} MB, ${help_after} MB after ${HELP_SECONDS} s (peak resident memory ${help_hwm} MB)"
 fi
 if [ -n "${SCREENSHOT:-}" ]; then
     import -window root "$SCREENSHOT"

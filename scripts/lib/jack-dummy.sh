@@ -2,11 +2,12 @@
 # The wrapper's saved audio setup picks JACK (without a sound card ALSA offers no device) and
 # leaves the input live; jackd's dummy driver then calls the processor at real-time pace.
 
-# write_wrapper_settings HOME_DIR: the standalone wrapper's settings file under HOME_DIR.
+# write_wrapper_settings HOME_DIR [EXTRA_LINES]: the standalone wrapper's settings file under
+# HOME_DIR, with the given VALUE lines added (a saved processor state, for example).
 write_wrapper_settings()
 {
     mkdir -p "$1/.config"
-    cat > "$1/.config/Vorlash.settings" <<'XML'
+    cat > "$1/.config/Vorlash.settings" <<XML
 <?xml version="1.0" encoding="UTF-8"?>
 <PROPERTIES>
   <VALUE name="audioSetup">
@@ -14,6 +15,7 @@ write_wrapper_settings()
                  audioDeviceRate="48000.0" audioDeviceBufferSize="512"/>
   </VALUE>
   <VALUE name="shouldMuteInput" val="0"/>
+${2:-}
 </PROPERTIES>
 XML
 }
@@ -41,11 +43,13 @@ start_virtual_display()
     export DISPLAY
 }
 
-# stop_run: ends the application (app_pid), the server (jack_pid) and the display (xvfb_pid)
-# this script started and removes its scratch folder (work); for `trap stop_run EXIT`.
+# stop_run: ends the application (app_pid), a player (player_pid), the server (jack_pid) and
+# the display (xvfb_pid) this script started and removes its scratch folder (work); for
+# `trap stop_run EXIT`.
 stop_run()
 {
     kill "${app_pid:-}" 2>/dev/null || true
+    kill "${player_pid:-}" 2>/dev/null || true
     kill -INT "${jack_pid:-}" 2>/dev/null || true
     kill "${xvfb_pid:-}" 2>/dev/null || true
     wait 2>/dev/null || true
