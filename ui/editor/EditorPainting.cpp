@@ -17,7 +17,8 @@ void BCAPE::paintOverChildren (juce::Graphics& g)
         decodeRemainingFrames();
     }
 
-    if (const auto page = helpPageImages.page (helpPage, getWidth(), getHeight()); page.isValid())
+    // Decoded and scaled when the page or the size changed, never here.
+    if (const auto page = helpPageImages.held (helpPage, getWidth(), getHeight()); page.isValid())
         blitImage (g, page, 0, 0);
 }
 

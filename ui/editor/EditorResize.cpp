@@ -55,4 +55,6 @@ void BCAPE::resized()
     outputScope.setShowBorder (false);
 
     setCaptionFonts (*this);
+    if (helpPage != 0)
+        helpPageImages.page (helpPage, getWidth(), getHeight());
 }

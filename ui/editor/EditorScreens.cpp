@@ -17,6 +17,7 @@ void BCAPE::setUpScreens()
     helpOverlay.onPageChanged = [this] (int page)
     {
         helpPage = page;
+        helpPageImages.page (page, getWidth(), getHeight());
         if (page == 0)
             helpButton.setAlpha (1.0f);
         repaint();

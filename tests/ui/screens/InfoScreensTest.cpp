@@ -59,11 +59,14 @@ TEST (HelpPages, DecodeOnFirstShowAndScaleOncePerSize)
 {
     HelpPages pages;
     EXPECT_EQ (pages.heldPages(), 0);
+    EXPECT_FALSE (pages.held (2, 640, 480).isValid()) << "paint never decodes";
     const auto first = pages.page (2, 640, 480);
     ASSERT_TRUE (first.isValid());
     EXPECT_EQ (first.getBounds(), juce::Rectangle<int> (640, 480));
     EXPECT_EQ (pages.heldPages(), 1);
     EXPECT_EQ (pages.page (2, 640, 480).getPixelData(), first.getPixelData()) << "the same size is not scaled again";
+    EXPECT_EQ (pages.held (2, 640, 480).getPixelData(), first.getPixelData());
+    EXPECT_FALSE (pages.held (2, 800, 600).isValid());
 
     EXPECT_EQ (pages.page (3, 800, 600).getBounds(), juce::Rectangle<int> (800, 600));
     EXPECT_EQ (pages.heldPages(), 1) << "a new size drops the copies of the old one";
