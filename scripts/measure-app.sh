@@ -78,9 +78,10 @@ echo "first painted window: ${painted_ms/#-/not seen} ms after launch (${painted
 if [ "${MOVING:-0}" = 1 ]; then
     "$player" >"$work/player.log" 2>&1 &
     player_pid=$!
-    # The player's outputs join the dummy capture ports wherever the application took those.
+    # The player's outputs join the dummy capture ports wherever the application took those, as
+    # soon as its audio device opens (a loaded machine may take many seconds).
     connected=0
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         for channel in 1 2; do
             for port in $(jack_lsp -c "system:capture_$channel" 2>/dev/null | tail -n +2); do
                 jack_connect "vorlash-noise:out_$channel" "$port" 2>/dev/null && connected=$((connected + 1))
@@ -90,6 +91,7 @@ if [ "${MOVING:-0}" = 1 ]; then
         sleep 0.1
     done
     echo "pink noise from vorlash-noise-player into $connected input ports; every LFO at depth $moving_depth"
+    [ "$connected" -ge 2 ] || echo "the application's audio inputs did not appear within 30 s: nothing moves" >&2
 fi
 
 sleep "$settle"
