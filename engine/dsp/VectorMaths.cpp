@@ -211,29 +211,24 @@ VECTOR_MATHS_INLINE void run (const In* x, float* out, int n, Doubles (&kernel) 
 }
 } // namespace
 
-// Each function also comes compiled for processors with AVX2 and FMA, chosen when the program
-// loads: the same steps in fewer instructions. The fused multiply-adds round differently in
-// the last place, which the margin to a rounding boundary covers.
-#define VECTOR_MATHS_CLONES __attribute__ ((target_clones ("arch=x86-64-v3", "default")))
-
 namespace VectorMaths
 {
-VECTOR_MATHS_CLONES void sines (const float* x, float* out, int n) noexcept
+void sines (const float* x, float* out, int n) noexcept
 {
     run (x, out, n, sineOrCosine<false>, [] (float v) { return std::sin (v); });
 }
 
-VECTOR_MATHS_CLONES void cosines (const float* x, float* out, int n) noexcept
+void cosines (const float* x, float* out, int n) noexcept
 {
     run (x, out, n, sineOrCosine<true>, [] (float v) { return std::cos (v); });
 }
 
-VECTOR_MATHS_CLONES void powersOfTwo (const float* x, float* out, int n) noexcept
+void powersOfTwo (const float* x, float* out, int n) noexcept
 {
     run (x, out, n, powerOfTwo, [] (float v) { return std::exp2 (v); });
 }
 
-VECTOR_MATHS_CLONES void tangentsToFloat (const double* x, float* out, int n) noexcept
+void tangentsToFloat (const double* x, float* out, int n) noexcept
 {
     run (x, out, n, tangent, [] (double v) { return static_cast<float> (std::tan (v)); });
 }
