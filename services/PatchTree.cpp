@@ -1,4 +1,5 @@
 #include "services/PatchTree.h"
+#include "engine/io/GuardedXml.h"
 #include "engine/processor/ChainOrderRepair.h"
 #include "engine/processor/ParameterIds.h"
 #include "engine/processor/StateXml.h"
@@ -47,14 +48,13 @@ juce::ValueTree fromLiveValues (juce::AudioProcessorValueTreeState& apvts)
     return tree;
 }
 
-Parsed fromPatchText (const juce::MemoryBlock& text, juce::AudioProcessorValueTreeState& apvts)
+namespace
 {
-    const auto xml = parseStateXml (static_cast<const char*> (text.getData()), text.getSize());
-    if (xml == nullptr)
-        return { juce::Result::fail ("The file is not readable XML."), {} };
-    // Any case of the root's name is a patch; JUCE's hasTagName would assert on another case.
-    if (! xml->getTagName().equalsIgnoreCase (rootType.toString()))
-        return { juce::Result::fail ("The file is not a patch: its root element is " + xml->getTagName().quoted() + "."), {} };
+Parsed fromPatchXml (const XmlRead& read, juce::AudioProcessorValueTreeState& apvts)
+{
+    if (! read)
+        return { juce::Result::fail ("The file " + read.reason + "."), {} };
+    const auto* xml = read.root.get();
 
     auto tree = fromLiveValues (apvts);
     juce::StringArray seen;
@@ -75,5 +75,16 @@ Parsed fromPatchText (const juce::MemoryBlock& text, juce::AudioProcessorValueTr
 
     repairChainOrder (tree);
     return { juce::Result::ok(), tree };
+}
+} // namespace
+
+Parsed fromPatchText (const juce::MemoryBlock& text, juce::AudioProcessorValueTreeState& apvts)
+{
+    return fromPatchXml (readXmlText (text.getData(), text.getSize(), XmlFormats::patch), apvts);
+}
+
+Parsed fromPatchFile (const juce::File& file, juce::AudioProcessorValueTreeState& apvts)
+{
+    return fromPatchXml (readXmlFile (file, XmlFormats::patch), apvts);
 }
 } // namespace PatchTree

@@ -19,5 +19,8 @@ struct Parsed
     juce::ValueTree tree;
 };
 Parsed fromPatchText (const juce::MemoryBlock& text, juce::AudioProcessorValueTreeState&);
+// The same for a patch file, read only when it is a regular file no larger than a patch can be
+// (readXmlFile with XmlFormats::patch): a FIFO under a patch's name never blocks the caller.
+Parsed fromPatchFile (const juce::File&, juce::AudioProcessorValueTreeState&);
 } // namespace PatchTree
 

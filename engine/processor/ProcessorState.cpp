@@ -1,4 +1,5 @@
 #include "engine/processor/BCAP.h"
+#include "engine/io/GuardedXml.h"
 #include "engine/processor/StateXml.h"
 
 #include <map>
@@ -87,12 +88,11 @@ bool BCAP::restoreState (const void* data, int sizeInBytes)
     if (sizeInBytes <= 0)
         return false;
 
-    // The root's name is matched ignoring case; JUCE's hasTagName would assert on that.
-    const auto xml = parseStateXml (static_cast<const char*> (data), static_cast<size_t> (sizeInBytes));
-    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (apvts.state.getType().toString()))
+    const auto read = readXmlText (data, static_cast<size_t> (sizeInBytes), XmlFormats::processorState);
+    if (! read)
         return false;
 
-    auto parsed = juce::ValueTree::fromXml (*xml);
+    auto parsed = juce::ValueTree::fromXml (*read.root);
     if (! parsed.isValid())
         return false;
 
@@ -100,7 +100,7 @@ bool BCAP::restoreState (const void* data, int sizeInBytes)
     // that the next save writes "Parameters" again.
     auto tree = oneEntryPerParameter (parsed, apvts);
     if (tree.hasProperty (patchNameProperty))
-        patchName = tree.getProperty (patchNameProperty).toString();
+        patchName = tree.getProperty (patchNameProperty).toString().substring (0, maxShownTextLength);
 
     apvts.replaceState (tree);
     resetDspState();
