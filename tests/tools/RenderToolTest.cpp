@@ -21,12 +21,18 @@ juce::String withoutJuceBanner (const juce::String& err)
     return err.startsWith (banner) ? err.substring (banner.length()).trim() : err;
 }
 
-Run runTool (const juce::StringArray& args)
+// A tool that hangs (on a FIFO, say) is ended after this and fails its case.
+constexpr const char* hungToolSeconds = "60";
+
+// With memoryLimitKb, the tool runs under that limit of virtual memory (ulimit -v).
+Run runTool (const juce::StringArray& args, int memoryLimitKb = 0)
 {
     // Standard error goes to a file of its own, so that notices and the summary are told apart.
     juce::TemporaryFile errFile;
-    juce::StringArray command { "/bin/sh", "-c", "err=$1; shift; exec \"$@\" 2>\"$err\"", "sh",
-                                errFile.getFile().getFullPathName(), VORLASH_RENDER_TOOL };
+    juce::StringArray command { "/bin/sh", "-c",
+                                "err=$1; limit=$2; shift 2; [ \"$limit\" = 0 ] || ulimit -v \"$limit\"; exec \"$@\" 2>\"$err\"",
+                                "sh", errFile.getFile().getFullPathName(), juce::String (memoryLimitKb),
+                                "timeout", hungToolSeconds, VORLASH_RENDER_TOOL };
     command.addArray (args);
     juce::ChildProcess process;
     if (! process.start (command, juce::ChildProcess::wantStdOut))
@@ -146,6 +152,10 @@ struct RawWav
     }
 };
 
+// Room to load the program, not to render: from 16 to 32 MB the tool runs out of memory on
+// Debian 12. AddressSanitizer cannot start at all under such a limit.
+constexpr int renderMemoryLimitKb = 24 * 1024;
+
 // The kind of thing a path names, not following a final link: 0 when nothing is there.
 mode_t kindAt (const juce::String& path)
 {
@@ -230,6 +240,7 @@ TEST (RenderTool, handlesMisuseWithAClearOutcome)
         int exitCode;
         const char* says; // on standard error
         int framesOut = refused;
+        int memoryLimitKb = 0;
     };
 
     auto plainInput = [] (const Scratch& s) { RawWav {}.write (s.file ("in.wav")); };
@@ -264,6 +275,15 @@ TEST (RenderTool, handlesMisuseWithAClearOutcome)
             plainInput (s);
             make (s);
             return juce::StringArray { s.path ("in.wav"), s.path ("out.wav"), "--set", "mix=0" };
+        };
+    };
+
+    auto fifoAt = [] (const Scratch& s, const char* name) { EXPECT_EQ (mkfifo (s.path (name).toRawUTF8(), 0600), 0); };
+    auto withFiles = [plainInput] (std::function<void (const Scratch&)> make, std::function<juce::StringArray (const Scratch&)> args) {
+        return [plainInput, make, args] (const Scratch& s) {
+            plainInput (s);
+            make (s);
+            return args (s);
         };
     };
 
@@ -304,6 +324,34 @@ TEST (RenderTool, handlesMisuseWithAClearOutcome)
               return juce::StringArray { s.path ("in.wav"), s.path ("out.wav") };
           }, 1, "not a WAV file" },
         { "an unknown parameter", render ({ "--set", "gras=1" }), 1, "gras" },
+        // Inputs that are not regular files once hung the tool in open().
+        { "a FIFO as input", [fifoAt] (const Scratch& s) {
+              fifoAt (s, "in.wav");
+              return juce::StringArray { s.path ("in.wav"), s.path ("out.wav") };
+          }, 1, "input file is not a regular file" },
+        { "a FIFO as state", withState ([] (const juce::File& f) { EXPECT_EQ (mkfifo (f.getFullPathName().toRawUTF8(), 0600), 0); }),
+          1, "state file is not a regular file" },
+        { "a link to a FIFO as state", withFiles ([fifoAt] (const Scratch& s) {
+              fifoAt (s, "fifo");
+              s.file ("fifo").createSymbolicLink (s.file ("state.xml"), false);
+          }, [] (const Scratch& s) { return juce::StringArray { s.path ("in.wav"), s.path ("out.wav"), "--state", s.path ("state.xml") }; }),
+          1, "state file is not a regular file" },
+        // An output that is one of the render's other files would lose it.
+        { "the output on the input", withFiles ([] (const Scratch&) {},
+              [] (const Scratch& s) { return juce::StringArray { s.path ("in.wav"), s.path ("in.wav") }; }),
+          1, "the output is the input file" },
+        { "the output through a link to the input", withFiles ([] (const Scratch& s) { s.file ("in.wav").createSymbolicLink (s.file ("out.wav"), false); },
+              [] (const Scratch& s) { return juce::StringArray { s.path ("in.wav"), s.path ("out.wav") }; }),
+          1, "the output is the input file" },
+        { "the output on the state", withFiles ([] (const Scratch& s) { s.file ("out.wav").replaceWithText ("<Parameters/>"); },
+              [] (const Scratch& s) { return juce::StringArray { s.path ("in.wav"), s.path ("out.wav"), "--state", s.path ("out.wav") }; }),
+          1, "the output is the state file" },
+        { "the saved state on the output", render ({ "--save-state", "OUT" }), 1, "the saved state would overwrite the output" },
+        { "the saved state on the input", render ({ "--save-state", "IN" }), 1, "the saved state would overwrite the input file" },
+#ifndef __SANITIZE_ADDRESS__
+        // Under a memory limit the processor's lines do not fit: a message, not an abort.
+        { "a memory limit", render ({}), 1, "not enough memory", refused, renderMemoryLimitKb },
+#endif
         { "a value that is no number", render ({ "--set", "grask=loud" }), 2, "loud" },
         { "a block that is no whole number", render ({ "--block", "0" }), 2, "block" },
         { "no output named", [] (const Scratch& s) { return juce::StringArray { s.path ("in.wav") }; }, 2, "usage" },
@@ -312,15 +360,24 @@ TEST (RenderTool, handlesMisuseWithAClearOutcome)
     for (const auto& c : cases)
     {
         Scratch s;
-        const auto args = c.prepare (s);
+        auto args = c.prepare (s);
+        // "IN" and "OUT" stand for the input's and the output's paths.
+        for (auto& arg : args)
+            arg = arg == "IN" ? args[0] : arg == "OUT" ? args[1] : arg;
         const auto outPath = args.size() > 1 ? args[1] : s.path ("out.wav");
         const auto kindBefore = kindAt (outPath);
-        const auto run = runTool (args);
+        const bool inputIsFile = kindAt (s.path ("in.wav")) == S_IFREG;
+        const auto inputBefore = inputIsFile ? s.file ("in.wav").loadFileAsString() : juce::String();
+        const auto run = runTool (args, c.memoryLimitKb);
 
         EXPECT_EQ (run.exitCode, c.exitCode) << c.name << ": " << run.err;
         EXPECT_TRUE (run.err.contains (c.says)) << c.name << ": " << run.err;
         EXPECT_EQ (kindAt (outPath), kindBefore == 0 && c.framesOut != refused ? S_IFREG : kindBefore) << c.name;
         EXPECT_EQ (s.dir.findChildFiles (juce::File::findFiles, false, "*partial*").size(), 0) << c.name;
+        if (inputIsFile)
+        {
+            EXPECT_EQ (s.file ("in.wav").loadFileAsString(), inputBefore) << c.name;
+        }
         if (c.framesOut == refused)
         {
             EXPECT_EQ (juce::StringArray::fromLines (run.err).size(), 1) << c.name << ": " << run.err;

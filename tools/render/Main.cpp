@@ -3,8 +3,13 @@
 
 #include <juce_events/juce_events.h>
 #include <iostream>
+#include <new>
 
-int main (int argc, char** argv)
+namespace
+{
+constexpr int failureStatus = 1, usageStatus = 2;
+
+int run (int argc, char** argv)
 {
     // The parameter tree starts a timer: the message system must exist.
     juce::ScopedJuceInitialiser_GUI juceInit;
@@ -25,12 +30,27 @@ int main (int argc, char** argv)
     if (! parsed.options)
     {
         std::cerr << parsed.message << std::endl;
-        return 2;
+        return usageStatus;
     }
 
     const auto result = render (*parsed.options);
     for (const auto& notice : result.notices)
         std::cerr << "notice: " << notice << std::endl;
     (result.ok ? std::cout : std::cerr) << result.message << std::endl;
-    return result.ok ? 0 : 1;
+    return result.ok ? 0 : failureStatus;
+}
+} // namespace
+
+int main (int argc, char** argv)
+{
+    // Under a memory limit (ulimit -v) the processor's lines may not fit: a message, not an abort.
+    try
+    {
+        return run (argc, argv);
+    }
+    catch (const std::bad_alloc&)
+    {
+        std::cerr << "not enough memory to render (is a memory limit set with ulimit -v?)" << std::endl;
+        return failureStatus;
+    }
 }

@@ -1,8 +1,10 @@
 #include "render/Render.h"
 
+#include "engine/io/GuardedXml.h"
+#include "engine/io/OutputTarget.h"
+#include "engine/io/RegularFile.h"
 #include "engine/processor/BCAP.h"
 #include "render/FloatWavWriter.h"
-#include "render/OutputTarget.h"
 #include "render/WavFileReader.h"
 
 #include <algorithm>
@@ -12,8 +14,6 @@ namespace
 {
 // Rates a WAV header may ask for: beyond these the processor's lines would take absurd memory.
 constexpr double lowestRate = 8000.0, highestRate = 768000.0;
-// A saved state is a few kilobytes of XML.
-constexpr juce::int64 largestStateBytes = 16 << 20;
 // Frames read and written at a time: half a megabyte of stereo float.
 constexpr int chunkFrames = 1 << 16;
 
@@ -36,19 +36,38 @@ RenderResult failed (const juce::String& message) { return { false, message, {} 
 
 juce::String number (double value) { return juce::String (value, 6).trimCharactersAtEnd ("0").trimCharactersAtEnd ("."); }
 
-// The bytes of the state file, or why it cannot be used.
-juce::String readStateFile (const juce::File& file, juce::MemoryBlock& data)
+// Why a file to read cannot be used, or nothing; only regular files are opened.
+juce::String problemWith (const char* what, const juce::File& file, RegularFile::Status status)
 {
     const auto path = file.getFullPathName();
-    if (file.isDirectory())
-        return "state file is a folder: " + path;
-    if (! file.existsAsFile())
-        return "state file not found: " + path;
-    if (file.getSize() > largestStateBytes)
-        return "state file is too large to be a saved state: " + path;
-    if (! file.loadFileAsData (data))
-        return "cannot read state file: " + path;
+    switch (status)
+    {
+        case RegularFile::Status::ok: return {};
+        case RegularFile::Status::missing: return juce::String (what) + " not found: " + path;
+        case RegularFile::Status::tooLarge: return juce::String (what) + " is too large to be a saved state: " + path;
+        case RegularFile::Status::unreadable: return juce::String ("cannot read ") + what + ": " + path;
+        case RegularFile::Status::folder:
+        case RegularFile::Status::notRegular: return juce::String (what) + " " + RegularFile::describe (status) + ": " + path;
+    }
     return {};
+}
+
+// The render's files, each read before any is written: an output may not be one of them.
+juce::String overlapOf (const RenderOptions& o, const juce::File& output, const std::optional<OutputTarget>& stateOutput)
+{
+    const auto same = [] (const juce::File& a, const juce::File& b, const char* what)
+    {
+        return isSameFile (a, b) ? juce::String (what) + ": " + a.getFullPathName() : juce::String();
+    };
+    juce::StringArray problems { same (output, o.input, "the output is the input file"),
+                                 o.state ? same (output, *o.state, "the output is the state file") : juce::String() };
+    if (stateOutput)
+    {
+        problems.add (same (stateOutput->file, output, "the saved state would overwrite the output"));
+        problems.add (same (stateOutput->file, o.input, "the saved state would overwrite the input file"));
+    }
+    problems.removeEmptyStrings();
+    return problems[0];
 }
 
 // Sets each value, clamped to its parameter's range; says so where the value had to change.
@@ -83,8 +102,8 @@ RenderResult render (const RenderOptions& o)
 {
     juce::StringArray notices;
 
-    if (! o.input.existsAsFile())
-        return failed ("input file not found: " + o.input.getFullPathName());
+    if (const auto problem = problemWith ("input file", o.input, RegularFile::statusOf (o.input)); problem.isNotEmpty())
+        return failed (problem);
     WavFileReader reader;
     if (const auto opened = reader.open (o.input); opened.failed())
         return failed ("cannot read input as WAV: " + o.input.getFullPathName() + ": " + opened.getErrorMessage());
@@ -104,11 +123,17 @@ RenderResult render (const RenderOptions& o)
     if (o.saveState)
         if (stateOutput = resolveOutputTarget (*o.saveState); stateOutput->error.isNotEmpty())
             return failed ("cannot write state file: " + stateOutput->error);
+    if (const auto overlap = overlapOf (o, output.file, stateOutput); overlap.isNotEmpty())
+        return failed (overlap);
 
     juce::MemoryBlock state;
     if (o.state)
-        if (const auto problem = readStateFile (*o.state, state); problem.isNotEmpty())
+    {
+        auto read = RegularFile::readAll (*o.state, XmlFormats::processorState.maxBytes);
+        if (const auto problem = problemWith ("state file", *o.state, read.status); problem.isNotEmpty())
             return failed (problem);
+        state = std::move (read.bytes);
+    }
 
     BCAP processor;
     for (const auto& [id, value] : o.sets)

@@ -1,7 +1,9 @@
 #include "render/WavFileReader.h"
+#include "engine/io/RegularFile.h"
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace
 {
@@ -98,9 +100,10 @@ WavFileReader::Decoder decoderFor (bool isFloat, int bytesPerSample, int channel
 
 juce::Result WavFileReader::open (const juce::File& file)
 {
-    stream = std::make_unique<juce::FileInputStream> (file);
-    if (stream->failedToOpen())
-        return juce::Result::fail ("cannot open: " + stream->getStatus().getErrorMessage());
+    auto opened = RegularFile::open (file, std::numeric_limits<juce::int64>::max());
+    if (opened.status != RegularFile::Status::ok)
+        return juce::Result::fail (RegularFile::describe (opened.status));
+    stream = std::move (opened.stream);
 
     const auto fileSize = stream->getTotalLength();
     const auto riff = static_cast<juce::uint32> (stream->readInt());

@@ -26,7 +26,7 @@ public:
 private:
     juce::Result readFormat (juce::uint32 chunkSize);
 
-    std::unique_ptr<juce::FileInputStream> stream;
+    std::unique_ptr<juce::InputStream> stream;
     juce::HeapBlock<char> bytes;
     int bytesCapacity = 0;
     double rate = 0.0;

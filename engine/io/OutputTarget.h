@@ -1,11 +1,10 @@
 #pragma once
 
 #include <juce_core/juce_core.h>
-#include <sys/types.h>
 
-// Where a file given on the command line may be written: a new path in an existing folder, or
-// an existing regular file, reached through symbolic links. Folders, devices, pipes and links
-// to anything else are refused with a reason.
+// Where a file named from outside (on the command line, the settings file) may be written: a new
+// path in an existing folder, or an existing regular file, reached through symbolic links, which
+// stay links. Folders, devices, pipes and links to anything else are refused with a reason.
 struct OutputTarget
 {
     juce::File file;   // the file to create or replace
@@ -13,6 +12,10 @@ struct OutputTarget
 };
 
 OutputTarget resolveOutputTarget (const juce::File& requested);
+
+// True when both names lead to one file: the same file on disk when both exist (through links
+// and hard links), else the same path once links in their folders are resolved.
+bool isSameFile (const juce::File& a, const juce::File& b);
 
 // A file written beside its target and renamed over it only when complete, so that a
 // failure leaves the target as it was.
@@ -28,6 +31,6 @@ public:
 
 private:
     juce::File target, temporary;
-    mode_t finalMode = 0; // a replaced file's mode carries over
+    unsigned finalMode = 0; // a replaced file's permissions carry over
     std::unique_ptr<juce::FileOutputStream> out;
 };
