@@ -31,6 +31,18 @@ juce::File temporaryBeside (const juce::File& target)
 }
 } // namespace
 
+bool replaceWithXml (const juce::File& file, const juce::XmlElement& xml)
+{
+    const auto target = resolveOutputTarget (file);
+    if (target.error.isNotEmpty())
+        return false;
+    ReplacingFile replacement (target.file);
+    if (replacement.stream() == nullptr)
+        return false;
+    xml.writeTo (*replacement.stream());
+    return replacement.commit();
+}
+
 ReplacingFile::~ReplacingFile()
 {
     out.reset();

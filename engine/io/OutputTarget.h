@@ -34,3 +34,7 @@ private:
     unsigned finalMode = 0; // a replaced file's permissions carry over
     std::unique_ptr<juce::FileOutputStream> out;
 };
+
+// Writes the element as JUCE's writer formats it, through ReplacingFile, to what
+// resolveOutputTarget finds for the file. True when written.
+bool replaceWithXml (const juce::File&, const juce::XmlElement&);

@@ -1,5 +1,6 @@
 #include "ui/editor/AppSettings.h"
 
+#include "engine/io/OutputTarget.h"
 #include "ui/editor/WindowSizing.h"
 
 namespace
@@ -36,12 +37,8 @@ constexpr Field fields[] = {
 
 void AppSettings::readFrom (const juce::File& file)
 {
-    if (! file.existsAsFile())
-        return;
-
-    if (const auto root = juce::parseXML (file))
-        if (root->getTagName().equalsIgnoreCase (rootTag)) // hasTagName would assert on another case
-            readFrom (*root);
+    if (const auto read = readXmlFileOrSetAside (file, XmlFormats::appSettings))
+        readFrom (*read.root);
 }
 
 void AppSettings::readFrom (const juce::XmlElement& root)
@@ -84,5 +81,5 @@ std::unique_ptr<juce::XmlElement> AppSettings::toXml() const
 bool AppSettings::writeTo (const juce::File& file) const
 {
     file.getParentDirectory().createDirectory();
-    return toXml()->writeTo (file);
+    return replaceWithXml (file, *toXml());
 }

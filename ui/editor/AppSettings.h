@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/io/GuardedXml.h"
 #include "services/UpdateChecker.h"
 
 #include <juce_core/juce_core.h>
@@ -26,14 +27,18 @@ struct AppSettings
     juce::String updateMakerHost = UpdateChecker::defaultMakerHost;
 
     static constexpr int themeCount = 3;
-    static constexpr const char* rootTag = "QuenmoorSettings";
+    static constexpr const char* rootTag = XmlFormats::appSettings.rootTag;
 
     // Reads what the file holds over the current values; a missing, unparsable or foreign
-    // file changes nothing. The window size comes back legal and an unknown theme as 0.
+    // file changes nothing, and one that is there but cannot be used is set aside as
+    // "Vorlash.qmset.damaged", so that the next save does not replace it. The window size
+    // comes back legal and an unknown theme as 0.
     void readFrom (const juce::File& file);
 
-    // Writes all settings, creating the folder; the old file stays whole when the write
-    // fails (JUCE writes a temporary file and renames it). True when written.
+    // Writes all settings, creating the folder: into a temporary file beside the file, renamed
+    // over it once whole, so that a failed write leaves the old file as it was. A link is written
+    // through (it stays a link); a folder, or anything but a regular file, is never replaced.
+    // True when written.
     bool writeTo (const juce::File& file) const;
 
     std::unique_ptr<juce::XmlElement> toXml() const;

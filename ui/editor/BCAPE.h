@@ -141,7 +141,8 @@ public:
     juce::Component* findControl (juce::StringRef memberName) const;
     const std::map<juce::String, juce::Component*>& registeredControls() const noexcept { return controlRegistry; }
 
-    // Settings store.
+    // Settings store. A save that fails says so once, over the window: the settings then last
+    // only until the window closes.
     juce::File getSettingsFile() const;
     void loadAppSettings();
     void saveAppSettings();
@@ -309,6 +310,8 @@ public:
     juce::Component::SafePointer<BCAPE> selfForMessages;
     std::function<void (bool enabled, int editMode)> onGraskLfoViewChange;
     bool syncingDelayTimes = false, rightClickPending = false;
+    // A settings save that fails is told once per editor, not at every change after it.
+    bool settingsSaveFailureShown = false;
     // The delay control the user is changing now. Only the user's own changes reach the partner:
     // a host's, a patch load's or a refresh's change of one side leaves the other as it is.
     const juce::Slider* delayGestureSource = nullptr;

@@ -2,6 +2,8 @@
 
 #include "services/AppFolders.h"
 
+#include <utility>
+
 juce::File BCAPE::getSettingsFile() const
 {
     return AppFolders::settingsFile();
@@ -14,5 +16,9 @@ void BCAPE::loadAppSettings()
 
 void BCAPE::saveAppSettings()
 {
-    writeTo (getSettingsFile());
+    const auto file = getSettingsFile();
+    if (! writeTo (file) && ! std::exchange (settingsSaveFailureShown, true))
+        juce::AlertWindow::showMessageBoxAsync (juce::MessageBoxIconType::WarningIcon, "Save Failed",
+                                                "Could not save the settings file " + file.getFullPathName().quoted() + ".",
+                                                {}, this);
 }

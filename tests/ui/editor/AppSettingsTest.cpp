@@ -181,3 +181,44 @@ TEST (AppSettings, FailedSaveLeavesTheOldFileWhole)
     EXPECT_EQ (reread.themeMode, 1);
 }
 } // namespace
+
+namespace
+{
+TEST (AppSettings, SaveWritesThroughALinkAndNeverReplacesAFolder)
+{
+    const auto folder = scratchFolder ("linked");
+    const auto dotfile = folder.getChildFile ("dotfiles").getChildFile ("vorlash.qmset");
+    const auto file = folder.getChildFile ("Quenmoor").getChildFile ("Vorlash.qmset");
+    ASSERT_TRUE (dotfile.getParentDirectory().createDirectory());
+    ASSERT_TRUE (file.getParentDirectory().createDirectory());
+    ASSERT_TRUE (dotfile.replaceWithText ("<QuenmoorSettings themeMode=\"1\"/>"));
+    ASSERT_TRUE (dotfile.createSymbolicLink (file, false));
+
+    AppSettings settings;
+    settings.themeMode = 2;
+    ASSERT_TRUE (settings.writeTo (file));
+    EXPECT_TRUE (file.isSymbolicLink());
+    AppSettings reread;
+    reread.readFrom (dotfile);
+    EXPECT_EQ (reread.themeMode, 2);
+
+    // An empty folder under the file's name is the user's: the save fails and leaves it.
+    ASSERT_TRUE (file.deleteFile());
+    ASSERT_TRUE (file.createDirectory());
+    EXPECT_FALSE (settings.writeTo (file));
+    EXPECT_TRUE (file.isDirectory());
+}
+
+TEST (AppSettings, AnUnusableFileIsKeptAsideAndReadsAsDefaults)
+{
+    const auto file = scratchFolder ("aside").getChildFile ("Vorlash.qmset");
+    const juce::String text = "<QuenmoorSettings themeMode=\"1\"><?x?>y</QuenmoorSettings>";
+    ASSERT_TRUE (file.replaceWithText (text));
+
+    AppSettings read;
+    read.readFrom (file);
+    EXPECT_EQ (read.toXml()->toString(), AppSettings().toXml()->toString());
+    EXPECT_FALSE (file.exists());
+    EXPECT_EQ (file.getSiblingFile ("Vorlash.qmset.damaged").loadFileAsString(), text);
+}
+} // namespace
