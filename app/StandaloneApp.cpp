@@ -1,4 +1,5 @@
 #include "app/PluginEntry.h"
+#include "app/SavedSettingsCheck.h"
 #include "app/StandaloneWindow.h"
 
 namespace
@@ -26,6 +27,7 @@ public:
 
     void initialise (const juce::String&) override
     {
+        SavedSettingsCheck::checkBeforeOpening (properties.getStorageParameters().getDefaultFile());
         auto& settings = *properties.getUserSettings();
         auto processor = juce::createPluginFilterOfType (juce::AudioProcessor::wrapperType_Standalone);
         // The saved state before the artwork decodes ahead: the can's frame follows the grask knob.

@@ -2,13 +2,16 @@
 
 #include "app/DisplaySync.h"
 #include "app/PluginEntry.h"
+#include "app/SavedSettingsCheck.h"
+#include "engine/io/GuardedXml.h"
+#include "engine/io/RegularFile.h"
 
 #include <utility>
 
 namespace
 {
 // The keys JUCE's holder of the audio device reads and writes in the same settings.
-constexpr const char* stateKey = "filterState";
+using SavedSettingsCheck::stateKey;
 constexpr const char* inputMutedKey = "shouldMuteInput";
 constexpr const char* windowXKey = "windowX";
 constexpr const char* windowYKey = "windowY";
@@ -109,8 +112,7 @@ void StandaloneWindow::paintOverChildren (juce::Graphics&)
 
 void StandaloneWindow::restoreSavedState (juce::AudioProcessor& processor, const juce::PropertySet& settings)
 {
-    juce::MemoryBlock state;
-    if (state.fromBase64Encoding (settings.getValue (stateKey)) && state.getSize() > 0)
+    if (const auto state = SavedSettingsCheck::savedState (settings); state.getSize() > 0)
         processor.setStateInformation (state.getData(), (int) state.getSize());
 }
 
@@ -167,10 +169,31 @@ void StandaloneWindow::showOptionsMenu()
         {
             case audioSettingsItem: holder.showAudioSettingsDialog(); break;
             case saveStateItem: holder.askUserToSaveState(); break;
-            case loadStateItem: holder.askUserToLoadState(); break;
+            case loadStateItem: window->askToLoadState(); break;
             case resetItem: window->resetToDefaultState(); break;
             default: break;
         }
+    });
+}
+
+void StandaloneWindow::askToLoadState()
+{
+    auto& holder = openAudio();
+    holder.stateFileChooser = std::make_unique<juce::FileChooser> (TRANS ("Load a saved state"), holder.getLastFile(),
+                                                                   juce::StandalonePluginHolder::getFilePatterns ({}));
+    holder.stateFileChooser->launchAsync (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
+                                          [window = SafePointer<StandaloneWindow> (this)] (const juce::FileChooser& chooser)
+    {
+        if (window == nullptr || window->audio == nullptr || chooser.getResult() == juce::File())
+            return;
+        auto& opened = *window->audio;
+        opened.setLastFile (chooser);
+        const auto read = RegularFile::readAll (chooser.getResult(), XmlFormats::processorState.maxBytes);
+        if (read.status == RegularFile::Status::ok)
+            opened.processor->setStateInformation (read.bytes.getData(), (int) read.bytes.getSize());
+        else
+            juce::AlertWindow::showMessageBoxAsync (juce::MessageBoxIconType::WarningIcon, TRANS ("Error whilst loading"),
+                                                    TRANS ("Couldn't read from the specified file!"));
     });
 }
 

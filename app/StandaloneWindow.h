@@ -39,6 +39,9 @@ private:
     void showEditor();
     void showOptionsMenu();
     void resetToDefaultState();
+    // JUCE's own load opens whatever file is chosen, a FIFO included: this reads only a regular
+    // file no larger than a state can be, with JUCE's words.
+    void askToLoadState();
 
     juce::PropertySet& settings;
     // Until the audio device opens and its holder takes the processor.

@@ -4,6 +4,7 @@ network, and Ctrl+C or SIGTERM in its terminal. A picture of every step goes to 
 import os
 import random
 import signal
+import stat
 import subprocess
 import sys
 import time
@@ -11,7 +12,7 @@ import time
 import driven_run
 from app_window import AppWindow
 from desktop import Failure, wait_for
-from saved_files import app_settings_path, wrapper_state, write_app_settings
+from saved_files import app_settings_path, wrapper_settings_path, wrapper_state, write_app_settings
 from user_path import DEFAULT_EDITOR, EXIT_AND_SAVE_SECONDS, KNOB, KNOB_PARAMETER, move_knob, step, visit
 
 NO_DISPLAY_SECONDS = 30
@@ -27,6 +28,9 @@ UPDATE_FAILURE_SECONDS = 12
 APP_PORT = "Vorlash:out_1"
 RECONNECT_SECONDS = 20
 QUIET = dict(splashEnabled=0, checkUpdatesOnStartup=0)
+# Nesting that overflowed the stack in JUCE's XML reader, in each settings file.
+DEEP_NESTING = 200000
+DAMAGED_SUFFIX = ".damaged"
 
 
 def no_display(args, desktop):
@@ -148,11 +152,112 @@ def quit_on_signals(args, desktop, layout, frame):
         print(f"   {KNOB_PARAMETER} {before} -> {after}", flush=True)
 
 
+def nested(tag, depth):
+    return f"<{tag}>" * depth + f"</{tag}>" * depth
+
+
+def make_fifo_behind_link(path, fifo):
+    os.remove(path)
+    os.mkfifo(fifo)
+    os.symlink(fifo, path)
+
+
+def with_bad_state(path):
+    """The wrapper's settings as they are, with a saved state whose declared size is negative."""
+    text = read_entry(path)[1].decode()
+    write(path, text.replace("</PROPERTIES>", '  <VALUE name="filterState" val="-1.ABCDEFG"/>\n</PROPERTIES>'))
+
+
+def read_entry(path):
+    """What a name holds, compared without opening a FIFO: its kind, and the bytes of a file."""
+    if os.path.islink(path):
+        return ("link", os.readlink(path))
+    if not os.path.exists(path):
+        return None
+    if not os.path.isfile(path):
+        return ("not a regular file", os.stat(path).st_mode)
+    with open(path, "rb") as f:
+        return ("file", f.read())
+
+
+def damaged_settings_files(args, desktop, layout):
+    """Each start meets both settings files damaged in one way that once crashed or froze the
+    program; the window comes up with defaults and answers, each damaged file is kept aside as
+    it was, and the user's other files stay as they were."""
+    settings, wrapper = app_settings_path(desktop.home), wrapper_settings_path(desktop.home)
+    quenmoor = os.path.dirname(settings)
+    fifo = os.path.join(desktop.work, "settings-fifo")
+    secret = os.path.join(desktop.work, "secret.txt")
+    with open(secret, "w") as f:
+        f.write("1")
+    cases = [
+        ("nested elements", lambda: write(settings, nested("QuenmoorSettings", DEEP_NESTING)),
+         lambda: write(wrapper, f"<PROPERTIES>{nested('VALUE', DEEP_NESTING)}</PROPERTIES>"), True),
+        ("a processing instruction", lambda: write(settings, '<QuenmoorSettings themeMode="1"><?x?>y</QuenmoorSettings>'),
+         lambda: write(wrapper, "<PROPERTIES><?x?>y</PROPERTIES>"), True),
+        ("a FIFO", lambda: os.mkfifo(settings), lambda: make_fifo_behind_link(wrapper, fifo), True),
+        ("an external entity and a bad base64 state",
+         lambda: write(settings, f'<!DOCTYPE QuenmoorSettings SYSTEM "{secret}"><QuenmoorSettings splashEnabled="&x;"/>'),
+         lambda: with_bad_state(wrapper), False),
+    ]
+    # The steps after this one start from the state the wrapper's settings hold now.
+    wrapper_before = read_entry(wrapper)[1]
+    others = {os.path.join(quenmoor, "notes.txt"): "mine\n",
+              os.path.join(quenmoor, "Vorlash", "kept.vorl"): '<Parameters><PARAM id="mix" value="0.5"/></Parameters>\n'}
+    for path, text in others.items():
+        write(path, text)
+
+    for name, damage_settings, damage_wrapper, wrapper_set_aside in cases:
+        step(f"both settings files hold {name}: the window comes up and answers")
+        for path in (settings, wrapper, settings + DAMAGED_SUFFIX, wrapper + DAMAGED_SUFFIX, fifo):
+            if os.path.lexists(path):
+                os.remove(path)
+        desktop.write_wrapper_settings()
+        damage_settings()
+        damage_wrapper()
+        damaged = {path: read_entry(path) for path in (settings, wrapper)}
+
+        # The wrapper's defaults show its input-muting notice above the editor, so the frame is
+        # measured anew from the editor's default size.
+        app = AppWindow(desktop, args.app, layout, DEFAULT_EDITOR)
+        app.wait_painted()
+        app.shoot(f"{name.replace(' ', '-')}-start")
+        app.close_splash()
+        main_view = app.wait_steady("the main view")
+        visit(app, main_view, f"settings-after-{name.replace(' ', '-')}", lambda: app.click("settingsButton"),
+              lambda: app.click_screen("settingsOverlay", "background"))
+        app.close_and_wait(EXIT_AND_SAVE_SECONDS)
+
+        if read_entry(settings + DAMAGED_SUFFIX) != damaged[settings]:
+            raise Failure(f"the settings file with {name} was not kept aside as it was")
+        kept_wrapper = read_entry(wrapper + DAMAGED_SUFFIX)
+        if kept_wrapper != damaged[wrapper]:
+            raise Failure(f"the wrapper's settings file with {name} was not kept aside as it was: {kept_wrapper!r:.80}")
+        if not wrapper_set_aside and "audioSetup" not in read_entry(wrapper)[1].decode():
+            raise Failure("the wrapper's audio set-up was lost with its damaged state")
+        if os.path.exists(fifo) and not stat.S_ISFIFO(os.stat(fifo).st_mode):
+            raise Failure("the FIFO behind the link was replaced")
+        for path, text in others.items():
+            if read_entry(path) != ("file", text.encode()):
+                raise Failure(f"{path} changed")
+    for path in (settings + DAMAGED_SUFFIX, wrapper + DAMAGED_SUFFIX, *others):
+        os.remove(path)
+    with open(wrapper, "wb") as f:
+        f.write(wrapper_before)
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(text)
+
+
 def bad_conditions(args, desktop, layout):
     no_display(args, desktop)
     desktop.write_wrapper_settings()
     desktop.start_jack()
     frame = damaged_files(args, desktop, layout)
+    damaged_settings_files(args, desktop, layout)
     quit_on_signals(args, desktop, layout, frame)
     no_network(args, desktop, layout, frame)
     audio_server_restart(args, desktop, layout, frame)
