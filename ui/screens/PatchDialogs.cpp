@@ -24,6 +24,25 @@ void useDefaultFace (const juce::Typeface::Ptr& face)
         desktop.getComponent (i)->repaint();
 }
 
+// Deleting is the one choice that must be made on purpose. JUCE focuses an alert's first button,
+// and a focused button takes Return before any shortcut is looked at: "Cancel" comes first in the
+// focus order instead, so Return and Space cancel until the user moves the focus to "Delete"
+// (where Return deletes and Space still cancels).
+void makeCancelTheDefault (juce::AlertWindow& alert)
+{
+    constexpr int cancelFocusOrder = 1, deleteFocusOrder = 2;
+    for (auto* child : alert.getChildren())
+    {
+        auto* button = dynamic_cast<juce::TextButton*> (child);
+        if (button == nullptr)
+            continue;
+        const bool cancel = button->getButtonText() == "Cancel";
+        button->setExplicitFocusOrder (cancel ? cancelFocusOrder : deleteFocusOrder);
+        if (cancel)
+            button->addShortcut (juce::KeyPress (juce::KeyPress::spaceKey));
+    }
+}
+
 void showProblem (const juce::String& title, const juce::String& message)
 {
     juce::AlertWindow::showMessageBoxAsync (juce::MessageBoxIconType::WarningIcon, title, message);
@@ -197,9 +216,9 @@ void PatchDialogs::confirmDelete()
     deleteAlert = std::make_unique<juce::AlertWindow> (target.isDirectory() ? "Delete directory?" : "Delete patch?",
                                                        "Delete " + target.getFileName().quoted() + "?",
                                                        juce::MessageBoxIconType::NoIcon, load.box.get());
-    // Return cancels: deleting is the one choice that must be made on purpose.
     deleteAlert->addButton ("Delete", 1);
     deleteAlert->addButton ("Cancel", 0, juce::KeyPress (juce::KeyPress::returnKey), juce::KeyPress (juce::KeyPress::escapeKey));
+    makeCancelTheDefault (*deleteAlert);
     deleteAlert->setLookAndFeel (&look);
     deleteAlert->enterModalState (true, juce::ModalCallbackFunction::create ([weak = juce::WeakReference<PatchDialogs> (this), target] (int r) {
                                       if (weak != nullptr)

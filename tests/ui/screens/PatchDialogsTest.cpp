@@ -41,6 +41,18 @@ juce::TextButton* buttonOf (juce::Component& parent, const juce::String& text)
     return nullptr;
 }
 
+// Delivers a key press as the window system does: to the window's peer, which hands it to the
+// focused component and on up through its parents, once the window has the keyboard focus.
+bool pressAsAUser (juce::Component& window, const juce::KeyPress& key)
+{
+    auto* peer = window.getPeer();
+    const bool focused = peer != nullptr && pumpMessagesUntil ([&] {
+        auto* focus = juce::Component::getCurrentlyFocusedComponent();
+        return focus != nullptr && window.isParentOf (focus);
+    }, patientDeadlineMs);
+    return focused && peer->handleKeyPress (key);
+}
+
 void dismissEveryModal()
 {
     while (auto* c = topModal())
@@ -200,21 +212,30 @@ TEST_F (PatchDialogsTest, deleteAsksWithCancelAsTheDefaultAndMovesOnlyWhatIsConf
     dialogs.showLoad();
     highlight (patch);
 
-    auto* question = clickDeleteAndFind ("Delete patch?");
-    ASSERT_NE (question, nullptr);
-    EXPECT_NE (buttonOf (*question, "Delete"), nullptr);
-    static_cast<juce::Component*> (question)->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
-    pumpMessagesUntil ([] { return alertTitled ("Delete patch?") == nullptr; }, patientDeadlineMs);
-    EXPECT_TRUE (patch.existsAsFile());
+    // Keys as a user's arrive: at the question's window, to its focused button, then its parents.
+    for (const auto key : { juce::KeyPress::returnKey, juce::KeyPress::spaceKey, juce::KeyPress::escapeKey })
+    {
+        auto* question = clickDeleteAndFind ("Delete patch?");
+        ASSERT_NE (question, nullptr);
+        ASSERT_TRUE (pressAsAUser (*question, juce::KeyPress (key))) << key;
+        EXPECT_TRUE (pumpMessagesUntil ([] { return alertTitled ("Delete patch?") == nullptr; }, patientDeadlineMs)) << key;
+        EXPECT_TRUE (patch.existsAsFile()) << key;
+    }
 
-    question = clickDeleteAndFind ("Delete patch?");
-    ASSERT_NE (question, nullptr);
-    buttonOf (*question, "Delete")->triggerClick();
-    pumpMessagesUntil ([] { return alertTitled ("Delete patch?") == nullptr; }, patientDeadlineMs);
-    EXPECT_FALSE (patch.exists());
+    // Tab moves the focus to "Delete" on purpose; Space there still cancels, Return deletes.
+    for (const auto key : { juce::KeyPress::spaceKey, juce::KeyPress::returnKey })
+    {
+        auto* question = clickDeleteAndFind ("Delete patch?");
+        ASSERT_NE (question, nullptr);
+        ASSERT_TRUE (pressAsAUser (*question, juce::KeyPress (juce::KeyPress::tabKey)));
+        EXPECT_EQ (juce::Component::getCurrentlyFocusedComponent(), buttonOf (*question, "Delete"));
+        ASSERT_TRUE (pressAsAUser (*question, juce::KeyPress (key))) << key;
+        EXPECT_TRUE (pumpMessagesUntil ([] { return alertTitled ("Delete patch?") == nullptr; }, patientDeadlineMs)) << key;
+        EXPECT_EQ (patch.existsAsFile(), key == juce::KeyPress::spaceKey) << key;
+    }
 
     highlight (root.getChildFile ("pack"));
-    question = clickDeleteAndFind ("Delete directory?");
+    auto* question = clickDeleteAndFind ("Delete directory?");
     ASSERT_NE (question, nullptr);
     buttonOf (*question, "Delete")->triggerClick();
     pumpMessagesUntil ([] { return alertTitled ("Delete directory?") == nullptr; }, patientDeadlineMs);
