@@ -26,20 +26,19 @@ juce::Image pattern (juce::Image::PixelFormat format, bool opaque, int width, in
     return image;
 }
 
-// The target after `prepare` and a draw at (x, y), by JUCE's own draw or by the copy.
+// The target after `prepare` and a draw at (x, y), by JUCE's own draw or by the copy (which
+// tells through `copied` whether it drew by itself).
 juce::Image drawn (juce::Image::PixelFormat format, const std::function<void (juce::Graphics&)>& prepare,
-                   const juce::Image& image, int x, int y, bool byCopy, bool opaque = false)
+                   const juce::Image& image, int x, int y, bool byCopy, bool opaque = false, bool* copied = nullptr)
 {
     juce::Image target (format, 31, 23, false);
     target.clear (target.getBounds(), juce::Colour (10, 20, 30));
     juce::Graphics g (target);
     prepare (g);
-    if (byCopy)
-    {
-        if (! tryBlitImage (g, image, x, y, opaque))
-            g.drawImageAt (image, x, y);
-    }
-    else
+    const bool direct = byCopy && tryBlitImage (g, image, x, y, opaque);
+    if (copied != nullptr)
+        *copied = direct;
+    if (! direct)
         g.drawImageAt (image, x, y);
     return target;
 }
@@ -101,7 +100,8 @@ juce::Image stretchedByHand (const juce::Image& source, int width, int height)
 } // namespace
 
 // Whatever the image, clip, origin, opacity or target, the blit leaves exactly the pixels JUCE's
-// draw leaves: inside the clip the image, copied or blended, outside it the target untouched.
+// draw leaves: inside the clip the image, copied or blended, outside it the target untouched;
+// and it draws by itself wherever it can write into the target.
 TEST (ImageBlit, drawsExactlyWhatDrawImageAtDraws)
 {
     struct Source { juce::Image::PixelFormat format; bool opaque; const char* name; };
@@ -112,7 +112,9 @@ TEST (ImageBlit, drawsExactlyWhatDrawImageAtDraws)
         for (const auto& c : clipCases())
         {
             const auto expected = drawn (c.target, c.prepare, image, c.x, c.y, false);
-            const auto actual = drawn (c.target, c.prepare, image, c.x, c.y, true, source.opaque);
+            bool copied = false;
+            const auto actual = drawn (c.target, c.prepare, image, c.x, c.y, true, source.opaque, &copied);
+            EXPECT_EQ (copied, c.direct) << c.name << ", " << source.name;
             expectSamePixels (actual, expected, std::string (c.name) + ", " + source.name);
         }
     }
