@@ -116,7 +116,7 @@ def audio_server_restart(args, desktop, layout, frame):
 def no_network(args, desktop, layout, frame):
     step("no network: the start-up update check fails quietly")
     if subprocess.run(["unshare", "-n", "true"], capture_output=True).returncode != 0:
-        print("   skipped: no network namespace can be made here", flush=True)
+        driven_run.skip("no network namespace can be made here")
         return
     write_app_settings(desktop.home, splashEnabled=0, checkUpdatesOnStartup=1)
     app = AppWindow(desktop, args.app, layout, frame=frame, prefix=["unshare", "-n"])

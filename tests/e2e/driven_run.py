@@ -8,6 +8,14 @@ from app_window import Layout
 from desktop import Desktop, Failure
 
 EXPORTER_SECONDS = 120
+# Steps that could not run here, told at the end and in the status, so that ctest shows them.
+skipped_steps = []
+
+
+def skip(reason):
+    """Ends a step that cannot run here; the other steps still run."""
+    print(f"   skipped: {reason}", flush=True)
+    skipped_steps.append(reason)
 
 
 def export_layout(args, desktop, patch_file_name):
@@ -20,15 +28,20 @@ def export_layout(args, desktop, patch_file_name):
 
 
 def run(body, patch_file_name, done):
-    """Runs body(args, desktop, layout); returns the process status."""
+    """Runs body(args, desktop, layout); returns the process status (the skipped status when
+    every step that ran passed and some could not run)."""
     parser = argparse.ArgumentParser()
     for name in ("--app", "--exporter", "--layout", "--out", "--repository"):
         parser.add_argument(name, required=True)
+    parser.add_argument("--skipped-status", type=int, required=True)
     args = parser.parse_args()
 
     desktop = Desktop(args.repository, args.out)
     try:
         body(args, desktop, export_layout(args, desktop, patch_file_name))
+        if skipped_steps:
+            print(f"{done} but for {len(skipped_steps)} skipped step(s)", flush=True)
+            return args.skipped_status
         print(done, flush=True)
         return 0
     except Failure as failure:
