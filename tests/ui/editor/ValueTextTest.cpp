@@ -1,4 +1,5 @@
 #include "support/MessagePump.h"
+#include "support/UserInput.h"
 #include "ui/controls/QmSlider.h"
 #include "ui/editor/ControlInventory.h"
 #include "ui/editor/EditorFixture.h"
@@ -88,6 +89,11 @@ TEST (ValueText, ParseGainDb)
 // The editor's knobs carry the value texts of their kind.
 TEST (KnobText, EveryKnobOfTheEditorShowsItsKind)
 {
+    // The editor gives its face to the shared default look, a static that outlives JUCE's leak
+    // counters; the glyphs the window draws would still be alive when they count.
+    const juce::ScopeGuard dropTheFaceAtTheEnd { [] {
+        juce::LookAndFeel::getDefaultLookAndFeel().setDefaultSansSerifTypeface (nullptr);
+    } };
     EditorFixture fixture;
     auto& editor = *fixture.editor;
     const struct { const char* knob; KnobText text; double lowestHz = 0, highestHz = 0; } named[] {
@@ -130,16 +136,16 @@ TEST (KnobText, EveryKnobOfTheEditorShowsItsKind)
         EXPECT_NEAR (editor.hpCutKnob.getValue(), t.hz, 1.0e-3) << t.typed;
     }
 
-    // "abc" typed key by key into the open value box of a percent knob, then Return.
+    // In the window, a click on a percent knob's value box shows it, a second opens it for
+    // typing; "abc" typed key by key, then Return.
+    userinput::DesktopWindow window (editor);
     editor.satDriveKnob.setValue (0.7);
     auto& label = editor.satDriveKnob.getValueLabel();
-    label.showEditor();
-    auto* box = label.getCurrentTextEditor();
-    ASSERT_NE (box, nullptr);
-    box->selectAll();
-    for (const auto c : juce::String ("abc"))
-        box->keyPressed (juce::KeyPress (c, juce::ModifierKeys(), c));
-    box->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+    userinput::click (editor, label);
+    userinput::click (editor, label);
+    ASSERT_NE (label.getCurrentTextEditor(), nullptr);
+    ASSERT_TRUE (userinput::type (editor, "abc"));
+    ASSERT_TRUE (userinput::press (editor, juce::KeyPress (juce::KeyPress::returnKey)));
     // The text box tells of Return through a message.
     pumpMessagesUntil ([&] { return label.getCurrentTextEditor() == nullptr; }, patientDeadlineMs);
     EXPECT_EQ (editor.satDriveKnob.getValue(), 0.0);

@@ -3,6 +3,7 @@
 #include "engine/processor/ParameterIds.h"
 #include "services/DesktopOpener.h"
 #include "support/MessagePump.h"
+#include "support/UserInput.h"
 #include "ui/controls/ControlPainting.h"
 #include "ui/controls/Palette.h"
 #include "ui/controls/Typefaces.h"
@@ -39,18 +40,6 @@ juce::TextButton* buttonOf (juce::Component& parent, const juce::String& text)
             return inner;
     }
     return nullptr;
-}
-
-// Delivers a key press as the window system does: to the window's peer, which hands it to the
-// focused component and on up through its parents, once the window has the keyboard focus.
-bool pressAsAUser (juce::Component& window, const juce::KeyPress& key)
-{
-    auto* peer = window.getPeer();
-    const bool focused = peer != nullptr && pumpMessagesUntil ([&] {
-        auto* focus = juce::Component::getCurrentlyFocusedComponent();
-        return focus != nullptr && window.isParentOf (focus);
-    }, patientDeadlineMs);
-    return focused && peer->handleKeyPress (key);
 }
 
 void dismissEveryModal()
@@ -185,7 +174,7 @@ TEST_F (PatchDialogsTest, aNameTypedWithoutTheExtensionAsksBeforeReplacingThePat
 
     auto* question = alertTitled ("File already exists");
     ASSERT_NE (question, nullptr);
-    question->exitModalState (0);
+    ASSERT_TRUE (userinput::press (*question, juce::KeyPress (juce::KeyPress::escapeKey)));
     pumpMessagesUntil ([] { return alertTitled ("File already exists") == nullptr; }, patientDeadlineMs);
 
     EXPECT_EQ (saved, 0);
@@ -217,7 +206,7 @@ TEST_F (PatchDialogsTest, deleteAsksWithCancelAsTheDefaultAndMovesOnlyWhatIsConf
     {
         auto* question = clickDeleteAndFind ("Delete patch?");
         ASSERT_NE (question, nullptr);
-        ASSERT_TRUE (pressAsAUser (*question, juce::KeyPress (key))) << key;
+        ASSERT_TRUE (userinput::press (*question, juce::KeyPress (key))) << key;
         EXPECT_TRUE (pumpMessagesUntil ([] { return alertTitled ("Delete patch?") == nullptr; }, patientDeadlineMs)) << key;
         EXPECT_TRUE (patch.existsAsFile()) << key;
     }
@@ -227,9 +216,9 @@ TEST_F (PatchDialogsTest, deleteAsksWithCancelAsTheDefaultAndMovesOnlyWhatIsConf
     {
         auto* question = clickDeleteAndFind ("Delete patch?");
         ASSERT_NE (question, nullptr);
-        ASSERT_TRUE (pressAsAUser (*question, juce::KeyPress (juce::KeyPress::tabKey)));
+        ASSERT_TRUE (userinput::press (*question, juce::KeyPress (juce::KeyPress::tabKey)));
         EXPECT_EQ (juce::Component::getCurrentlyFocusedComponent(), buttonOf (*question, "Delete"));
-        ASSERT_TRUE (pressAsAUser (*question, juce::KeyPress (key))) << key;
+        ASSERT_TRUE (userinput::press (*question, juce::KeyPress (key))) << key;
         EXPECT_TRUE (pumpMessagesUntil ([] { return alertTitled ("Delete patch?") == nullptr; }, patientDeadlineMs)) << key;
         EXPECT_EQ (patch.existsAsFile(), key == juce::KeyPress::spaceKey) << key;
     }
