@@ -97,7 +97,12 @@ void BCAP::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
     const int twoN = 2 * n;
     const auto channels = static_cast<juce::uint32> (juce::jmax (2, getTotalNumInputChannels()));
     const juce::dsp::ProcessSpec spec { sampleRate, static_cast<juce::uint32> (n), channels };
+    // A device that stops and starts again with the same settings (JACK restarts whenever a port
+    // is connected) keeps every memory, so a held freeze and the tails go on sounding.
+    if (hostBlockCapacity > 0 && sampleRate == preparedRate && n == hostBlockCapacity && channels == preparedChannels)
+        return;
     preparedRate = sampleRate;
+    preparedChannels = channels;
     hostBlockCapacity = n;
     chainOrder.forget();
 

@@ -236,6 +236,7 @@ private:
 
     double preparedRate = 44100.0;  // the device rate of the last prepareToPlay
     int hostBlockCapacity = 0;      // its maximum block; longer blocks are processed in pieces
+    juce::uint32 preparedChannels = 0;
 
     // The whole beat a resync requested at this beat waits for.
     static double nextResyncBeat (double beat) noexcept;
