@@ -73,15 +73,16 @@ private:
     float echo;
 };
 
-// The echo of one side at the distance its time value asks for. In synced mode a new distance is a
-// step to another division: the tap crossfades to it, and a step that comes while a crossfade
-// runs waits for its end. Free mode glides the distance itself.
+// The echo of one side at the distance its time value asks for. A new distance (a step to another
+// division, or a free time gliding) is reached by crossfading the tap to it; a new distance that
+// comes while a crossfade runs waits for its end. Moving the tap itself would sweep the pitch of
+// every echo, by three times for a glide across a few divisions.
 template <typename Side>
-float echoOf (Cursor& line, Side& side, double wanted, bool synced, int fadeLength, float damping) noexcept
+float echoOf (Cursor& line, Side& side, double wanted, int fadeLength, float damping) noexcept
 {
     if (wanted != side.distance)
     {
-        if (! synced || side.distance <= 0.0)
+        if (side.distance <= 0.0)
         {
             side.distance = wanted;
         }
@@ -187,15 +188,19 @@ bool StereoDelay::process (juce::AudioBuffer<float>& buffer, const Settings& s) 
     const float cross = (1.0f - s.width) * 0.5f;
     const float direct = cross + s.width;
     const int fadeLength = std::max (1, static_cast<int> (tapCrossfadeSeconds * s.runningRate));
-    const bool synced = ! s.freeMode;
     float* inOutLeft = buffer.getWritePointer (0);
     float* inOutRight = stereo ? buffer.getWritePointer (1) : nullptr;
 
-    // A time that is not gliding gives one distance for the whole block.
+    // A time that is not gliding gives one distance for the whole block. A free time goes
+    // straight to its new value, which the tap crossfades to: a glide would make every distance
+    // between heard in turn, and with them every phase of the echoes against the input.
     const auto distanceOf = [&s, samplesPerBeat] (Smoother& time)
     {
         return delayTimeToBeats (time.getNextValue(), s.freeMode) * samplesPerBeat;
     };
+    if (s.freeMode)
+        for (auto* side : { &left, &right })
+            side->time.setCurrentAndTargetValue (side->time.getTargetValue());
     const bool glideLeft = left.time.isSmoothing(), glideRight = right.time.isSmoothing();
     const double steadyLeft = glideLeft ? 0.0 : distanceOf (left.time);
     const double steadyRight = glideRight ? 0.0 : distanceOf (right.time);
@@ -210,8 +215,8 @@ bool StereoDelay::process (juce::AudioBuffer<float>& buffer, const Settings& s) 
         const double distanceRight = glideRight ? distanceOf (right.time) : steadyRight;
         const float inLeft = inOutLeft[i];
         const float inRight = stereo ? inOutRight[i] : 0.0f;
-        const float echoLeft = runLeft ? echoOf (lineLeft, left, distanceLeft, synced, fadeLength, damping) : 0.0f;
-        const float echoRight = runRight ? echoOf (lineRight, right, distanceRight, synced, fadeLength, damping) : 0.0f;
+        const float echoLeft = runLeft ? echoOf (lineLeft, left, distanceLeft, fadeLength, damping) : 0.0f;
+        const float echoRight = runRight ? echoOf (lineRight, right, distanceRight, fadeLength, damping) : 0.0f;
         const float outLeft = (direct * echoLeft + cross * echoRight) * valueAt (left.mixRamp, i, n) + inLeft;
         const float outRight = (direct * echoRight + cross * echoLeft) * valueAt (right.mixRamp, i, n) + inRight;
 

@@ -32,8 +32,8 @@ public:
     // The time value both sides start from after preparation, and how long a new value glides.
     static constexpr float initialTime = 4.0f;
     static constexpr float timeRampSeconds = 0.05f;
-    // A synced time steps from one division to the next; the echo crossfades from the old tap to
-    // the new one over this time instead of jumping.
+    // A new read distance is reached by crossfading the echo from the old tap to the new one over
+    // this time instead of moving the tap.
     static constexpr double tapCrossfadeSeconds = 0.005;
 
     // Lines of lineLength samples, room for running blocks of up to maxRunningBlock samples, and

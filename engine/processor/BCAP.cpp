@@ -121,12 +121,17 @@ void BCAP::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
     splitBuffer.setSize (2, twoN);
     reverbBuffer.setSize (2, twoN);
     stageFadeInput.setSize (2, twoN);
+    splitFadeBuffer.setSize (2, twoN);
     for (auto& fade : stageFades)
         fade.forget();
+    for (auto& fade : stageInputFades)
+        fade.forget();
+    splitFade.forget();
     chainSwitchFade.forget();
     bypassFade.forget();
     chainInputFade.forget();
     reverbInputFade.forget();
+    dcBlockerFade.forget();
     chainSwitchPrimed = false;
     transportResetWaiting = false;
 
@@ -235,7 +240,7 @@ void BCAP::clearDspState() noexcept
     gateEnvelope = 0.0f;
     gateGain = 1.0f;
     limiterGain = 1.0f;
-    autoGainMain = autoGainSat = autoGainWavefold = AutoGainState {};
+    autoGainMain = autoGainSat = autoGainWavefold = autoGainSatKept = autoGainWavefoldKept = AutoGainState {};
     gateLevelDb.store (-60.0f, std::memory_order_relaxed);
 
     forgetAppliedSettings();

@@ -171,6 +171,7 @@ private:
     // Double precision: the 5 Hz poles sit so close to 1 that float arithmetic adds a wander
     // of about 1e-3, which swamps a fine quantiser's noise.
     std::array<juce::dsp::IIR::Filter<double>, 2> dcBlockers;
+    SwitchFade dcBlockerFade;
 
     SweptChorus chorus, wowChorus, flutterChorus, vibratoChorus;
     int vibratoFadeRemaining = 0; // samples the vibrato still runs while its wet signal fades out
@@ -182,15 +183,20 @@ private:
     AllPassPhaser phaser;
     std::array<float, 2> lastPhaserSettings;
     // Each stage's fade in and out of the chain, and the input it fades against.
-    std::array<SwitchFade, numChainStages> stageFades;
+    std::array<SwitchFade, numChainStages> stageFades, stageInputFades;
     juce::AudioBuffer<float> stageFadeInput;
+    // The split switched in or out fades between the two paths; the split path runs on a copy.
+    SwitchFade splitFade;
+    juce::AudioBuffer<float> splitFadeBuffer;
     float tremoloDepthApplied = 0.0f; // the depth the tremolo's last block ended on
     float outputGainApplied = 1.0f;   // the output gain the last processed block ended on
     AutoGainState autoGainMain;        // the whole chain's automatic gain
+    AutoGainState autoGainSatKept, autoGainWavefoldKept; // as they stood when their stage was switched out
     // The order and running rate the chain runs; a change fades the output out and in.
     std::array<int, numChainSlots> runningSlots = defaultChainOrder;
     bool runningOversampled = false, chainSwitchPrimed = false;
     SwitchFade chainSwitchFade, bypassFade;
+    bool hostBypassed = false; // the host calls processBlockBypassed
     // After a reset the chain's input fades in, so that no emptied line starts on a step.
     SwitchFade chainInputFade;
     // Effects skipped while their settings leave the signal unchanged.
@@ -231,7 +237,9 @@ private:
     void prepareForRunningRate (bool oversampled, int hostSamples, int latency);
 
     // Output section, around the kernels of engine/dsp/OutputKernels.h.
-    void applyDcBlocker (juce::AudioBuffer<float>&) noexcept;
+    // Returns whether it changed the buffer.
+    bool applyDcBlocker (juce::AudioBuffer<float>&, bool wanted) noexcept;
+    void filterDc (juce::AudioBuffer<float>&) noexcept;
     void pushToScopeFifo (const juce::AudioBuffer<float>&) noexcept;
 
     double preparedRate = 44100.0;  // the device rate of the last prepareToPlay
@@ -255,7 +263,6 @@ private:
     // The longest piece of host samples the chain may run on at once.
     int longestChainPiece() noexcept;
     void processPiece (juce::AudioBuffer<float>&);
-    void processBypassedPiece (juce::AudioBuffer<float>&);
     int dryLatency (bool oversampled) const noexcept;
     float followChainSwitch (bool heard) noexcept;
     void outputDry (juce::AudioBuffer<float>&);
@@ -275,7 +282,9 @@ private:
     void runChain (juce::AudioBuffer<float>&, const BlockValues&, const ChainSettings&);
     void runStage (ChainStage, juce::AudioBuffer<float>&, const BlockValues&, const ChainSettings&);
     void runStageWork (ChainStage, juce::AudioBuffer<float>&, const BlockValues&, const ChainSettings&);
-    static bool graskSplitWorks (const BlockValues&, const ChainSettings&) noexcept;
+    bool graskSplitWorks (const BlockValues&, const ChainSettings&) noexcept;
+    void runGraskSplit (juce::AudioBuffer<float>&, const BlockValues&, const ChainSettings&);
+    bool emptyStageMemories (ChainStage) noexcept;
     template <typename StageFn>
     void runWithStageAutoGain (juce::AudioBuffer<float>&, const BlockValues&, AutoGainState&, bool autoGainOn, StageFn&&);
     float runningRms (const juce::AudioBuffer<float>&) noexcept;

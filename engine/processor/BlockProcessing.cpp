@@ -4,7 +4,6 @@
 #include "engine/dsp/LevelMeasure.h"
 
 #include <cmath>
-#include <limits>
 #include <utility>
 
 namespace
@@ -16,14 +15,17 @@ constexpr double meterDecaySeconds = 0.1;
 
 void BCAP::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
+    hostBypassed = false;
     forEachPiece (buffer, [this] { return longestChainPiece(); },
                   [this] (juce::AudioBuffer<float>& piece) { processPiece (piece); });
 }
 
+// The host's bypass fades to the dry copy and back as the bypass switch does.
 void BCAP::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
-    forEachPiece (buffer, [] { return std::numeric_limits<int>::max(); },
-                  [this] (juce::AudioBuffer<float>& piece) { processBypassedPiece (piece); });
+    hostBypassed = true;
+    forEachPiece (buffer, [this] { return longestChainPiece(); },
+                  [this] (juce::AudioBuffer<float>& piece) { processPiece (piece); });
 }
 
 // Guards the input and reads the chain order, then runs fn on views of at most the prepared
@@ -58,13 +60,6 @@ int BCAP::dryLatency (bool oversampled) const noexcept
     return oversampled ? juce::roundToInt (oversampling.getLatencyInSamples()) : 0;
 }
 
-void BCAP::processBypassedPiece (juce::AudioBuffer<float>& io)
-{
-    followChainSwitch (false);
-    dryPath.process (io, dryLatency (runningOversampled));
-    outputDry (io);
-}
-
 // A reset, a new chain order or running rate waits until the output has faded out, then
 // fades in; one the output does not carry (the first block, a dry output) is taken at once.
 // The reset request stays set until it is carried out. Returns the fade's target.
@@ -93,9 +88,14 @@ void BCAP::processPiece (juce::AudioBuffer<float>& io)
     const double sr = preparedRate;
     const double blockSeconds = n / sr;
 
-    // The processor's bypass crossfades from the processed output to the dry copy, and back.
-    const float bypassTarget = isOn (RawParam::bypass) ? 0.0f : 1.0f;
-    const bool dryOnly = raw (RawParam::mix) <= 0.0f || (bypassFade.settle (bypassTarget) && bypassTarget == 0.0f);
+    // The processor's bypass crossfades from the processed output to the dry copy, and back. A
+    // mix of 0 takes the dry path once the mix has ramped down to it.
+    const float bypassTarget = isOn (RawParam::bypass) || hostBypassed ? 0.0f : 1.0f;
+    auto& mixSmoother = smoothers[smMix];
+    if (! chainSwitchPrimed) // nothing sounded yet to fade from
+        mixSmoother.setCurrentAndTargetValue (raw (RawParam::mix));
+    const bool mixAtZero = raw (RawParam::mix) <= 0.0f && ! mixSmoother.isSmoothing() && mixSmoother.getCurrentValue() <= 0.0f;
+    const bool dryOnly = mixAtZero || (bypassFade.settle (bypassTarget) && bypassTarget == 0.0f);
     const auto transport = readTransport();
     // The stop's reset of the filters and the grask state waits for the output's fade, as a reset does.
     if (! dryOnly && wasPlaying && ! transport.playing)
@@ -164,9 +164,7 @@ void BCAP::processPiece (juce::AudioBuffer<float>& io)
     }
 
     const bool waveFolding = ! chain.bypassed[(size_t) ChainStage::waveFold] && raw (RawParam::wfFold) > 0.0f;
-    const bool dcBlocked = graskAmount > 0.0f || satDrive > 0.0f || waveFolding;
-    if (dcBlocked)
-        applyDcBlocker (io);
+    const bool dcBlocked = applyDcBlocker (io, graskAmount > 0.0f || satDrive > 0.0f || waveFolding);
 
     // A chain that left io as it was leaves its RMS known.
     const auto outRms = ! oversampled && ! dcBlocked && runningRmsKnown ? knownRunningRms : LevelMeasure::rms (io);

@@ -43,11 +43,77 @@ void BCAP::runWithStageAutoGain (juce::AudioBuffer<float>& running, const BlockV
     }
 }
 
-// The split runs whenever it is switched in; without it the crusher and the slew run while
-// either has an amount.
+// The split runs whenever it is switched in or fading; without it the crusher and the slew run
+// while either has an amount.
 bool BCAP::graskSplitWorks (const BlockValues& v, const ChainSettings& chain) noexcept
 {
-    return ! chain.splitBypassed || v.graskAmount > 0.0f || v.slew > 0.0f;
+    return ! chain.splitBypassed || ! splitFade.isAt (0.0f) || v.graskAmount > 0.0f || v.slew > 0.0f;
+}
+
+// The split switched in or out crossfades from the plain crusher's output to the split's, both
+// worked from the same input; switched in, the split's filters start from rest.
+void BCAP::runGraskSplit (juce::AudioBuffer<float>& running, const BlockValues& v, const ChainSettings& chain)
+{
+    const bool crushing = v.graskAmount > 0.0f || v.slew > 0.0f;
+    const float target = chain.splitBypassed ? 0.0f : 1.0f;
+    if (splitFade.settle (target))
+    {
+        if (! chain.splitBypassed)
+            applyGraskSplit (running, v);
+        else if (crushing)
+        {
+            applyGrask (running, v);
+            applySlew (running, v);
+        }
+        return;
+    }
+    if (splitFade.isAt (0.0f))
+        splitLowPasses.reset();
+
+    const int n = std::min (running.getNumSamples(), splitFadeBuffer.getNumSamples());
+    const int channels = std::min (running.getNumChannels(), splitFadeBuffer.getNumChannels());
+    for (int ch = 0; ch < channels; ++ch)
+        splitFadeBuffer.copyFrom (ch, 0, running, ch, 0, n);
+    juce::AudioBuffer<float> split (splitFadeBuffer.getArrayOfWritePointers(), channels, n);
+    applyGraskSplit (split, v);
+    if (crushing)
+    {
+        applyGrask (running, v);
+        applySlew (running, v);
+    }
+    splitFade.crossfade (split.getArrayOfWritePointers(), running.getArrayOfReadPointers(), channels, n, target, v.runningRate);
+    for (int ch = 0; ch < channels; ++ch)
+        running.copyFrom (ch, 0, split, ch, 0, n);
+}
+
+// Empties the lines a stage reads its past input from; says whether it has any. Switched back
+// in, such a stage starts from empty lines and takes its input in from silence, so that neither
+// what the lines held when it stopped nor the edge of what it writes anew is heard.
+bool BCAP::emptyStageMemories (ChainStage stage) noexcept
+{
+    switch (stage)
+    {
+        case ChainStage::tremolo: vibratoChorus.reset(); return true;
+        case ChainStage::reverb:  reverb.reset(); return true;
+        case ChainStage::flanger: flangerChorus.reset(); return true;
+        case ChainStage::wowChorus:
+            for (auto* c : { &wowChorus, &flutterChorus, &chorus })
+                c->reset();
+            return true;
+        case ChainStage::phaser:  phaser.reset(); return true;
+        case ChainStage::delay:   stereoDelay.reset(); return true;
+        case ChainStage::comb: // kept running while bypassed, so its ring is never stale
+        case ChainStage::noiseWidth:
+        case ChainStage::saturation:
+        case ChainStage::waveFold:
+        case ChainStage::highPass:
+        case ChainStage::graskSplit:
+        case ChainStage::lowPass:
+        case ChainStage::gate:
+        case ChainStage::freeze:
+            return false;
+    }
+    return false;
 }
 
 // A stage switched in or out crossfades between its input and its output; once out, it does
@@ -60,29 +126,67 @@ void BCAP::runStage (ChainStage stage, juce::AudioBuffer<float>& running, const 
     const float target = bypassed ? 0.0f : 1.0f;
     const bool fading = ! fade.settle (target);
 
+    auto& inputFade = stageInputFades[(size_t) stage];
+    const int n = running.getNumSamples();
+    const int channels = std::min (running.getNumChannels(), stageFadeInput.getNumChannels());
+    auto fadeInputIn = [&]
+    {
+        if (! inputFade.settle (1.0f))
+            inputFade.fade (running.getArrayOfWritePointers(), channels, n, 1.0f, v.runningRate);
+    };
+
     auto work = [&]
     {
         if (! fading)
         {
-            if (stage == ChainStage::graskSplit ? graskSplitWorks (v, chain) : ! bypassed)
+            if (bypassed && stage == ChainStage::comb)
+            {
+                // A resonant comb started from silence overshoots its steady level for several
+                // round trips; kept running on a copy, it resumes as if it had never stopped.
+                for (int ch = 0; ch < channels; ++ch)
+                    stageFadeInput.copyFrom (ch, 0, running, ch, 0, n);
+                juce::AudioBuffer<float> copy (stageFadeInput.getArrayOfWritePointers(), channels, n);
+                applyComb (copy, v);
+            }
+            else if (stage == ChainStage::graskSplit ? graskSplitWorks (v, chain) : ! bypassed)
             {
                 runningRmsKnown = false;
+                fadeInputIn();
                 runStageWork (stage, running, v, chain);
             }
             return;
         }
+        if (target == 1.0f && fade.isAt (0.0f) && emptyStageMemories (stage))
+        {
+            inputFade.forget();
+            inputFade.settle (0.0f);
+        }
         runningRmsKnown = false;
-        const int n = running.getNumSamples();
-        const int channels = std::min (running.getNumChannels(), stageFadeInput.getNumChannels());
         for (int ch = 0; ch < channels; ++ch)
             stageFadeInput.copyFrom (ch, 0, running, ch, 0, n);
         auto unbypassed = v;
         unbypassed.graskAmount = v.unbypassedGraskAmount;
         unbypassed.slew = v.unbypassedSlew;
+        fadeInputIn();
         runStageWork (stage, running, unbypassed, chain);
         fade.crossfade (running.getArrayOfWritePointers(), stageFadeInput.getArrayOfReadPointers(), channels, n,
                         target, v.runningRate);
     };
+
+    // A stage switched back in takes up the output level it measured when it was switched out, so
+    // that its auto-gain does not spend the level's slow follow boosting it; the gain itself moves on
+    // at its own pace, which no jump may skip.
+    auto keepAutoGain = [&] (AutoGainState& state, AutoGainState& kept)
+    {
+        if (target == 0.0f && fade.isAt (1.0f))
+            kept = state;
+        else if (target == 1.0f && fade.isAt (0.0f))
+            state.outputRms = kept.outputRms;
+    };
+    if (stage == ChainStage::saturation)
+        keepAutoGain (autoGainSat, autoGainSatKept);
+    else if (stage == ChainStage::waveFold)
+        keepAutoGain (autoGainWavefold, autoGainWavefoldKept);
 
     if (stage == ChainStage::saturation)
         runWithStageAutoGain (running, v, autoGainSat, chain.autoGainSat, work);
@@ -111,15 +215,7 @@ void BCAP::runStageWork (ChainStage stage, juce::AudioBuffer<float>& running, co
             break;
         case ChainStage::waveFold: applyWaveFolder (running, v); break;
         case ChainStage::highPass: applyHighPass (running, v); break;
-        case ChainStage::graskSplit:
-            if (! chain.splitBypassed)
-                applyGraskSplit (running, v);
-            else if (graskSplitWorks (v, chain))
-            {
-                applyGrask (running, v);
-                applySlew (running, v);
-            }
-            break;
+        case ChainStage::graskSplit: runGraskSplit (running, v, chain); break;
         case ChainStage::lowPass:  applyLowPass (running, v); break;
         case ChainStage::comb:     applyComb (running, v); break;
         case ChainStage::reverb:   applyReverb (running, v); break;

@@ -50,4 +50,5 @@ void BCAP::prepareForRunningRate (bool oversampled, int hostSamples, int latency
     splitBuffer.setSize (2, twoN, false, false, true);
     reverbBuffer.setSize (2, twoN, false, false, true);
     stageFadeInput.setSize (2, twoN, false, false, true);
+    splitFadeBuffer.setSize (2, twoN, false, false, true);
 }
