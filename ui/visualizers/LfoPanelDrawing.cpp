@@ -31,6 +31,23 @@ constexpr float minTextScale = 0.5f;
 // Caption and plate together keep the caption at 4.5:1 or better over any background.
 constexpr float captionAlpha = 0.6f;
 const juce::Colour panelPlate = bgDark;
+// A ring of plate colour round each glyph keeps the texts legible where a curve runs under them.
+constexpr float textHaloShare = 0.03f;
+
+void drawHaloedText (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> area,
+                     juce::Justification justification, juce::Colour colour, float haloWidth)
+{
+    juce::GlyphArrangement glyphs;
+    glyphs.addFittedText (g.getCurrentFont(), text, static_cast<float> (area.getX()), static_cast<float> (area.getY()),
+                          static_cast<float> (area.getWidth()), static_cast<float> (area.getHeight()), justification, 1,
+                          minTextScale);
+    juce::Path outline;
+    glyphs.createPath (outline);
+    g.setColour (panelPlate);
+    g.strokePath (outline, juce::PathStrokeType (haloWidth, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
+    g.setColour (colour);
+    glyphs.draw (g);
+}
 
 void fillTriangle (juce::Graphics& g, juce::Point<float> apex, juce::Point<float> c1, juce::Point<float> c2)
 {
@@ -257,14 +274,11 @@ void LfoPanel::drawCaptionAndRate (juce::Graphics& g, bool withCaption, float ra
 
     textLayer.draw (g, band, key, [&] (juce::Graphics& layer) {
         layer.setFont (displayFont (textHeightShare * static_cast<float> (h)).boldened());
+        const float halo = textHaloShare * static_cast<float> (h);
         if (withCaption && caption.isNotEmpty())
-        {
-            layer.setColour (textBright.withAlpha (captionAlpha));
-            layer.drawFittedText (caption, { static_cast<int> (vw (1.25f)), band.getY(), w / 2, textBandHeight },
-                                  juce::Justification::bottomLeft, 1, minTextScale);
-        }
-        layer.setColour (textBright.withAlpha (rateAlpha));
-        layer.drawFittedText (rate, { 0, band.getY(), w - static_cast<int> (vh (1.0f)) - 4, textBandHeight },
-                              juce::Justification::bottomRight, 1, minTextScale);
+            drawHaloedText (layer, caption, { static_cast<int> (vw (1.25f)), band.getY(), w / 2, textBandHeight },
+                            juce::Justification::bottomLeft, textBright.withAlpha (captionAlpha), halo);
+        drawHaloedText (layer, rate, { 0, band.getY(), w - static_cast<int> (vh (1.0f)) - 4, textBandHeight },
+                        juce::Justification::bottomRight, textBright.withAlpha (rateAlpha), halo);
     });
 }

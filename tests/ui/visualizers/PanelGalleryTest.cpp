@@ -18,6 +18,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace
@@ -303,3 +304,39 @@ TEST (PanelGallery, GridLinesFollowTheHeight)
     }
 }
 } // namespace
+
+// Where the low-pass response runs along the bottom of the panel it passes under the rate text;
+// the text keeps a ring of plate round every glyph, so the curve never touches a letter.
+TEST (PanelGallery, TheCurveNeverTouchesTheRateText)
+{
+    const controltest::ScopedLayoutSize layout (1280, 960);
+    const auto render = [] (bool withResponse) {
+        auto panel = makeLowPass();
+        panel->setShowFilterResponse (withResponse);
+        panel->setSize (232, 118);
+        return panel->createComponentSnapshot (panel->getLocalBounds(), true, 1.0f);
+    };
+    const auto bare = render (false);
+    const auto crossed = render (true);
+    const auto isLetter = [] (juce::Colour c) { return c.getBrightness() > 0.6f && c.getSaturation() < 0.4f; };
+    // The halo's own soft edge may take a faint tint; the curve itself differs by far more.
+    const auto differs = [] (juce::Colour a, juce::Colour b) {
+        constexpr int faintTint = 48;
+        return std::abs (a.getRed() - b.getRed()) > faintTint || std::abs (a.getGreen() - b.getGreen()) > faintTint
+               || std::abs (a.getBlue() - b.getBlue()) > faintTint;
+    };
+
+    int letters = 0;
+    int touched = 0;
+    for (int y = bare.getHeight() / 2; y < bare.getHeight() - 1; ++y)
+        for (int x = bare.getWidth() / 2; x < bare.getWidth() - 1; ++x)
+        {
+            if (! isLetter (bare.getPixelAt (x, y)))
+                continue;
+            ++letters;
+            for (const auto& [dx, dy] : { std::pair (0, 0), std::pair (-1, 0), std::pair (1, 0), std::pair (0, -1), std::pair (0, 1) })
+                touched += differs (bare.getPixelAt (x + dx, y + dy), crossed.getPixelAt (x + dx, y + dy)) ? 1 : 0;
+        }
+    EXPECT_GT (letters, 20) << "the rate text was not found";
+    EXPECT_EQ (touched, 0);
+}
