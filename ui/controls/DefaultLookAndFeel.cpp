@@ -1,7 +1,5 @@
 #include "ui/controls/DefaultLookAndFeel.h"
 
-#include "ui/controls/SharedLookAndFeel.h"
-
 namespace
 {
 // JUCE's alert box: its corners and outline, the room its layout leaves left of the text for
@@ -72,10 +70,18 @@ void DefaultLookAndFeel::drawAlertBox (juce::Graphics& g, juce::AlertWindow& ale
                             .toFloat());
 }
 
-juce::LookAndFeel& installDefaultLookAndFeel()
+std::shared_ptr<juce::LookAndFeel> holdDefaultLookAndFeel()
 {
-    auto& look = sharedLookAndFeel<DefaultLookAndFeel>();
-    if (&juce::LookAndFeel::getDefaultLookAndFeel() != &look)
-        juce::LookAndFeel::setDefaultLookAndFeel (&look);
+    static std::weak_ptr<juce::LookAndFeel> held; // message thread only
+    if (auto look = held.lock())
+        return look;
+
+    std::shared_ptr<juce::LookAndFeel> look (new DefaultLookAndFeel(), [] (juce::LookAndFeel* gone) {
+        if (&juce::LookAndFeel::getDefaultLookAndFeel() == gone)
+            juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+        delete gone;
+    });
+    juce::LookAndFeel::setDefaultLookAndFeel (look.get());
+    held = look;
     return look;
 }

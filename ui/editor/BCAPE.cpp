@@ -143,7 +143,8 @@ void BCAPE::setTooltipsEnabled (bool shouldShow)
 
 void BCAPE::applyDefaultLook()
 {
-    auto& look = installDefaultLookAndFeel();
+    defaultLook = holdDefaultLookAndFeel();
+    auto& look = *defaultLook;
     look.setDefaultSansSerifTypeface (getDisplayTypeface());
     fileDialogLookAndFeel = std::make_unique<FileDialogLookAndFeel>();
     applyDialogColourScheme (*fileDialogLookAndFeel);

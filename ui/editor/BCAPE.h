@@ -223,6 +223,7 @@ public:
     QmImgAni canAnimation, bgAnimation;
     juce::TextButton saveButton { "SAVE" }, loadButton { "LOAD" }, initButton { "init" }, resyncButton { "s" }, routeButton { "A" };
     std::array<juce::TextButton, 8> algorithmButtons;
+    std::shared_ptr<juce::LookAndFeel> defaultLook;
     std::unique_ptr<FileDialogLookAndFeel> fileDialogLookAndFeel;
     std::unique_ptr<PatchLibrary> patchLibrary;
     // Links, folders and downloads leave the program only through here.

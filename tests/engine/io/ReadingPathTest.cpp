@@ -229,7 +229,9 @@ TEST (ReadingPath, everyDamagedInputHasItsDefinedOutcome)
             EXPECT_EQ (readXmlText (c.text.data(), c.text.size(), c.format).problem, c.expected) << "as text";
             juce::MemoryBlock after;
             file.loadFileAsData (after);
-            EXPECT_EQ (after, juce::MemoryBlock (c.text.data(), c.text.size())) << "reading changed the file";
+            // as bytes in a string: comparing two empty MemoryBlocks hands memcmp a null pointer
+            EXPECT_EQ (std::string (static_cast<const char*> (after.getData()), after.getSize()), c.text)
+                << "reading changed the file";
         }
         folder.deleteRecursively();
     }
