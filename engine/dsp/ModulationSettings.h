@@ -26,12 +26,6 @@ inline constexpr ChorusPreset flutterPreset { 8.0f, 20.0f, 0.0f };
 inline constexpr ChorusPreset vibratoPreset { 4.0f, 5.0f, 0.0f };
 inline constexpr ChorusPreset flangerPreset { 1.0f, 2.0f, 0.5f };
 
-// Running samples a chorus line must have taken in before it holds the longest delay read.
-inline int chorusReachSamples (float centreDelayMs, double runningRate) noexcept
-{
-    return static_cast<int> (std::ceil ((centreDelayMs + SweptChorus::sweepReachMs) * runningRate / 1000.0));
-}
-
 // A chorus ramps its wet proportion over this time.
 inline constexpr double chorusMixRampSeconds = SweptChorus::rampSeconds;
 

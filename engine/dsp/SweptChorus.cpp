@@ -219,3 +219,75 @@ void SweptChorus::runLines (const Stretch& stretch, float* const* samples, int l
     for (size_t ch = 0; ch < channels; ++ch)
         lastOutput[ch] = last[ch];
 }
+
+bool SweptChorus::isAtRest() const noexcept
+{
+    const auto settled = [] (const Smoothed& s, float value) { return ! s.isSmoothing() && s.getTargetValue() == value; };
+    for (const auto& volume : feedbackVolume)
+        if (volume.isSmoothing())
+            return false;
+    return ! lfoFrequency.isSmoothing() && settled (lfoVolume, 0.0f) && settled (wetVolume, 0.0f) && settled (dryVolume, 1.0f);
+}
+
+// The conversion sweepStretch makes, for one sample.
+float SweptChorus::delayFor (float sweep) const noexcept
+{
+    const float ms = std::max (sweepMsPerLfo * sweep + centreDelay, shortestDelayMs);
+    const double samplesPerMs = sampleRate / 1000.0;
+    const bool whole = samplesPerMs == std::floor (samplesPerMs) && samplesPerMs * 1000.0 == sampleRate;
+    const double samples = whole ? ms * samplesPerMs : ms * sampleRate / 1000.0;
+    return std::min (std::max (static_cast<float> (samples), 0.0f), static_cast<float> (lineLength - 1));
+}
+
+void SweptChorus::keepWarm (const juce::dsp::ProcessContextReplacing<float>& context) noexcept
+{
+    auto& block = context.getOutputBlock();
+    const int channels = static_cast<int> (std::min<size_t> (maxChannels, block.getNumChannels()));
+    const int n = static_cast<int> (block.getNumSamples());
+
+    // The LFO moves on as it would while sweeping nothing.
+    const float increment = juce::MathConstants<float>::twoPi / static_cast<float> (sampleRate) * lfoFrequency.getTargetValue();
+    for (int i = 0; i < n; ++i)
+        phase.advance (increment);
+
+    // With no sweep every sample reads at the centre delay.
+    const float delay = delayFor (0.0f);
+    const int whole = static_cast<int> (delay);
+    const float fraction = delay - static_cast<float> (whole);
+    const int size = lineLength;
+    for (int ch = 0; ch < channels; ++ch)
+    {
+        const float* in = block.getChannelPointer (static_cast<size_t> (ch));
+        float* line = lines[static_cast<size_t> (ch)].data();
+        const float loopGain = feedbackVolume[static_cast<size_t> (ch)].getTargetValue();
+        float last = lastOutput[static_cast<size_t> (ch)];
+        int pos = position;
+        if (loopGain == 0.0f)
+        {
+            // Nothing fed back: the line takes the input as it is, written backwards.
+            for (int i = 0; i < n; ++i)
+            {
+                line[pos] = in[i];
+                pos = pos == 0 ? size - 1 : pos - 1;
+            }
+            lastOutput[static_cast<size_t> (ch)] = 0.0f;
+            continue;
+        }
+        for (int i = 0; i < n; ++i)
+        {
+            int index1 = pos + whole, index2 = index1 + 1;
+            if (index1 >= size)
+                index1 -= size;
+            if (index2 >= size)
+                index2 -= size;
+            line[pos] = in[i] - last;
+            const float v1 = line[index1];
+            const float wet = v1 + fraction * (line[index2] - v1);
+            last = wet * loopGain;
+            pos = pos == 0 ? size - 1 : pos - 1;
+        }
+        lastOutput[static_cast<size_t> (ch)] = last;
+    }
+    position = ((position - n) % lineLength + lineLength) % lineLength;
+    written = std::min (lineLength, written + n);
+}

@@ -26,6 +26,13 @@ public:
     // Works on the first two channels of the context's block.
     void process (const juce::dsp::ProcessContextReplacing<float>&) noexcept;
 
+    // At rest the chorus neither sweeps nor mixes in any of its wet signal, and no setting is
+    // still ramping: its output is its input. keepWarm then moves the LFO and the line exactly as
+    // process would, for much less, and leaves the block as it is, so that the chorus taken up
+    // again sounds as if it had run all along.
+    bool isAtRest() const noexcept;
+    void keepWarm (const juce::dsp::ProcessContextReplacing<float>&) noexcept;
+
     // Every ramped setting takes this long to reach a new value.
     static constexpr double rampSeconds = 0.05;
     // At depth 1 the delay swings this far either side of the centre delay.
@@ -40,6 +47,8 @@ private:
     using Smoothed = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
 
     void update() noexcept;
+    // The delay in samples that a sweep of `sweep` (volume applied) asks for.
+    float delayFor (float sweep) const noexcept;
 
     // The per-sample settings of a stretch of the block: the delay and the mix both channels
     // share, and each channel's feedback.

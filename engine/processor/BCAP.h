@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/dsp/AllPassPhaser.h"
+#include "engine/dsp/SweptChorus.h"
 #include "engine/dsp/AutoGainState.h"
 #include "engine/dsp/OutputKernels.h"
 #include "engine/processor/BlockValues.h"
@@ -24,7 +25,6 @@
 #include "engine/dsp/GainRamp.h"
 #include "engine/dsp/HalfBandOversampler.h"
 #include "engine/dsp/StereoDelay.h"
-#include "engine/dsp/ChorusIdle.h"
 #include "engine/dsp/IdleCountdown.h"
 #include "engine/dsp/SwitchFade.h"
 #include "engine/dsp/grask/GraskQuantiser.h"
@@ -146,6 +146,7 @@ public:
     void applyWowFlutter (juce::AudioBuffer<float>&, const BlockValues&);
     void applyChorus (juce::AudioBuffer<float>&, const BlockValues&);
     void applyPhaser (juce::AudioBuffer<float>&, const BlockValues&);
+    void runChorus (SweptChorus&, juce::AudioBuffer<float>&) noexcept;
     void applyGate (juce::AudioBuffer<float>&, const BlockValues&);
     void applyFreeze (juce::AudioBuffer<float>&, const BlockValues&);
     // Sets delayLoopPending when it ran in feedback-loop mode; the chain output is then
@@ -153,6 +154,11 @@ public:
     void applyDelay (juce::AudioBuffer<float>&, const BlockValues&);
     void writeBackDelayLoop (const juce::AudioBuffer<float>&);
     bool delayLoopPending = false;
+
+    // Stages whose settings leave the signal as it is skip the work that cannot be heard; the
+    // tests compare them with stages that never skip. Counts the chorus blocks that skipped.
+    bool restingStagesSkipWork = true;
+    int restingChorusBlocks = 0;
 
 private:
     StereoSampleFifo scopeFifo { scopeCapacity };
@@ -201,7 +207,6 @@ private:
     SwitchFade chainInputFade;
     // Effects skipped while their settings leave the signal unchanged.
     IdleCountdown reverbIdle;
-    ChorusIdle flangerIdle, wowIdle, chorusIdle;
 
     CrackleGenerator crackle;
     GraskQuantiser graskQuantiser;

@@ -102,7 +102,7 @@ TEST (ClickFreeChanges, noChangeStepsTheOutput)
         { "reverb size 0.2 to 0.9", reverb, { { "reverb_size", 0.9f } }, reverbStep },
         { "vibrato depth 0 to 1", {}, { { "vibrato_depth", 1.0f } }, 0.02f },
         { "phaser depth 0 to 1", {}, { { "phaser_depth", 1.0f } }, 0.02f },
-        // Resuming from idle: their lines start empty. At 1 they step by up to 0.022 of their own.
+        // Taken up from rest. At 1 they step by up to 0.022 of their own.
         { "chorus 0 to 1", {}, { { "chorus", 1.0f } }, chorusTypeStep },
         { "wow and flutter 0 to 1", {}, { { "wow_flutter", 1.0f } }, chorusTypeStep },
         { "flanger depth 0 to 1", {}, { { "flanger_depth", 1.0f } }, chorusTypeStep },
