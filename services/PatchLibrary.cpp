@@ -28,20 +28,7 @@ void PatchLibrary::scan()
 
 juce::Result PatchLibrary::load (const juce::File& patchFile)
 {
-    if (! patchFile.existsAsFile())
-        return juce::Result::fail ("There is no patch file " + patchFile.getFullPathName().quoted() + ".");
-    if (patchFile.getSize() > maxPatchBytes)
-        return juce::Result::fail ("The file is larger than a patch can be.");
-
-    juce::FileInputStream in (patchFile);
-    if (! in.openedOk())
-        return juce::Result::fail ("The file cannot be read: " + in.getStatus().getErrorMessage());
-    juce::MemoryBlock text;
-    in.readIntoMemoryBlock (text, maxPatchBytes + 1);
-    if ((juce::int64) text.getSize() > maxPatchBytes)
-        return juce::Result::fail ("The file is larger than a patch can be.");
-
-    auto parsed = PatchTree::fromPatchText (text, processor.apvts);
+    auto parsed = PatchTree::fromPatchFile (patchFile, processor.apvts);
     if (parsed.result.failed())
         return parsed.result;
 

@@ -18,7 +18,6 @@ class PatchLibrary
 public:
     static constexpr const char* untitledFileName = "Untitled";
     static constexpr const char* userFolderName = "user";
-    static constexpr juce::int64 maxPatchBytes = 1 << 20;
 
     // The real root is AppFolders::patchFolder(); tests hand in a scratch folder.
     PatchLibrary (BCAP& processor, juce::File rootFolder);

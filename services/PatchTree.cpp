@@ -78,11 +78,6 @@ Parsed fromPatchXml (const XmlRead& read, juce::AudioProcessorValueTreeState& ap
 }
 } // namespace
 
-Parsed fromPatchText (const juce::MemoryBlock& text, juce::AudioProcessorValueTreeState& apvts)
-{
-    return fromPatchXml (readXmlText (text.getData(), text.getSize(), XmlFormats::patch), apvts);
-}
-
 Parsed fromPatchFile (const juce::File& file, juce::AudioProcessorValueTreeState& apvts)
 {
     return fromPatchXml (readXmlFile (file, XmlFormats::patch), apvts);

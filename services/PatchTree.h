@@ -18,9 +18,8 @@ struct Parsed
     juce::Result result;
     juce::ValueTree tree;
 };
-Parsed fromPatchText (const juce::MemoryBlock& text, juce::AudioProcessorValueTreeState&);
-// The same for a patch file, read only when it is a regular file no larger than a patch can be
-// (readXmlFile with XmlFormats::patch): a FIFO under a patch's name never blocks the caller.
+// The file is read only when it is a regular file no larger than a patch can be (readXmlFile with
+// XmlFormats::patch): a FIFO under a patch's name never blocks the caller.
 Parsed fromPatchFile (const juce::File&, juce::AudioProcessorValueTreeState&);
 } // namespace PatchTree
 

@@ -2,10 +2,12 @@
 #include "engine/processor/ParameterIds.h"
 #include "services/PatchFiles.h"
 #include "engine/processor/ChainOrderRepair.h"
+#include "engine/io/GuardedXml.h"
 
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -109,7 +111,7 @@ TEST_F (PatchLibraryTest, loadTakesTheValuesTheNameAndTheFolder)
 
 TEST_F (PatchLibraryTest, rootTagInAnyCaseLoadsAndAnythingElseChangesNothing)
 {
-    const juce::String hugePadding (juce::String::repeatedString (" ", (int) PatchLibrary::maxPatchBytes));
+    const juce::String hugePadding (juce::String::repeatedString (" ", (int) XmlFormats::patch.maxBytes));
     const juce::String param = "<PARAM id=\"mix\" value=\"0.25\"/>";
     struct Case
     {
@@ -170,6 +172,23 @@ TEST_F (PatchLibraryTest, invalidUtf8AndMissingFilesAreRefused)
     EXPECT_TRUE (library.load (root.getChildFile ("missing.vorl")).failed());
     EXPECT_TRUE (library.load (root).failed());
     EXPECT_FLOAT_EQ (value (ParameterIds::mix), 1.0f);
+}
+
+// The load dialog lists whatever is not a folder, so load itself meets FIFOs and floods.
+TEST_F (PatchLibraryTest, aFifoALinkToOneAndADeepPatchAreRefusedWithoutBlocking)
+{
+    constexpr int deepPatchTags = 28000;
+    const auto fifo = root.getChildFile ("fifo.vorl");
+    const auto linked = root.getChildFile ("linked.vorl");
+    ASSERT_EQ (mkfifo (fifo.getFullPathName().toRawUTF8(), 0600), 0);
+    ASSERT_TRUE (fifo.createSymbolicLink (linked, false));
+    const auto deep = writeText ("deep.vorl", juce::String::repeatedString ("<Parameters>", deepPatchTags));
+
+    for (const auto& f : { fifo, linked, deep })
+    {
+        EXPECT_TRUE (library.load (f).failed()) << f.getFileName();
+        EXPECT_EQ (processor.patchName, BCAP::untitledPatchName) << f.getFileName();
+    }
 }
 
 TEST_F (PatchLibraryTest, aPartialPatchKeepsTheLiveValuesAndALaterSaveWritesEveryParameter)
