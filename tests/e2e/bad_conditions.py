@@ -3,6 +3,7 @@ no display, damaged settings and patch files, an audio server that dies and come
 network, and Ctrl+C or SIGTERM in its terminal. A picture of every step goes to the output folder."""
 import os
 import random
+import shutil
 import signal
 import stat
 import subprocess
@@ -30,6 +31,8 @@ RECONNECT_SECONDS = 20
 QUIET = dict(splashEnabled=0, checkUpdatesOnStartup=0)
 # Nesting that overflowed the stack in JUCE's XML reader, in each settings file.
 DEEP_NESTING = 200000
+# Open tags of the 84 KB patch that crashed at the step onto it.
+DEEP_PATCH_TAGS = 28000
 DAMAGED_SUFFIX = ".damaged"
 
 
@@ -42,6 +45,38 @@ def no_display(args, desktop):
     print(f"   status {result.returncode}: {result.stderr.strip().splitlines()[0]}", flush=True)
 
 
+def damaged_patch_folder(desktop, folder):
+    """A patch folder with good patches between every kind of bad one, a folder link to itself and
+    a cycle of two relative folder links."""
+    patches = {
+        "a good.vorl": '<Parameters><PARAM id="sat_drive" value="0.2"/></Parameters>\n',
+        # Nesting that overflowed the stack in JUCE's XML reader when ">" reached it.
+        "b deep.vorl": "<Parameters>" + "<P>" * DEEP_PATCH_TAGS,
+        "b not a number.vorl": '<Parameters><PARAM id="sat_drive" value="nan"/></Parameters>\n',
+        "c good.vorl": '<Parameters><PARAM id="sat_drive" value="0.8"/></Parameters>\n',
+        os.path.join("d", "e good.vorl"): '<Parameters><PARAM id="sat_drive" value="0.5"/></Parameters>\n',
+    }
+    for name, text in patches.items():
+        write(os.path.join(folder, name), text)
+    os.mkfifo(os.path.join(folder, "b fifo.vorl"))
+    os.mkfifo(os.path.join(desktop.work, "patch-fifo"))
+    os.symlink(os.path.join(desktop.work, "patch-fifo"), os.path.join(folder, "b fifo link.vorl"))
+    os.symlink(".", os.path.join(folder, "loop"))
+    os.makedirs(os.path.join(folder, "f"))
+    os.symlink(os.path.join("..", "f"), os.path.join(folder, "d", "to f"))
+    os.symlink(os.path.join("..", "d"), os.path.join(folder, "f", "to d"))
+
+
+def folder_entries(folder):
+    """Every name under the folder, links not followed, with what it is or holds."""
+    entries = {}
+    for top, folders, files in os.walk(folder):
+        for name in folders + files:
+            path = os.path.join(top, name)
+            entries[os.path.relpath(path, folder)] = read_entry(path)
+    return entries
+
+
 def damaged_files(args, desktop, layout):
     step("damaged settings file and patch folder")
     settings = app_settings_path(desktop.home)
@@ -49,37 +84,35 @@ def damaged_files(args, desktop, layout):
     with open(settings, "wb") as f:
         f.write(random.Random(GARBAGE_SEED).randbytes(GARBAGE_BYTES))
     folder = os.path.join(os.path.dirname(settings), "Vorlash")
-    os.makedirs(folder, exist_ok=True)
-    patches = {
-        "a good.vorl": '<Parameters><PARAM id="sat_drive" value="0.2"/></Parameters>\n',
-        "b not a number.vorl": '<Parameters><PARAM id="sat_drive" value="nan"/></Parameters>\n',
-        "c good.vorl": '<Parameters><PARAM id="sat_drive" value="0.8"/></Parameters>\n',
-    }
-    for name, text in patches.items():
-        with open(os.path.join(folder, name), "w") as f:
-            f.write(text)
-    os.symlink(".", os.path.join(folder, "loop"))
+    damaged_patch_folder(desktop, folder)
+    before = folder_entries(folder)
 
     app = AppWindow(desktop, args.app, layout, DEFAULT_EDITOR)
     app.wait_painted()
     app.shoot("garbage-settings-start-with-defaults")
     app.close_splash()
     app.wait_steady("the main view")
-    knob = app.picture(KNOB)
-    app.click("nextPatchButton")
-    app.wait_until_changed(KNOB, knob, "\">\" to load the first good patch")
-    first = app.picture(KNOB)
-    app.click("nextPatchButton")
-    app.wait_until_changed(KNOB, first, "\">\" to step over the patch that does not load")
-    if app.desktop.windows_of(app.process.pid, "^Load Failed$"):
-        raise Failure("stepping over a bad patch reported it instead")
-    app.shoot("stepped-over-the-bad-patch")
-    for name, text in patches.items():
-        with open(os.path.join(folder, name)) as f:
-            if f.read() != text:
-                raise Failure(f"{name} changed")
+    # The good patches in patch order, each once; the deep, FIFO and unreadable ones are passed over,
+    # the folder links lead to no copies, and the fourth step wraps to the first.
+    for number, what in enumerate(("a good", "c good", "d/e good", "a good again")):
+        knob = app.picture(KNOB)
+        app.click("nextPatchButton")
+        try:
+            app.wait_until_changed(KNOB, knob, f"\">\" number {number + 1} to load {what}")
+        except Failure:
+            if not app.running():
+                raise Failure(f"the application ended with status {app.process.returncode} at \">\" number {number + 1}")
+            raise
+        if app.desktop.windows_of(app.process.pid, "^Load Failed$"):
+            raise Failure("stepping over a bad patch reported it instead")
+        app.shoot(f"stepped-to-{what.replace(' ', '-').replace('/', '-')}")
+    after = folder_entries(folder)
+    if after != before:
+        changed = sorted(name for name in set(before) | set(after) if before.get(name) != after.get(name))
+        raise Failure(f"stepping through the patch folder changed {changed}")
     frame = app.frame()
     app.close_and_wait(EXIT_AND_SAVE_SECONDS)
+    shutil.rmtree(folder)
 
     step("a huge window size in the settings")
     write_app_settings(desktop.home, windowWidth=HUGE_SIZE[0], windowHeight=HUGE_SIZE[1], **QUIET)

@@ -126,6 +126,8 @@ class Desktop:
         for line in self.run(["xdotool", "getwindowgeometry", "--shell", str(window)]).splitlines():
             key, _, value = line.partition("=")
             values[key] = int(value)
+        if "X" not in values:
+            raise Failure(f"window {window} is no longer there")
         return values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]
 
     def close_window(self, window):
@@ -144,6 +146,12 @@ class Desktop:
             command += ["sleep", "0.1", "mousemove_relative", "--sync", "--", str(int(dx)), str(int(dy))]
         command += ["sleep", "0.2", "mouseup", "1"]
         self.run(command, check=True)
+
+    def focus(self, window):
+        """Gives the window the keyboard focus, as the window manager does when it is clicked."""
+        self.run(["xdotool", "windowactivate", str(window)])
+        wait_for(lambda: self.run(["xdotool", "getwindowfocus"]).strip() == str(window), 10,
+                 f"window {window} to take the keyboard focus")
 
     def keys(self, *names):
         self.run(["xdotool", "key", "--delay", "60", *names], check=True)

@@ -5,6 +5,7 @@ A picture of every step goes to the output folder."""
 import os
 import sys
 import time
+import urllib.parse
 
 import driven_run
 import screens_met
@@ -21,6 +22,11 @@ KNOB, KNOB_PARAMETER = "satDriveKnob", "sat_drive"
 KNOB_DRAG_STEP, KNOB_DRAG_STEPS = 40, 4
 # What the wrapper's close, or a signal, may take to save the state and end the process.
 EXIT_AND_SAVE_SECONDS = 5
+# A folder link in the patch folder to a folder outside it, and what lies there.
+OUTSIDE_LINK, OUTSIDE_PATCH, ESCAPED_NAME = "outside", "outside.vorl", "escaped"
+OUTSIDE_TEXT = '<Parameters><PARAM id="mix" value="0.5"/></Parameters>\n'
+# What the file list takes to show a folder it was asked to open.
+FOLDER_OPEN_SECONDS = 1.5
 # A drag of the corner resizer that leaves the window far from 4:3.
 RESIZE_DRAG = [(120, 40), (97, 51)]
 
@@ -141,17 +147,99 @@ def patches(app, patch_folder):
     app.click_dialog(dialog, "load", "Delete")
     question = app.wait_dialog("Delete patch\\?")
     app.desktop.shoot("delete-question", app.desktop.geometry(question))
+    # Return is the key a hurried user presses; it must not be the one that deletes.
+    app.desktop.focus(question)
+    app.desktop.keys("Return")
+    app.wait_dialog_gone("Delete patch\\?")
+    if not os.path.isfile(two):
+        raise Failure("Return in the delete question deleted the patch")
+    app.click_dialog(dialog, "load", "Delete")
+    question = app.wait_dialog("Delete patch\\?")
     app.click_dialog(question, "deleteQuestion", "Delete")
     wait_for(lambda: not os.path.exists(two), FILE_SECONDS, f"{two} to be deleted")
+    check_restorable(app.desktop.home, two)
     if not os.path.isfile(one):
         raise Failure("deleting one patch took another with it")
     app.desktop.shoot("after-delete", app.desktop.geometry(dialog))
     app.click_dialog(dialog, "load", "Cancel")
     app.wait_dialog_gone("Load Patch")
 
+    links_out_of_the_folder(app, patch_folder)
+
     step("move a knob of the loaded patch")
     move_knob(app)
     app.shoot("knob-moved-after-load")
+
+
+def check_restorable(home, path):
+    """A file manager can put the deleted file back: the freedesktop trash holds it and its origin."""
+    trash = os.path.join(home, ".local", "share", "Trash")
+    name = os.path.basename(path)
+    info = os.path.join(trash, "info", name + ".trashinfo")
+    if not os.path.isfile(os.path.join(trash, "files", name)) or not os.path.isfile(info):
+        raise Failure(f"{name} is not in the trash with its trash info")
+    with open(info) as f:
+        fields = dict(line.strip().split("=", 1) for line in f if "=" in line)
+    if urllib.parse.unquote(fields.get("Path", "")) != path or not fields.get("DeletionDate"):
+        raise Failure(f"the trash info of {name} does not say where it came from and when: {fields}")
+
+
+def answer_alert(app, title):
+    """Waits for an alert window and dismisses it with Return, its own key."""
+    alert = app.wait_dialog(title)
+    app.desktop.shoot(title.lower().replace(" ", "-"), app.desktop.geometry(alert))
+    app.desktop.focus(alert)
+    app.desktop.keys("Return")
+    app.wait_dialog_gone(title)
+
+
+def check_outside(outside, after):
+    found = {name: open(os.path.join(outside, name)).read() for name in os.listdir(outside)}
+    if found != {OUTSIDE_PATCH: OUTSIDE_TEXT}:
+        raise Failure(f"the folder outside the patch folder holds {sorted(found)} after {after}")
+
+
+def links_out_of_the_folder(app, patch_folder):
+    """A folder link inside the patch folder that leads out of it: nothing outside is deleted or
+    written through it, whatever the user confirms."""
+    step("delete and save through a folder link that leads out of the patch folder")
+    outside = os.path.join(app.desktop.work, "outside")
+    os.makedirs(outside)
+    with open(os.path.join(outside, OUTSIDE_PATCH), "w") as f:
+        f.write(OUTSIDE_TEXT)
+    os.symlink(outside, os.path.join(patch_folder, OUTSIDE_LINK))
+
+    dialog = open_load_dialog_on(app, patch_rows(patch_folder).index(OUTSIDE_LINK), "load-dialog-on-the-link")
+    app.click_dialog_row(dialog, "load", patch_rows(patch_folder).index(OUTSIDE_LINK), repeat=2)
+    time.sleep(FOLDER_OPEN_SECONDS)
+    app.click_dialog_row(dialog, "load", patch_rows(outside).index(OUTSIDE_PATCH))
+    app.desktop.shoot("load-dialog-through-the-link", app.desktop.geometry(dialog))
+    app.click_dialog(dialog, "load", "Delete")
+    asked = wait_for(lambda: app.desktop.windows_of(app.process.pid, "^(Delete Failed|Delete patch\\?)$"), FILE_SECONDS,
+                     "the delete to be refused or asked about")
+    if app.desktop.windows_of(app.process.pid, "^Delete patch\\?$"):
+        # A hurried user confirms; the refusal has to come from the program.
+        app.click_dialog(asked[0], "deleteQuestion", "Delete")
+        time.sleep(FOLDER_OPEN_SECONDS)
+    else:
+        answer_alert(app, "Delete Failed")
+    app.click_dialog(dialog, "load", "Cancel")
+    app.wait_dialog_gone("Load Patch")
+    check_outside(outside, "a delete through a folder link")
+
+    app.click("saveButton")
+    dialog = app.wait_dialog("Save Patch")
+    app.click_dialog(dialog, "save", "filenameBox")
+    app.desktop.keys("ctrl+a")
+    app.desktop.type_text(f"{OUTSIDE_LINK}/{ESCAPED_NAME}")
+    app.click_dialog(dialog, "save", "Save")
+    app.wait_dialog_gone("Save Patch")
+    wait_for(lambda: app.desktop.windows_of(app.process.pid, "^Save Failed$") or os.listdir(outside) != [OUTSIDE_PATCH],
+             FILE_SECONDS, "the save to be refused or written")
+
+    check_outside(outside, "a save through a folder link")
+    answer_alert(app, "Save Failed")
+    os.remove(os.path.join(patch_folder, OUTSIDE_LINK))
 
 
 def resize(app):
