@@ -178,17 +178,54 @@ PatchValues longDelaysAndFreezePatch()
              { "slow_delay", 1.0f }, { "freeze", 1.0f } };
 }
 
+// A reset asked for before every timed block: each iteration asks for one, runs the blocks that
+// fade the output out untimed, and times the block that carries the reset out. The steady blocks
+// are as many blocks timed before the first reset, once the memories have filled. Reports the
+// median and worst of both, and the median and worst reset block against the steady median; at
+// least minimumResets resets.
+constexpr int minimumResets = 200;
+
+void resetBeforeEveryBlock (benchmark::State& state, const Scenario& s)
+{
+    ScenarioRun run (s);
+    BlockTimes reset ((size_t) state.max_iterations), steady ((size_t) state.max_iterations);
+    for (benchmark::IterationCount i = 0; i < state.max_iterations; ++i)
+        steady.add (run.noiseBlock());
+    for (auto _ : state)
+    {
+        run.processor.resetDspState();
+        double ns = 0.0;
+        while (run.processor.isDspResetPending())
+            ns = run.noiseBlock();
+        state.SetIterationTime (ns * s.block * 1e-9);
+        reset.add (ns);
+    }
+    report (state, reset);
+    report (state, steady, "steady_");
+    state.counters["reset_to_steady"] = reset.median() / std::max (steady.median(), 1e-9);
+    state.counters["worst_reset_to_steady"] = reset.worst() / std::max (steady.median(), 1e-9);
+}
+
 // The block after a reset at the common device rates, in small and large blocks.
 const bool resetTableRegistered = []
 {
     for (const double rate : { 48000.0, 96000.0, 192000.0 })
+    {
+        const auto kHz = std::to_string (static_cast<int> (rate / 1000.0));
         for (const int block : { 64, 512 })
         {
-            const auto name = "afterReset/F_long_delays_and_freeze_" + std::to_string (static_cast<int> (rate / 1000.0))
-                            + "kHz_block_" + std::to_string (block);
+            const auto name = "afterReset/F_long_delays_and_freeze_" + kHz + "kHz_block_" + std::to_string (block);
             benchmark::RegisterBenchmark (name.c_str(), afterReset, Scenario { rate, block, longDelaysAndFreezePatch() })
                 ->Apply (configure);
         }
+        for (const int block : { 16, 64, 512 })
+        {
+            const auto name = "resetBeforeEveryBlock/G_long_delays_and_freeze_" + kHz + "kHz_block_" + std::to_string (block);
+            benchmark::RegisterBenchmark (name.c_str(), resetBeforeEveryBlock, Scenario { rate, block, longDelaysAndFreezePatch() })
+                ->Apply (configure)
+                ->Iterations (minimumResets);
+        }
+    }
     return true;
 }();
 } // namespace

@@ -57,6 +57,27 @@ inline float process (float* ring, int ringLength, int& p, Tap tap, float gain, 
         p = 0;
     return y;
 }
+// process on a ring written `written` times since it was cleared, fewer than its length: a slot
+// further back than that reads as silence.
+inline float processFresh (float* ring, int ringLength, int& p, int& written, Tap tap, float gain, float x) noexcept
+{
+    int j = p - tap.whole;
+    if (j < 0)
+        j += ringLength;
+    int k = j - 1;
+    if (k < 0)
+        k += ringLength;
+
+    const float a = tap.whole <= written ? ring[j] : 0.0f;
+    const float b = tap.whole < written ? ring[k] : 0.0f;
+    const float y = (a + (b - a) * tap.fraction) * gain + x;
+    ring[p] = y;
+    if (++p >= ringLength)
+        p = 0;
+    ++written;
+    return y;
+}
+
 // A block at one tap and loop gain. At gain 0 the input passes unchanged and only the ring is
 // written, so that feedback turned up later finds the recent signal there.
 inline void processBlock (float* ring, int ringLength, int& p, Tap tap, float gain, float* x, int n) noexcept
@@ -80,8 +101,9 @@ inline void processBlock (float* ring, int ringLength, int& p, Tap tap, float ga
 }
 } // namespace comb
 
-// The comb stage's two rings. They are sized for the ring at twice the device rate, and a reset
-// zeroes only the part a block ran on since the last reset.
+// The comb stage's two rings. They are sized for the ring at twice the device rate. A reset
+// clears nothing: until a ring has been written all the way round, what lies further back than
+// its writes since the reset reads as silence.
 class CombFilter
 {
 public:
@@ -93,15 +115,13 @@ public:
         for (auto& ring : rings)
             ring.assign (static_cast<size_t> (1 + static_cast<int> (capacitySeconds * deviceRate)), 0.0f);
         writePos = {};
-        used = 0;
+        written = {};
     }
 
     void reset() noexcept
     {
-        for (auto& ring : rings)
-            std::fill_n (ring.begin(), used, 0.0f);
         writePos = {};
-        used = 0;
+        written = {};
     }
 
     // Fits the ring to a block's running rate; returns its longest delay, 0 when the memory holds
@@ -112,22 +132,35 @@ public:
         if (maxDelay < 1)
             return 0;
         ringLength = maxDelay + 1;
-        used = std::max (used, ringLength);
-        for (auto& p : writePos)
-            p %= ringLength;
+        for (size_t ch = 0; ch < writePos.size(); ++ch)
+        {
+            writePos[ch] %= ringLength;
+            written[ch] = std::min (written[ch], ringLength);
+        }
         return maxDelay;
     }
 
     // A block of a channel at one tap and loop gain.
     void processBlock (size_t channel, comb::Tap tap, float gain, float* x, int n) noexcept
     {
-        comb::processBlock (rings[channel].data(), ringLength, writePos[channel], tap, gain, x, n);
+        if (written[channel] >= ringLength || gain == 0.0f)
+        {
+            comb::processBlock (rings[channel].data(), ringLength, writePos[channel], tap, gain, x, n);
+            written[channel] = std::min (ringLength, written[channel] + n);
+            return;
+        }
+        processFresh (channel, n, [&] (int) { return tap; }, [gain] (int) { return gain; }, x);
     }
 
     // n samples of a channel, each at its own tap and loop gain. The ring's place is held in
     // locals meanwhile, which the sample stores cannot alias.
     void processTaps (size_t channel, const comb::Tap* taps, const float* gains, float* x, int n) noexcept
     {
+        if (written[channel] < ringLength)
+        {
+            processFresh (channel, n, [taps] (int i) { return taps[i]; }, [gains] (int i) { return gains[i]; }, x);
+            return;
+        }
         float* ring = rings[channel].data();
         const int length = ringLength;
         int p = writePos[channel];
@@ -139,8 +172,19 @@ public:
     int capacity() const noexcept { return static_cast<int> (rings[0].size()); }
 
 private:
+    template <typename TapAt, typename GainAt>
+    void processFresh (size_t channel, int n, TapAt&& tapAt, GainAt&& gainAt, float* x) noexcept
+    {
+        float* ring = rings[channel].data();
+        int p = writePos[channel], w = written[channel];
+        for (int i = 0; i < n; ++i)
+            x[i] = comb::processFresh (ring, ringLength, p, w, tapAt (i), gainAt (i), x[i]);
+        writePos[channel] = p;
+        written[channel] = std::min (ringLength, w);
+    }
+
     std::array<std::vector<float>, 2> rings;
     std::array<int, 2> writePos {};
+    std::array<int, 2> written {}; // samples written since the last reset, at most the ring's length
     int ringLength = 1;
-    int used = 0; // ring slots from 0 on that may hold audio since the last reset
 };

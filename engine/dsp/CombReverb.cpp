@@ -121,6 +121,14 @@ void CombReverb::processStereo (float* left, float* right, int numSamples) noexc
             n = std::min (n, line.untilWrap());
         for (const auto& line : allPasses)
             n = std::min (n, line.untilWrap());
+        const auto zeroUnwritten = [n] (auto& lines)
+        {
+            for (auto& line : lines)
+                if (line.unwritten > 0)
+                    line.zeroUnwritten (n);
+        };
+        zeroUnwritten (combs);
+        zeroUnwritten (allPasses);
         processStretch (left + start, right + start, n);
         for (auto& line : combs)
             line.advance (n);

@@ -2,6 +2,7 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_dsp/juce_dsp.h>
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -29,14 +30,24 @@ private:
     // The left channel's lines come first, then the right's.
     static constexpr int numCombLines = numCombs * numChannels, numAllPassLines = numAllPasses * numChannels;
 
-    // A circular line read and then written at one moving index.
+    // A circular line read and then written at one moving index. Clearing only marks the line
+    // unwritten; each slot is zeroed just before it is first read again, so a reset costs nothing
+    // however long the lines are.
     struct Line
     {
         std::vector<float> samples;
         int index = 0;
+        int unwritten = 0; // slots from index on not written since the last clear
 
         void setSize (int size);
-        void clear() noexcept { std::fill (samples.begin(), samples.end(), 0.0f); }
+        void clear() noexcept { unwritten = static_cast<int> (samples.size()); }
+        // Zeroes the slots of the next n steps (no wrap among them) that were not written since the clear.
+        void zeroUnwritten (int n) noexcept
+        {
+            const int k = std::min (n, unwritten);
+            std::fill_n (current(), k, 0.0f);
+            unwritten -= k;
+        }
         int untilWrap() const noexcept { return static_cast<int> (samples.size()) - index; }
         float* current() noexcept { return samples.data() + index; }
         void advance (int n) noexcept

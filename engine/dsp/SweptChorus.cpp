@@ -21,15 +21,8 @@ void SweptChorus::prepare (const juce::dsp::ProcessSpec& spec)
 
 void SweptChorus::reset() noexcept
 {
-    // Only the slots written since the last clear hold anything: the `written` ones after the
-    // position, which moves backwards.
-    const int first = position + 1 == lineLength ? 0 : position + 1;
-    const int upToEnd = std::min (written, lineLength - first);
-    for (auto& line : lines)
-    {
-        std::fill_n (line.begin() + first, upToEnd, 0.0f);
-        std::fill_n (line.begin(), written - upToEnd, 0.0f);
-    }
+    // Slots not written since the reset read as silence until the line has been written all the
+    // way round, so nothing needs clearing however long the line is.
     written = 0;
     position = 0;
     lastOutput.fill (0.0f);
@@ -77,13 +70,14 @@ void SweptChorus::process (const juce::dsp::ProcessContextReplacing<float>& cont
         Stretch stretch;
         sweepStretch (stretch, length, channels);
         float* samples[maxChannels] { channels > 0 ? data[0] + start : nullptr, channels > 1 ? data[1] + start : nullptr };
+        const bool fresh = written < lineLength;
         if (channels == 2)
-            runLines<2> (stretch, samples, length);
+            fresh ? runLines<2, true> (stretch, samples, length) : runLines<2, false> (stretch, samples, length);
         else if (channels == 1)
-            runLines<1> (stretch, samples, length);
+            fresh ? runLines<1, true> (stretch, samples, length) : runLines<1, false> (stretch, samples, length);
         position = ((position - length) % lineLength + lineLength) % lineLength;
+        written = std::min (lineLength, written + length);
     }
-    written = std::min (lineLength, written + n);
 }
 
 namespace
@@ -182,9 +176,12 @@ void SweptChorus::sweepStretch (Stretch& stretch, int length, int channels) noex
 
 // Both channels' lines advance in one loop on the indices they share, so that the two
 // channels' steps run alongside each other; each channel keeps its own order of steps.
-template <size_t channels>
+template <size_t channels, bool fresh>
 void SweptChorus::runLines (const Stretch& stretch, float* const* samples, int length) noexcept
 {
+    // Fresh: the line has not been written all the way round since the reset, and a slot as far
+    // back as the writes since then or further reads as silence.
+    int writes = written;
     float* line[channels];
     float last[channels];
     for (size_t ch = 0; ch < channels; ++ch)
@@ -204,12 +201,19 @@ void SweptChorus::runLines (const Stretch& stretch, float* const* samples, int l
         if (index2 >= size)
             index2 -= size;
 
+        if constexpr (fresh)
+            ++writes;
         for (size_t ch = 0; ch < channels; ++ch)
         {
             const float dry = samples[ch][i];
             line[ch][pos] = dry - last[ch];
-            const float v1 = line[ch][index1];
-            const float v2 = line[ch][index2];
+            float v1 = line[ch][index1];
+            float v2 = line[ch][index2];
+            if constexpr (fresh)
+            {
+                v1 = stretch.whole[i] < writes ? v1 : 0.0f;
+                v2 = stretch.whole[i] + 1 < writes ? v2 : 0.0f;
+            }
             const float wet = v1 + stretch.fraction[i] * (v2 - v1);
             last[ch] = wet * stretch.feedback[ch][i];
             samples[ch][i] = wet * stretch.wetGain[i] + dry * stretch.dryGain[i];
@@ -262,6 +266,7 @@ void SweptChorus::keepWarm (const juce::dsp::ProcessContextReplacing<float>& con
         const float loopGain = feedbackVolume[static_cast<size_t> (ch)].getTargetValue();
         float last = lastOutput[static_cast<size_t> (ch)];
         int pos = position;
+        const bool fresh = written < lineLength;
         if (loopGain == 0.0f)
         {
             // Nothing fed back: the line takes the input as it is, written backwards.
@@ -281,8 +286,13 @@ void SweptChorus::keepWarm (const juce::dsp::ProcessContextReplacing<float>& con
             if (index2 >= size)
                 index2 -= size;
             line[pos] = in[i] - last;
-            const float v1 = line[index1];
-            const float wet = v1 + fraction * (line[index2] - v1);
+            float v1 = line[index1], v2 = line[index2];
+            if (fresh)
+            {
+                v1 = whole < written + i + 1 ? v1 : 0.0f;
+                v2 = whole + 1 < written + i + 1 ? v2 : 0.0f;
+            }
+            const float wet = v1 + fraction * (v2 - v1);
             last = wet * loopGain;
             pos = pos == 0 ? size - 1 : pos - 1;
         }

@@ -60,7 +60,7 @@ private:
         float feedback[maxChannels][stretchLength];
     };
     void sweepStretch (Stretch&, int length, int channels) noexcept;
-    template <size_t channels>
+    template <size_t channels, bool fresh>
     void runLines (const Stretch&, float* const* samples, int length) noexcept;
 
     double sampleRate = 44100.0;
@@ -76,6 +76,6 @@ private:
     std::array<std::vector<float>, maxChannels> lines;
     int lineLength = shortestLine;
     int position = 0;
-    int written = 0; // slots written since the line was last cleared
+    int written = 0; // slots written since the last reset, at most the line's length
     std::array<float, maxChannels> lastOutput {};
 };
