@@ -348,8 +348,9 @@ TEST (RenderTool, handlesMisuseWithAClearOutcome)
           1, "the output is the state file" },
         { "the saved state on the output", render ({ "--save-state", "OUT" }), 1, "the saved state would overwrite the output" },
         { "the saved state on the input", render ({ "--save-state", "IN" }), 1, "the saved state would overwrite the input file" },
-#ifndef __SANITIZE_ADDRESS__
-        // Under a memory limit the processor's lines do not fit: a message, not an abort.
+#if ! defined (__SANITIZE_ADDRESS__) && ! defined (__SANITIZE_THREAD__)
+        // Under a memory limit the processor's lines do not fit: a message, not an abort. (A
+        // sanitizer's runtime reserves more address space than the limit before main.)
         { "a memory limit", render ({}), 1, "not enough memory", refused, renderMemoryLimitKb },
 #endif
         { "a value that is no number", render ({ "--set", "grask=loud" }), 2, "loud" },
