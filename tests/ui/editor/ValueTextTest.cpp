@@ -89,11 +89,6 @@ TEST (ValueText, ParseGainDb)
 // The editor's knobs carry the value texts of their kind.
 TEST (KnobText, EveryKnobOfTheEditorShowsItsKind)
 {
-    // The editor gives its face to the shared default look, a static that outlives JUCE's leak
-    // counters; the glyphs the window draws would still be alive when they count.
-    const juce::ScopeGuard dropTheFaceAtTheEnd { [] {
-        juce::LookAndFeel::getDefaultLookAndFeel().setDefaultSansSerifTypeface (nullptr);
-    } };
     EditorFixture fixture;
     auto& editor = *fixture.editor;
     const struct { const char* knob; KnobText text; double lowestHz = 0, highestHz = 0; } named[] {
