@@ -248,56 +248,87 @@ void SweptChorus::keepWarm (const juce::dsp::ProcessContextReplacing<float>& con
     auto& block = context.getOutputBlock();
     const int channels = static_cast<int> (std::min<size_t> (maxChannels, block.getNumChannels()));
     const int n = static_cast<int> (block.getNumSamples());
+    if (channels == 2)
+        keepLinesWarm<2> (block, n);
+    else if (channels == 1)
+        keepLinesWarm<1> (block, n);
+    else
+        for (int i = 0; i < n; ++i)
+            phase.advance (lfoIncrement());
+    position = ((position - n) % lineLength + lineLength) % lineLength;
+    written = std::min (lineLength, written + n);
+}
 
-    // The LFO moves on as it would while sweeping nothing.
-    const float increment = juce::MathConstants<float>::twoPi / static_cast<float> (sampleRate) * lfoFrequency.getTargetValue();
-    for (int i = 0; i < n; ++i)
-        phase.advance (increment);
+// The LFO's step per sample, as sweepStretch takes it for a frequency that is not ramping.
+float SweptChorus::lfoIncrement() const noexcept
+{
+    return juce::MathConstants<float>::twoPi / static_cast<float> (sampleRate) * lfoFrequency.getTargetValue();
+}
 
-    // With no sweep every sample reads at the centre delay.
+// One pass over the samples moves the LFO, whose additions form a chain, and the lines, whose
+// steps do not, side by side. With no sweep every sample reads at the centre delay.
+template <size_t channels>
+void SweptChorus::keepLinesWarm (const juce::dsp::AudioBlock<float>& block, int n) noexcept
+{
+    const float increment = lfoIncrement();
     const float delay = delayFor (0.0f);
     const int whole = static_cast<int> (delay);
     const float fraction = delay - static_cast<float> (whole);
     const int size = lineLength;
-    for (int ch = 0; ch < channels; ++ch)
+    const float* in[channels];
+    float* line[channels];
+    float loopGain[channels], last[channels];
+    bool fedBack = false;
+    for (size_t ch = 0; ch < channels; ++ch)
     {
-        const float* in = block.getChannelPointer (static_cast<size_t> (ch));
-        float* line = lines[static_cast<size_t> (ch)].data();
-        const float loopGain = feedbackVolume[static_cast<size_t> (ch)].getTargetValue();
-        float last = lastOutput[static_cast<size_t> (ch)];
-        int pos = position;
-        const bool fresh = written < lineLength;
-        if (loopGain == 0.0f)
-        {
-            // Nothing fed back: the line takes the input as it is, written backwards.
-            for (int i = 0; i < n; ++i)
-            {
-                line[pos] = in[i];
-                pos = pos == 0 ? size - 1 : pos - 1;
-            }
-            lastOutput[static_cast<size_t> (ch)] = 0.0f;
-            continue;
-        }
+        in[ch] = block.getChannelPointer (ch);
+        line[ch] = lines[ch].data();
+        loopGain[ch] = feedbackVolume[ch].getTargetValue();
+        last[ch] = lastOutput[ch];
+        fedBack = fedBack || loopGain[ch] != 0.0f;
+    }
+    auto lfo = phase;
+    int pos = position;
+
+    if (! fedBack)
+    {
+        // Nothing fed back: the lines take the input as it is, written backwards.
         for (int i = 0; i < n; ++i)
         {
-            int index1 = pos + whole, index2 = index1 + 1;
-            if (index1 >= size)
-                index1 -= size;
-            if (index2 >= size)
-                index2 -= size;
-            line[pos] = in[i] - last;
-            float v1 = line[index1], v2 = line[index2];
+            lfo.advance (increment);
+            for (size_t ch = 0; ch < channels; ++ch)
+                line[ch][pos] = in[ch][i];
+            pos = pos == 0 ? size - 1 : pos - 1;
+        }
+        phase = lfo;
+        lastOutput.fill (0.0f);
+        return;
+    }
+
+    const bool fresh = written < lineLength;
+    for (int i = 0; i < n; ++i)
+    {
+        lfo.advance (increment);
+        int index1 = pos + whole, index2 = index1 + 1;
+        if (index1 >= size)
+            index1 -= size;
+        if (index2 >= size)
+            index2 -= size;
+        for (size_t ch = 0; ch < channels; ++ch)
+        {
+            line[ch][pos] = in[ch][i] - last[ch];
+            float v1 = line[ch][index1], v2 = line[ch][index2];
             if (fresh)
             {
                 v1 = whole < written + i + 1 ? v1 : 0.0f;
                 v2 = whole + 1 < written + i + 1 ? v2 : 0.0f;
             }
             const float wet = v1 + fraction * (v2 - v1);
-            last = wet * loopGain;
-            pos = pos == 0 ? size - 1 : pos - 1;
+            last[ch] = wet * loopGain[ch];
         }
-        lastOutput[static_cast<size_t> (ch)] = last;
+        pos = pos == 0 ? size - 1 : pos - 1;
     }
-    position = ((position - n) % lineLength + lineLength) % lineLength;
-    written = std::min (lineLength, written + n);
+    phase = lfo;
+    for (size_t ch = 0; ch < channels; ++ch)
+        lastOutput[ch] = last[ch];
 }

@@ -49,6 +49,9 @@ private:
     void update() noexcept;
     // The delay in samples that a sweep of `sweep` (volume applied) asks for.
     float delayFor (float sweep) const noexcept;
+    float lfoIncrement() const noexcept;
+    template <size_t channels>
+    void keepLinesWarm (const juce::dsp::AudioBlock<float>&, int n) noexcept;
 
     // The per-sample settings of a stretch of the block: the delay and the mix both channels
     // share, and each channel's feedback.
