@@ -6,4 +6,6 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 read -r -a targets <<< "${VORLASH_BUILD_TARGETS:-all}"
 "$root/scripts/build.sh" "${targets[@]}"
 cd "$root/${VORLASH_BUILD_DIR:-build}"
-xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure --parallel "$(nproc)" "$@"
+# -noreset: by default the display resets whenever its last client leaves, and a test process
+# that connects during the reset dies of SIGPIPE.
+xvfb-run -a -s "-screen 0 1600x1200x24 -noreset" ctest --output-on-failure --parallel "$(nproc)" "$@"
