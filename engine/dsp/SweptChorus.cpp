@@ -1,5 +1,6 @@
 #include "engine/dsp/SweptChorus.h"
 
+#include "engine/dsp/PhaseSteps.h"
 #include "engine/dsp/VectorMaths.h"
 
 #include <algorithm>
@@ -253,8 +254,7 @@ void SweptChorus::keepWarm (const juce::dsp::ProcessContextReplacing<float>& con
     else if (channels == 1)
         keepLinesWarm<1> (block, n);
     else
-        for (int i = 0; i < n; ++i)
-            phase.advance (lfoIncrement());
+        phase.phase = advancePhase (phase.phase, lfoIncrement(), n);
     position = ((position - n) % lineLength + lineLength) % lineLength;
     written = std::min (lineLength, written + n);
 }
@@ -265,12 +265,11 @@ float SweptChorus::lfoIncrement() const noexcept
     return juce::MathConstants<float>::twoPi / static_cast<float> (sampleRate) * lfoFrequency.getTargetValue();
 }
 
-// One pass over the samples moves the LFO, whose additions form a chain, and the lines, whose
-// steps do not, side by side. With no sweep every sample reads at the centre delay.
+// With no sweep every sample reads at the centre delay. The LFO takes its n steps at once.
 template <size_t channels>
 void SweptChorus::keepLinesWarm (const juce::dsp::AudioBlock<float>& block, int n) noexcept
 {
-    const float increment = lfoIncrement();
+    phase.phase = advancePhase (phase.phase, lfoIncrement(), n);
     const float delay = delayFor (0.0f);
     const int whole = static_cast<int> (delay);
     const float fraction = delay - static_cast<float> (whole);
@@ -287,7 +286,6 @@ void SweptChorus::keepLinesWarm (const juce::dsp::AudioBlock<float>& block, int 
         last[ch] = lastOutput[ch];
         fedBack = fedBack || loopGain[ch] != 0.0f;
     }
-    auto lfo = phase;
     int pos = position;
 
     if (! fedBack)
@@ -295,20 +293,45 @@ void SweptChorus::keepLinesWarm (const juce::dsp::AudioBlock<float>& block, int 
         // Nothing fed back: the lines take the input as it is, written backwards.
         for (int i = 0; i < n; ++i)
         {
-            lfo.advance (increment);
             for (size_t ch = 0; ch < channels; ++ch)
                 line[ch][pos] = in[ch][i];
             pos = pos == 0 ? size - 1 : pos - 1;
         }
-        phase = lfo;
         lastOutput.fill (0.0f);
         return;
     }
 
     const bool fresh = written < lineLength;
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n;)
     {
-        lfo.advance (increment);
+        // A run that reads only slots written before it, where neither the reads nor the writes
+        // wrap, goes through in three simple passes instead of sample by sample.
+        const int run = std::min ({ n - i, whole, stretchLength, pos + 1 });
+        if (! fresh && run > 1 && pos + whole + 1 < size)
+        {
+            const int base = pos + whole - (run - 1); // the oldest slot read, at the run's last sample
+            for (size_t ch = 0; ch < channels; ++ch)
+            {
+                float wet[stretchLength], values[stretchLength];
+                const float* older = line[ch] + base;
+                for (int j = 0; j < run; ++j)
+                    wet[j] = older[j] + fraction * (older[j + 1] - older[j]);
+                // wet[run - 1 - k] belongs to sample i + k.
+                values[0] = in[ch][i] - last[ch];
+                for (int k = 1; k < run; ++k)
+                    values[k] = in[ch][i + k] - wet[run - k] * loopGain[ch];
+                last[ch] = wet[0] * loopGain[ch];
+                float* newest = line[ch] + pos;
+                for (int k = 0; k < run; ++k)
+                    newest[-k] = values[k];
+            }
+            i += run;
+            pos -= run;
+            if (pos < 0)
+                pos += size;
+            continue;
+        }
+
         int index1 = pos + whole, index2 = index1 + 1;
         if (index1 >= size)
             index1 -= size;
@@ -327,8 +350,8 @@ void SweptChorus::keepLinesWarm (const juce::dsp::AudioBlock<float>& block, int 
             last[ch] = wet * loopGain[ch];
         }
         pos = pos == 0 ? size - 1 : pos - 1;
+        ++i;
     }
-    phase = lfo;
     for (size_t ch = 0; ch < channels; ++ch)
         lastOutput[ch] = last[ch];
 }
