@@ -96,7 +96,10 @@ bool AudioDeviceWatch::doneWithOldDevice()
 void AudioDeviceWatch::timerCallback()
 {
     auto* device = devices.getCurrentAudioDevice();
-    const bool running = device != nullptr && probe.running.load (std::memory_order_acquire);
+    // JUCE's port update on the message thread can hand the callback back to a JACK device that
+    // JACK's thread is closing for a server that died, so the callbacks alone may say it runs:
+    // a device that is no longer open is lost, not stalled.
+    const bool running = device != nullptr && device->isOpen() && probe.running.load (std::memory_order_acquire);
     if (running && ! stalled())
     {
         window.setName (title);
