@@ -290,12 +290,22 @@ void SweptChorus::keepLinesWarm (const juce::dsp::AudioBlock<float>& block, int 
 
     if (! fedBack)
     {
-        // Nothing fed back: the lines take the input as it is, written backwards.
-        for (int i = 0; i < n; ++i)
+        // Nothing fed back: the lines take the input as it is, written backwards in runs that
+        // stop where the line wraps.
+        for (int i = 0; i < n;)
         {
+            const int run = std::min (n - i, pos + 1);
             for (size_t ch = 0; ch < channels; ++ch)
-                line[ch][pos] = in[ch][i];
-            pos = pos == 0 ? size - 1 : pos - 1;
+            {
+                float* newest = line[ch] + pos;
+                const float* from = in[ch] + i;
+                for (int k = 0; k < run; ++k)
+                    newest[-k] = from[k];
+            }
+            i += run;
+            pos -= run;
+            if (pos < 0)
+                pos += size;
         }
         lastOutput.fill (0.0f);
         return;
