@@ -341,6 +341,19 @@ void DisplayRefresh::refreshFilterPanels()
     feedFilter (editor.combPanel, read (LfoId::comb), "freq", "feed");
 }
 
+template <typename Compute>
+const DisplayRefresh::RangeCurves& DisplayRefresh::rangeCurves (RangeCurves& kept, const std::array<float, 4>& from, Compute&& compute)
+{
+    if (kept.from != from)
+    {
+        kept.lower.resize (curvePoints);
+        kept.upper.resize (curvePoints);
+        compute (kept.lower.data(), kept.upper.data());
+        kept.from = from;
+    }
+    return kept;
+}
+
 void DisplayRefresh::refreshShaperPanels()
 {
     auto& sat = editor.saturationPanel;
@@ -352,7 +365,6 @@ void DisplayRefresh::refreshShaperPanels()
     sat.setLabel (lfoModeCaption (s.mode, "sat", "tone"));
     feedLfoFields (fold, f.rateStep, f.depth, *f.record);
 
-    std::vector<float> lower (curvePoints), upper (curvePoints);
     if (! isOn (wfMode))
     {
         fold.setLfoMode (std::clamp (f.mode, 0, lastMode));
@@ -364,9 +376,12 @@ void DisplayRefresh::refreshShaperPanels()
         sat.setCurveColour (0, transferCurveColour (view.tone));
         if (view.showsRange)
         {
-            computeSaturationCurve (view.lowestDrive, lower.data(), curvePoints);
-            computeSaturationCurve (view.highestDrive, upper.data(), curvePoints);
-            sat.setModulationCurves (lower, upper);
+            const auto& range = rangeCurves (saturationRange, { view.lowestDrive, view.highestDrive, 0.0f, 0.0f },
+                                             [&] (float* lower, float* upper) {
+                                                 computeSaturationCurve (view.lowestDrive, lower, curvePoints);
+                                                 computeSaturationCurve (view.highestDrive, upper, curvePoints);
+                                             });
+            sat.setModulationCurves (range.lower, range.upper);
         }
         else
             sat.clearModulationCurves();
@@ -380,9 +395,12 @@ void DisplayRefresh::refreshShaperPanels()
     fold.setCurveColour (0, transferCurveColour (view.symmetry));
     if (view.showsRange)
     {
-        computeWavefoldCurve (view.lowFold, view.lowSymmetry, lower.data(), curvePoints);
-        computeWavefoldCurve (view.highFold, view.highSymmetry, upper.data(), curvePoints);
-        fold.setModulationCurves (lower, upper);
+        const auto& range = rangeCurves (wavefoldRange, { view.lowFold, view.lowSymmetry, view.highFold, view.highSymmetry },
+                                         [&] (float* lower, float* upper) {
+                                             computeWavefoldCurve (view.lowFold, view.lowSymmetry, lower, curvePoints);
+                                             computeWavefoldCurve (view.highFold, view.highSymmetry, upper, curvePoints);
+                                         });
+        fold.setModulationCurves (range.lower, range.upper);
     }
     else
         fold.clearModulationCurves();

@@ -4,6 +4,8 @@
 #include "ui/editor/RowViews.h"
 
 #include <atomic>
+#include <limits>
+#include <vector>
 #include <array>
 #include <optional>
 #include <unordered_map>
@@ -77,6 +79,17 @@ private:
 
         bool operator== (const DelayTimeInputs&) const = default;
     };
+    // A shaper panel's two modulation-range curves, kept while the values they are drawn from stay:
+    // they move only with the knob and the LFO depth, not with the LFO.
+    struct RangeCurves
+    {
+        std::array<float, 4> from { std::numeric_limits<float>::quiet_NaN() };
+        std::vector<float> lower, upper;
+    };
+    template <typename Compute>
+    const RangeCurves& rangeCurves (RangeCurves& kept, const std::array<float, 4>& from, Compute&& compute);
+    RangeCurves saturationRange, wavefoldRange;
+
     std::optional<RowViews::ViewInputs> shownViews;
     std::optional<RowViews::GraskLfoInputs> shownGraskLfoRow;
     std::optional<DelayTimeInputs> shownDelayTimes;

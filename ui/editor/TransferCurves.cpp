@@ -59,6 +59,12 @@ void computeWowCurve (int curve, float wow, float travelPhase, float* out, int n
     const int index = std::clamp (curve, 0, numWowCurves - 1);
     const float detune = static_cast<float> (index - numWowCurves / 2) * wowDetunePerCurve;
     const float offset = wowCurveOffsets[static_cast<size_t> (index)];
+    // Without wow every curve lies flat on its offset, wherever it travels.
+    if (wow == 0.0f)
+    {
+        std::fill (out, out + std::max (n, 0), toUnit (std::clamp (offset, -1.0f, 1.0f)));
+        return;
+    }
     const float travel = juce::MathConstants<float>::twoPi * travelPhase;
     for (int j = 0; j < n; ++j)
     {

@@ -1,6 +1,7 @@
 #include "ui/editor/EditorFixture.h"
 
 #include "engine/processor/ParameterIds.h"
+#include "ui/controls/ControlPainting.h"
 #include "ui/visualizers/RepaintCounter.h"
 
 #include <algorithm>
@@ -197,4 +198,42 @@ TEST (DisplayRefresh, windowMidAnimationSnapshot)
     out.deleteFile();
     juce::FileOutputStream stream (out);
     ASSERT_TRUE (juce::PNGImageFormat().writeImageToStream (image, stream));
+}
+
+// The range curves a shaper panel shows follow its knob: after the knob moves, the panel is the
+// one an editor opened on the new value shows.
+TEST (DisplayRefresh, theShaperRangeCurvesFollowTheirKnob)
+{
+    struct Case
+    {
+        const char* name;
+        bool foldView;
+        const char* depth;
+        const char* knob;
+    };
+    const Case cases[] {
+        { "saturation drive", false, ParameterIds::satLfoDepth, ParameterIds::satDrive },
+        { "wave-folder fold", true, ParameterIds::wfLfoDepth, ParameterIds::wfFold },
+    };
+    for (const auto& c : cases)
+    {
+        const auto open = [&] (float knobValue) {
+            auto window = std::make_unique<PlayingEditor>();
+            window->processor.apvts.getParameter (ParameterIds::wfMode)->setValueNotifyingHost (c.foldView ? 1.0f : 0.0f);
+            window->processor.apvts.getParameter (c.depth)->setValueNotifyingHost (0.6f);
+            window->processor.apvts.getParameter (c.knob)->setValueNotifyingHost (knobValue);
+            window->editor->timerCallback();
+            return window;
+        };
+        auto moved = open (0.2f);
+        moved->processor.apvts.getParameter (c.knob)->setValueNotifyingHost (0.7f);
+        moved->editor->timerCallback();
+        auto& movedPanel = c.foldView ? moved->editor->wavefoldPanel : moved->editor->saturationPanel;
+        auto fresh = open (0.7f);
+        auto& freshPanel = c.foldView ? fresh->editor->wavefoldPanel : fresh->editor->saturationPanel;
+        EXPECT_EQ (controltest::largestDifference (controltest::paint (movedPanel, juce::Colours::black),
+                                                   controltest::paint (freshPanel, juce::Colours::black)),
+                   0)
+            << c.name;
+    }
 }
