@@ -4,6 +4,7 @@
 #include <juce_dsp/juce_dsp.h>
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -158,7 +159,7 @@ public:
     // Stages whose settings leave the signal as it is skip the work that cannot be heard; the
     // tests compare them with stages that never skip. Counts the chorus blocks that skipped.
     bool restingStagesSkipWork = true;
-    int restingChorusBlocks = 0;
+    std::uint64_t restingChorusBlocks = 0;
 
 private:
     StereoSampleFifo scopeFifo { scopeCapacity };

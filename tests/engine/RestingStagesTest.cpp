@@ -15,7 +15,7 @@ const int rampSamples = static_cast<int> (0.05 * rate) + 1;
 const int total = change + static_cast<int> (0.3 * rate);
 constexpr float hundredDecibelsDown = 1.0e-5f;
 
-juce::AudioBuffer<float> run (const PatchValues& patch, const PatchValues& changed, bool skipping, int& restingBlocks)
+juce::AudioBuffer<float> run (const PatchValues& patch, const PatchValues& changed, bool skipping, std::uint64_t& restingBlocks)
 {
     ProcessorFixture f (hostBlock);
     f.processor.restingStagesSkipWork = skipping;
@@ -46,11 +46,11 @@ TEST (RestingStages, aStageTakenUpFromRestSoundsAsIfItHadNeverSkipped)
                            Case { "wow and flutter 0 to 1", fastWow, { { "wow_flutter", 1.0f } } },
                            Case { "chorus 0 to 0.4, oversampled", { { "oversample", 1.0f } }, { { "chorus", 0.4f } } } })
     {
-        int skipped = 0, unused = 0;
+        std::uint64_t skipped = 0, unused = 0;
         const auto skipping = run (c.patch, c.changed, true, skipped);
         const auto neverSkipping = run (c.patch, c.changed, false, unused);
-        EXPECT_GT (skipped, 0) << c.name << ": the resting stage skipped its work";
-        EXPECT_EQ (unused, 0) << c.name;
+        EXPECT_GT (skipped, 0u) << c.name << ": the resting stage skipped its work";
+        EXPECT_EQ (unused, 0u) << c.name;
 
         float largest = 0.0f, heard = 0.0f;
         for (int ch = 0; ch < 2; ++ch)
