@@ -121,8 +121,6 @@ bool LfoFilterVisualizer::showsRangeCurves() const noexcept
 
 TraceFootprint LfoFilterVisualizer::movingLine (int slot) const
 {
-    const auto w = static_cast<float> (getWidth());
-    const auto h = static_cast<float> (getHeight());
     if (slot == movedResponseSlot)
     {
         if (! showFilterResponse)
@@ -135,13 +133,13 @@ TraceFootprint LfoFilterVisualizer::movingLine (int slot) const
         const auto& values = slot == lowerRangeSlot ? modulationLower : modulationUpper;
         if (! showsRangeCurves() || values.size() < 2)
             return {};
-        return footprintOf (freeCurvePath (values, w, h), rangeCurveColour(), rangeCurveWeight);
+        return footprintOf (curvePath (slot, values), rangeCurveColour(), rangeCurveWeight);
     }
     const int index = slot - firstFreeCurveSlot;
     const auto& values = curves.curve (index);
     if (values.size() < 2)
         return {};
-    return footprintOf (freeCurvePath (values, w, h), curves.colour (index), freeCurveWeight);
+    return footprintOf (curvePath (slot, values), curves.colour (index), freeCurveWeight);
 }
 
 juce::Colour LfoFilterVisualizer::rangeCurveColour() { return accentMagenta.withAlpha (0.5f); }
@@ -184,11 +182,29 @@ juce::Path LfoFilterVisualizer::freeCurvePath (const std::vector<float>& values,
     return line.finish();
 }
 
-void LfoFilterVisualizer::drawFreeCurve (juce::Graphics& g, const std::vector<float>& values, juce::Colour colour,
+void LfoFilterVisualizer::drawFreeCurve (juce::Graphics& g, int slot, const std::vector<float>& values, juce::Colour colour,
                                          float weight) const
 {
     if (values.size() >= 2)
-        strokeCurve (g, freeCurvePath (values, static_cast<float> (getWidth()), static_cast<float> (getHeight())), colour, weight);
+        strokeCurve (g, curvePath (slot, values), colour, weight);
+}
+
+const juce::Path& LfoFilterVisualizer::curvePath (int slot, const std::vector<float>& values) const
+{
+    const auto index = static_cast<size_t> (std::max (slot, 0));
+    if (keptPaths.size() <= index)
+        keptPaths.resize (index + 1);
+    auto& kept = keptPaths[index];
+    const auto w = static_cast<float> (getWidth());
+    const auto h = static_cast<float> (getHeight());
+    if (kept.values != values || kept.width != w || kept.height != h)
+    {
+        kept.path = freeCurvePath (values, w, h);
+        kept.values = values;
+        kept.width = w;
+        kept.height = h;
+    }
+    return kept.path;
 }
 
 juce::Path LfoFilterVisualizer::responsePath (float cutoff, float q) const
@@ -279,12 +295,12 @@ void LfoFilterVisualizer::paint (juce::Graphics& g)
 
     drawBackdrop (g, stillResponseKey(), [this] (juce::Graphics& layer) { drawStillResponse (layer); });
     for (int i = 0; i < curves.size(); ++i)
-        drawFreeCurve (g, curves.curve (i), curves.colour (i), freeCurveWeight);
+        drawFreeCurve (g, firstFreeCurveSlot + i, curves.curve (i), curves.colour (i), freeCurveWeight);
 
     if (showsRangeCurves())
     {
-        drawFreeCurve (g, modulationLower, rangeCurveColour(), rangeCurveWeight);
-        drawFreeCurve (g, modulationUpper, rangeCurveColour(), rangeCurveWeight);
+        drawFreeCurve (g, lowerRangeSlot, modulationLower, rangeCurveColour(), rangeCurveWeight);
+        drawFreeCurve (g, upperRangeSlot, modulationUpper, rangeCurveColour(), rangeCurveWeight);
     }
 
     if (! phaseEditMode && ! shapeEditMode)

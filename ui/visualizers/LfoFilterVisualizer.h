@@ -57,7 +57,11 @@ private:
     juce::Path responsePath (float cutoff, float q) const;
     juce::Rectangle<int> modeIconBounds() const;
     int sunIconX() const;
-    void drawFreeCurve (juce::Graphics& g, const std::vector<float>& values, juce::Colour colour, float weight) const;
+    void drawFreeCurve (juce::Graphics& g, int slot, const std::vector<float>& values, juce::Colour colour, float weight) const;
+    // The path of the free or range curve in a moving-line slot, built again only when its
+    // values or the panel's size change: a tick asks for a moved curve's footprint and then paints
+    // it, and a still curve is painted under every repaint of the panel.
+    const juce::Path& curvePath (int slot, const std::vector<float>& values) const;
     void strokeResponse (juce::Graphics& g, float cutoff, float q, juce::Colour colour, float weight) const;
     juce::String stillResponseKey() const;
     void drawStillResponse (juce::Graphics& g) const;
@@ -71,6 +75,13 @@ private:
     juce::Colour responseColour = juce::Colours::white;
     CurveSet curves;
     std::vector<float> modulationLower, modulationUpper;
+    struct KeptPath
+    {
+        std::vector<float> values;
+        float width = -1.0f, height = -1.0f;
+        juce::Path path;
+    };
+    mutable std::vector<KeptPath> keptPaths;
     juce::Image sunIcon, moonIcon;
     mutable CachedLayer iconLayer;
     float modeIconBlend = 0.0f;

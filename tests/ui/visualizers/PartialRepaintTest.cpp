@@ -1,9 +1,11 @@
 #include "support/RepaintRecorder.h"
+#include "ui/controls/ControlPainting.h"
 #include "ui/controls/VUMeter.h"
 #include "ui/visualizers/LfoFilterVisualizer.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -126,4 +128,46 @@ TEST (PartialRepaint, theMeterRepaintsOnlyTheSegmentsWhoseLightChanged)
     EXPECT_LE (bounds.getRight(), meter.getWidth() / 2 + 1) << "only the left column";
     EXPECT_LT (bounds.getHeight(), meter.getHeight() / 2) << "only the segments between the two levels";
     EXPECT_EQ (meter.levelLeft, 1.0f);
+}
+
+TEST (PartialRepaint, aPanelShowsTheCurvesItWasLastGivenAtItsSize)
+{
+    // Paths kept from one paint to the next are the curves as they now are.
+    const auto wave = [] (float phase) {
+        std::vector<float> v (curvePoints);
+        for (size_t i = 0; i < v.size(); ++i)
+            v[i] = 0.5f + 0.4f * std::sin (0.2f * static_cast<float> (i) + phase);
+        return v;
+    };
+    const auto make = [&] (int height, float phase) {
+        auto panel = std::make_unique<LfoFilterVisualizer>();
+        panel->setShowFilterResponse (false);
+        panel->setSize (panelWidth, height);
+        panel->setLfoMode (1);
+        panel->setLfoDepth (0.5f);
+        give (*panel, wave (phase));
+        panel->setModulationCurves (wave (phase + 1.0f), wave (phase + 2.0f));
+        return panel;
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void (LfoFilterVisualizer&)> change;
+        int height;
+        float phase;
+    };
+    const Case cases[] {
+        { "new curves", [&] (auto& p) { give (p, wave (0.7f)); p.setModulationCurves (wave (1.7f), wave (2.7f)); }, panelHeight, 0.7f },
+        { "a new size", [] (auto& p) { p.setSize (panelWidth, panelHeight + 40); }, panelHeight + 40, 0.0f },
+    };
+    for (const auto& c : cases)
+    {
+        auto panel = make (panelHeight, 0.0f);
+        controltest::paint (*panel, juce::Colours::black);
+        c.change (*panel);
+        EXPECT_EQ (controltest::largestDifference (controltest::paint (*panel, juce::Colours::black),
+                                                   controltest::paint (*make (c.height, c.phase), juce::Colours::black)),
+                   0)
+            << c.name;
+    }
 }
