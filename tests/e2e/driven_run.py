@@ -34,6 +34,8 @@ def run(body, patch_file_name, done):
     for name in ("--app", "--exporter", "--layout", "--out", "--repository"):
         parser.add_argument(name, required=True)
     parser.add_argument("--skipped-status", type=int, required=True)
+    # The noise player, for the tests that play into the application and hear its outputs.
+    parser.add_argument("--player")
     args = parser.parse_args()
 
     desktop = Desktop(args.repository, args.out)
