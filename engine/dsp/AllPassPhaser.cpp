@@ -1,10 +1,10 @@
 #include "engine/dsp/AllPassPhaser.h"
+#include "engine/dsp/FloatLanes.h"
 #include "engine/dsp/SampleScan.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <emmintrin.h>
 
 namespace
 {
@@ -219,12 +219,13 @@ bool AllPassPhaser::runsWithoutFeedback (float* const* data, int channels, int n
 
 // No stage then waits for the last stage's output of the sample before: stage k runs sample
 // i - 2k while stage k + 1 runs sample i - 2k - 2. The twelve recurrences of both channels run
-// in three SSE registers of (left, right) pairs, two stages to a register; each step takes the
-// outputs of two steps before one stage along, so that no register waits on its own last
-// result and each step costs one pass round a stage's memory. The lanes do the scalar
-// all-pass's IEEE operations in its order, so the bits are the same. A mono block runs its
-// channel in both lanes of a pair and keeps the left. With the cut-off standing for the whole
-// block every lane takes the one coefficient.
+// in three registers of (left, right) pairs, register r holding stages r and r + 3, so that each
+// register takes the outputs of the one before it (the first takes the input and the third's
+// lower pair), two steps late: no register waits on its own last result and each step costs
+// one pass round a stage's memory. The lanes do the scalar all-pass's IEEE operations in its
+// order, so the bits are the same. A mono block runs its channel in both lanes of a pair and
+// keeps the left. With the cut-off standing for the whole block every lane takes the one
+// coefficient.
 void AllPassPhaser::processWithoutFeedback (float* const* data, int channels, int n, int updates) noexcept
 {
     const bool standing = std::all_of (cutoffs.begin(), cutoffs.begin() + updates, [this] (float hz) { return hz == cutoffHz; });
@@ -241,41 +242,38 @@ void AllPassPhaser::processWithoutFeedback (float* const* data, int channels, in
         }
     }
 
+    using floatLanes::lowPairs;
     constexpr int registers = numStages / 2;
     constexpr int lag = 2;                              // steps from one stage to the next
     constexpr int toLast = lag * (numStages - 1);       // steps from the input to the last stage
     const int right = channels > 1 ? 1 : 0;
     auto& left = states[0];
     auto& other = states[(size_t) right];
-    __m128 s[registers], g[registers], y[registers] {}, older[registers] {};
+    FloatLanes s[registers], g[registers], y[registers] {}, older[registers] {};
     for (size_t r = 0; r < registers; ++r)
     {
-        s[r] = _mm_setr_ps (left[2 * r], other[2 * r], left[2 * r + 1], other[2 * r + 1]);
-        g[r] = _mm_set1_ps (coefficient);
+        s[r] = FloatLanes { left[r], other[r], left[r + registers], other[r + registers] };
+        g[r] = FloatLanes (coefficient);
     }
-    __m128 gOlder[registers];
+    FloatLanes gOlder[registers];
     std::copy (g, g + registers, gOlder);
-
-    const __m128 two = _mm_set1_ps (2.0f);
-    const auto shiftIn = [] (__m128 first, __m128 previous) { return _mm_shuffle_ps (first, previous, _MM_SHUFFLE (1, 0, 1, 0)); };
-    const auto shiftOn = [] (__m128 lower, __m128 upper) { return _mm_shuffle_ps (lower, upper, _MM_SHUFFLE (1, 0, 3, 2)); };
-    const __m128i lastSample = _mm_set1_epi32 (n - 1);
+    const FloatLanes two (2.0f);
 
     for (int t = 0; t < n + toLast; ++t)
     {
         const bool inside = t < n;
-        const __m128 in = inside ? _mm_unpacklo_ps (_mm_load_ss (data[0] + t), _mm_load_ss (data[right] + t)) : _mm_setzero_ps();
-        __m128 x[registers];
+        const FloatLanes in = inside ? floatLanes::pair (data[0][t], data[right][t]) : FloatLanes (0.0f);
+        FloatLanes x[registers];
         for (size_t r = registers - 1; r > 0; --r)
-            x[r] = shiftOn (older[r - 1], older[r]);
-        x[0] = shiftIn (in, older[0]);
+            x[r] = older[r - 1];
+        x[0] = lowPairs (in, older[registers - 1]);
         std::copy (y, y + registers, older);
         if (! standing)
         {
-            __m128 gt[registers];
+            FloatLanes gt[registers];
             for (size_t r = registers - 1; r > 0; --r)
-                gt[r] = shiftOn (gOlder[r - 1], gOlder[r]);
-            gt[0] = shiftIn (_mm_set1_ps (inside ? coefficients[(size_t) t] : 0.0f), gOlder[0]);
+                gt[r] = gOlder[r - 1];
+            gt[0] = lowPairs (FloatLanes (inside ? coefficients[(size_t) t] : 0.0f), gOlder[registers - 1]);
             std::copy (g, g + registers, gOlder);
             std::copy (gt, gt + registers, g);
         }
@@ -284,42 +282,41 @@ void AllPassPhaser::processWithoutFeedback (float* const* data, int channels, in
         const bool edge = t < toLast || ! inside;
         for (size_t r = 0; r < registers; ++r)
         {
-            const __m128 v = _mm_mul_ps (g[r], _mm_sub_ps (x[r], s[r]));
-            const __m128 out = _mm_add_ps (v, s[r]);
-            const __m128 next = _mm_add_ps (out, v);
-            y[r] = _mm_sub_ps (_mm_mul_ps (two, out), x[r]);
+            const FloatLanes v = g[r] * (x[r] - s[r]);
+            const FloatLanes out = v + s[r];
+            const FloatLanes next = out + v;
+            y[r] = two * out - x[r];
             if (! edge)
             {
                 s[r] = next;
                 continue;
             }
-            const int first = t - 2 * lag * static_cast<int> (r);
-            const __m128i sample = _mm_setr_epi32 (first, first, first - lag, first - lag);
-            const __m128 runs = _mm_castsi128_ps (_mm_andnot_si128 (_mm_cmplt_epi32 (sample, _mm_setzero_si128()),
-                                                                    _mm_xor_si128 (_mm_cmpgt_epi32 (sample, lastSample), _mm_set1_epi32 (-1))));
-            s[r] = _mm_or_ps (_mm_and_ps (runs, next), _mm_andnot_ps (runs, s[r]));
+            const auto runs = [t, n] (int stage) { const int sample = t - lag * stage; return sample >= 0 && sample < n; };
+            const bool lower = runs (static_cast<int> (r)), upper = runs (static_cast<int> (r) + registers);
+            s[r] = xsimd::select (floatLanes::Bools { lower, lower, upper, upper }, next, s[r]);
         }
 
         const int done = t - toLast;
         if (done >= 0)
         {
-            const __m128 last = _mm_movehl_ps (y[registers - 1], y[registers - 1]);
-            _mm_store_ss (data[0] + done, last);
+            alignas (16) float last[FloatLanes::size];
+            y[registers - 1].store_aligned (last);
+            data[0][done] = last[2];
             if (channels > 1)
-                _mm_store_ss (data[1] + done, _mm_shuffle_ps (last, last, _MM_SHUFFLE (1, 1, 1, 1)));
+                data[1][done] = last[3];
         }
     }
 
     for (size_t r = 0; r < registers; ++r)
     {
-        alignas (16) float lanes[4];
-        _mm_store_ps (lanes, s[r]);
-        left[2 * r] = lanes[0];
-        left[2 * r + 1] = lanes[2];
+        alignas (16) float lanes[FloatLanes::size];
+        s[r].store_aligned (lanes);
+        left[r] = lanes[0];
+        left[r + registers] = lanes[2];
         if (channels > 1)
         {
-            other[2 * r] = lanes[1];
-            other[2 * r + 1] = lanes[3];
+            other[r] = lanes[1];
+            other[r + registers] = lanes[3];
         }
     }
 

@@ -1,8 +1,9 @@
 #include "engine/dsp/LevelGate.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <emmintrin.h>
+#include <cstdint>
 
 namespace
 {
@@ -31,16 +32,17 @@ float applyLevelGate (juce::AudioBuffer<float>& buffer, float amount, double run
     // The follower's memory in a local (a store through the sample pointers might alias it) and
     // its two steps taken ahead: the same values, a shorter chain from one sample to the next.
     // The step is picked by a mask, not a branch: on noise the comparison is a coin toss.
-    const __m128 attackStep = _mm_set_ss (1.0f - attack), releaseStep = _mm_set_ss (1.0f - release);
-    __m128 e = _mm_set_ss (envelope);
+    const auto attackStep = std::bit_cast<std::uint32_t> (1.0f - attack);
+    const auto releaseStep = std::bit_cast<std::uint32_t> (1.0f - release);
+    float e = envelope;
     for (int i = 0; i < n; ++i)
     {
-        const __m128 peak = _mm_set_ss (std::max (std::abs (left[i]), std::abs (right[i])));
-        const __m128 rising = _mm_cmplt_ss (e, peak);
-        const __m128 step = _mm_or_ps (_mm_and_ps (rising, attackStep), _mm_andnot_ps (rising, releaseStep));
-        e = _mm_add_ss (e, _mm_mul_ss (_mm_sub_ss (peak, e), step));
+        const float peak = std::max (std::abs (left[i]), std::abs (right[i]));
+        const std::uint32_t rising = 0u - static_cast<std::uint32_t> (e < peak);
+        const float step = std::bit_cast<float> ((attackStep & rising) | (releaseStep & ~rising));
+        e += (peak - e) * step;
     }
-    envelope = _mm_cvtss_f32 (e);
+    envelope = e;
 
     const float level = std::max (gateFloorDb, 20.0f * std::log10 (envelope + levelOffset));
 

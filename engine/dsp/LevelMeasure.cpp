@@ -1,5 +1,4 @@
 #include "engine/dsp/LevelMeasure.h"
-#include "engine/dsp/CpuFeatures.h"
 
 #include <array>
 #include <cmath>
@@ -13,7 +12,7 @@ constexpr int partialSums = 8;
 using Sums = std::array<double, partialSums>;
 
 // Independent partial sums let the compiler keep several additions in flight.
-[[gnu::always_inline]] inline void addSquares (const float* x, int samples, Sums& sums) noexcept
+void addSquares (const float* x, int samples, Sums& sums) noexcept
 {
     int i = 0;
     for (; i + partialSums <= samples; i += partialSums)
@@ -21,15 +20,6 @@ using Sums = std::array<double, partialSums>;
             sums[(size_t) k] += static_cast<double> (x[i + k]) * x[i + k];
     for (; i < samples; ++i)
         sums[0] += static_cast<double> (x[i]) * x[i];
-}
-
-void addSquaresNarrow (const float* x, int samples, Sums& sums) noexcept { addSquares (x, samples, sums); }
-
-// The same loop vectorised for AVX2 (four partial sums to a register instead of two, no fused
-// multiply-add): the same operations on each partial sum, so the same bits.
-[[gnu::target ("avx2")]] void addSquaresWide (const float* x, int samples, Sums& sums) noexcept
-{
-    addSquares (x, samples, sums);
 }
 } // namespace
 
@@ -43,7 +33,7 @@ float rms (const juce::AudioBuffer<float>& buffer) noexcept
 
     Sums sums {};
     for (int ch = 0; ch < channels; ++ch)
-        (processorHasAvx2 ? addSquaresWide : addSquaresNarrow) (buffer.getReadPointer (ch), samples, sums);
+        addSquares (buffer.getReadPointer (ch), samples, sums);
     const double sum = std::accumulate (sums.begin(), sums.end(), 0.0);
     return static_cast<float> (std::sqrt (sum / (static_cast<double> (channels) * samples)));
 }

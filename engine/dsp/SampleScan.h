@@ -1,20 +1,23 @@
 #pragma once
 
-#include <cmath>
-#include <emmintrin.h>
+#include "engine/dsp/FloatLanes.h"
 
-// Whether any of the n samples is NaN or beyond +-limit (an infinite limit finds NaN alone),
-// four samples to a step: the compiler keeps such a loop scalar, and the check runs over every
-// block whether or not it finds anything.
+#include <cmath>
+#include <cstdint>
+
+// The compiler keeps these scans scalar (their loops end on what they find), and they run over
+// every block whether or not they find anything: four samples to a step.
+
+// Whether any of the n samples is NaN or beyond +-limit (an infinite limit finds NaN alone).
 inline bool anyBeyond (const float* x, int n, float limit) noexcept
 {
-    const __m128 magnitude = _mm_castsi128_ps (_mm_set1_epi32 (0x7fffffff));
-    const __m128 bound = _mm_set1_ps (limit);
-    __m128 beyond = _mm_setzero_ps();
+    constexpr int w = static_cast<int> (FloatLanes::size);
+    const FloatLanes bound (limit);
+    floatLanes::Bools beyond (false);
     int i = 0;
-    for (; i + 4 <= n; i += 4)
-        beyond = _mm_or_ps (beyond, _mm_cmpnle_ps (_mm_and_ps (_mm_loadu_ps (x + i), magnitude), bound));
-    bool found = _mm_movemask_ps (beyond) != 0;
+    for (; i + w <= n; i += w)
+        beyond = beyond || ! (xsimd::abs (xsimd::load_unaligned (x + i)) <= bound);
+    bool found = xsimd::any (beyond);
     for (; i < n; ++i)
         found |= ! (std::abs (x[i]) <= limit);
     return found;
@@ -23,13 +26,15 @@ inline bool anyBeyond (const float* x, int n, float limit) noexcept
 // Whether any of the n samples is -0 (which compares equal to +0, so only its bits tell).
 inline bool anyNegativeZero (const float* x, int n) noexcept
 {
-    constexpr int negativeZero = static_cast<int> (0x80000000u);
-    const __m128i pattern = _mm_set1_epi32 (negativeZero);
-    __m128i found = _mm_setzero_si128();
+    using Words = xsimd::batch<std::uint32_t, FloatLanes::arch_type>;
+    constexpr int w = static_cast<int> (Words::size);
+    constexpr std::uint32_t negativeZero = 0x80000000u;
+    const Words pattern (negativeZero);
+    typename Words::batch_bool_type found (false);
     int i = 0;
-    for (; i + 4 <= n; i += 4)
-        found = _mm_or_si128 (found, _mm_cmpeq_epi32 (_mm_castps_si128 (_mm_loadu_ps (x + i)), pattern));
-    bool any = _mm_movemask_epi8 (found) != 0;
+    for (; i + w <= n; i += w)
+        found = found || xsimd::bitwise_cast<Words> (xsimd::load_unaligned (x + i)) == pattern;
+    bool any = xsimd::any (found);
     for (; i < n; ++i)
         any |= x[i] == 0.0f && std::signbit (x[i]);
     return any;

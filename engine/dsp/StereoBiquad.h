@@ -3,9 +3,9 @@
 #include <array>
 #include <cstddef>
 
-// A biquad over one or two channels, the two channels' recurrences side by side in SSE lanes.
-// Each sample takes the steps of juce::dsp::IIR::Filter<float>::processSample in its order,
-// so each channel gets the bits of its own filter.
+// A biquad over one or two channels. Each sample takes the steps of
+// juce::dsp::IIR::Filter<float>::processSample in its order, so each channel gets the bits of
+// its own filter.
 class StereoBiquad
 {
 public:
@@ -16,6 +16,6 @@ public:
     void reset() noexcept;
 
 private:
-    // The filters' two state values, channel 0 in lane 0 and channel 1 in lane 1.
-    alignas (16) std::array<float, 4> first {}, second {};
+    // The filters' two state values of each channel.
+    std::array<float, 2> first {}, second {};
 };

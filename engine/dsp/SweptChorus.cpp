@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <emmintrin.h>
 
 void SweptChorus::prepare (const juce::dsp::ProcessSpec& spec)
 {
@@ -133,29 +132,16 @@ void SweptChorus::sweepStretch (Stretch& stretch, int length, int channels) noex
         sweep[i] *= volume[i];
 
     const auto longestDelay = static_cast<float> (lineLength - 1);
-    // The clamps are jlimit's and std::max's, as minps and maxps take their operands, and
-    // the conversion to samples runs in double two lanes at a time: the same bits.
-    auto toDelays = [&] (auto msToSamples, auto msToSamplesInLanes)
+    auto toDelays = [&] (auto msToSamples)
     {
         float delays[stretchLength];
-        const __m128 shortest = _mm_set1_ps (shortestDelayMs), reach = _mm_set1_ps (sweepMsPerLfo),
-                     centre = _mm_set1_ps (centreDelay), longest = _mm_set1_ps (longestDelay);
-        int i = 0;
-        for (; i + 4 <= length; i += 4)
-        {
-            const __m128 ms = _mm_max_ps (_mm_add_ps (_mm_mul_ps (reach, _mm_loadu_ps (sweep + i)), centre), shortest);
-            const __m128 low = _mm_cvtpd_ps (msToSamplesInLanes (_mm_cvtps_pd (ms)));
-            const __m128 high = _mm_cvtpd_ps (msToSamplesInLanes (_mm_cvtps_pd (_mm_movehl_ps (ms, ms))));
-            const __m128 samples = _mm_movelh_ps (low, high);
-            _mm_storeu_ps (delays + i, _mm_min_ps (longest, _mm_max_ps (_mm_setzero_ps(), samples)));
-        }
-        for (; i < length; ++i)
+        for (int i = 0; i < length; ++i)
         {
             const float delayMs = std::max (shortestDelayMs, sweepMsPerLfo * sweep[i] + centreDelay);
             delays[i] = std::min (std::max (static_cast<float> (msToSamples (delayMs)), 0.0f), longestDelay);
         }
         // A loop without branches, which the compiler vectorises.
-        for (i = 0; i < length; ++i)
+        for (int i = 0; i < length; ++i)
         {
             // Never negative, so truncation is the floor.
             const int whole = static_cast<int> (delays[i]);
@@ -167,12 +153,9 @@ void SweptChorus::sweepStretch (Stretch& stretch, int length, int channels) noex
     // division gives without its cost.
     const double samplesPerMs = sampleRate / 1000.0;
     if (samplesPerMs == std::floor (samplesPerMs) && samplesPerMs * 1000.0 == sampleRate)
-        toDelays ([samplesPerMs] (float ms) { return ms * samplesPerMs; },
-                  [perMs = _mm_set1_pd (samplesPerMs)] (__m128d ms) { return _mm_mul_pd (ms, perMs); });
+        toDelays ([samplesPerMs] (float ms) { return ms * samplesPerMs; });
     else
-        toDelays ([hz = sampleRate] (float ms) { return ms * hz / 1000.0; },
-                  [hz = _mm_set1_pd (sampleRate), thousand = _mm_set1_pd (1000.0)] (__m128d ms)
-                  { return _mm_div_pd (_mm_mul_pd (ms, hz), thousand); });
+        toDelays ([hz = sampleRate] (float ms) { return ms * hz / 1000.0; });
 }
 
 // Both channels' lines advance in one loop on the indices they share, so that the two

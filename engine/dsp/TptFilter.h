@@ -3,7 +3,8 @@
 #include <juce_dsp/juce_dsp.h>
 #include <array>
 #include <cmath>
-#include <emmintrin.h>
+
+#include "engine/dsp/FloatLanes.h"
 
 // The coefficients of a TPT state-variable filter, derived from a cut-off, a resonance and a
 // rate by the arithmetic of juce::dsp::StateVariableTPTFilter. One derivation costs a tangent;
@@ -112,10 +113,10 @@ public:
 
     // Runs n samples of the first `channels` (up to two) channels through the pairs: before (i)
     // may retune the bank for sample i, write (channel, i, y) takes each output, in the order of
-    // the samples. Two channels run in one SSE register: the first filters of both channels on
-    // sample i in two lanes, the second filters on sample i - 1 in the other two, so that the
-    // four recurrences advance together instead of each second filter waiting for its first.
-    // The lanes do processSample's IEEE operations in its order, so the bits are the same.
+    // the samples. Two channels run in one register of four lanes: the first filters of both
+    // channels on sample i in two lanes, the second filters on sample i - 1 in the other two, so
+    // that the four recurrences advance together instead of each second filter waiting for its
+    // first. The lanes do processSample's IEEE operations in its order, so the bits are the same.
     template <typename BeforeSample, typename Write>
     void processPairs (const float* const* in, int channels, int n, BeforeSample&& before, Write&& write) noexcept
     {
@@ -132,39 +133,38 @@ public:
         if (n <= 0)
             return;
 
+        using floatLanes::join;
+        using floatLanes::lowPairs;
         auto lanes = [this] (float TptFilter::*memory)
         {
-            return _mm_setr_ps (filters[0].*memory, filters[2].*memory, filters[1].*memory, filters[3].*memory);
+            return FloatLanes { filters[0].*memory, filters[2].*memory, filters[1].*memory, filters[3].*memory };
         };
-        __m128 s1 = lanes (&TptFilter::s1), s2 = lanes (&TptFilter::s2);
-        __m128 g = _mm_setzero_ps(), h = g, gr = g, y = g;
+        FloatLanes s1 = lanes (&TptFilter::s1), s2 = lanes (&TptFilter::s2);
+        FloatLanes g (0.0f), h = g, gr = g, y = g;
         const auto type = filters[0].type;
-        // Lanes 0 and 1 take the new sample's, lanes 2 and 3 the first filters' of the sample before.
-        const auto shiftIn = [] (__m128 fresh, __m128 previous) { return _mm_shuffle_ps (fresh, previous, _MM_SHUFFLE (1, 0, 1, 0)); };
-        // Lanes 0 and 1 of a, 2 and 3 of b.
-        const auto join = [] (__m128 a, __m128 b) { return _mm_shuffle_ps (a, b, _MM_SHUFFLE (3, 2, 1, 0)); };
 
         for (int t = 0; t <= n; ++t)
         {
-            __m128 x = _mm_setzero_ps(), gt = x, ht = x, grt = x;
+            // Lanes 0 and 1 take the new sample's, lanes 2 and 3 the first filters' of the sample before.
+            FloatLanes x (0.0f), gt = x, ht = x, grt = x;
             if (t < n)
             {
                 before (t);
-                x = _mm_unpacklo_ps (_mm_load_ss (in[0] + t), _mm_load_ss (in[1] + t));
-                gt = _mm_set1_ps (tuning.g);
-                ht = _mm_set1_ps (tuning.h);
-                grt = _mm_set1_ps (tuning.g + tuning.r2);
+                x = floatLanes::pair (in[0][t], in[1][t]);
+                gt = FloatLanes (tuning.g);
+                ht = FloatLanes (tuning.h);
+                grt = FloatLanes (tuning.g + tuning.r2);
             }
-            x = shiftIn (x, y);
-            g = shiftIn (gt, g);
-            h = shiftIn (ht, h);
-            gr = shiftIn (grt, gr);
+            x = lowPairs (x, y);
+            g = lowPairs (gt, g);
+            h = lowPairs (ht, h);
+            gr = lowPairs (grt, gr);
 
-            const __m128 yHP = _mm_mul_ps (h, _mm_sub_ps (_mm_sub_ps (x, _mm_mul_ps (s1, gr)), s2));
-            const __m128 yBP = _mm_add_ps (_mm_mul_ps (yHP, g), s1);
-            const __m128 next1 = _mm_add_ps (_mm_mul_ps (yHP, g), yBP);
-            const __m128 yLP = _mm_add_ps (_mm_mul_ps (yBP, g), s2);
-            const __m128 next2 = _mm_add_ps (_mm_mul_ps (yBP, g), yLP);
+            const FloatLanes yHP = h * ((x - s1 * gr) - s2);
+            const FloatLanes yBP = yHP * g + s1;
+            const FloatLanes next1 = yHP * g + yBP;
+            const FloatLanes yLP = yBP * g + s2;
+            const FloatLanes next2 = yBP * g + yLP;
             y = type == TptFilter::Type::highpass ? yHP : type == TptFilter::Type::bandpass ? yBP : yLP;
 
             // The second filters have no sample before the first; the first none after the last.
@@ -177,16 +177,17 @@ public:
             {
                 s1 = t == n ? join (s1, next1) : next1;
                 s2 = t == n ? join (s2, next2) : next2;
-                const __m128 out = _mm_movehl_ps (y, y);
-                write (0, t - 1, _mm_cvtss_f32 (out));
-                write (1, t - 1, _mm_cvtss_f32 (_mm_shuffle_ps (out, out, _MM_SHUFFLE (1, 1, 1, 1))));
+                alignas (16) float out[FloatLanes::size];
+                y.store_aligned (out);
+                write (0, t - 1, out[2]);
+                write (1, t - 1, out[3]);
             }
         }
 
-        alignas (16) float m1[4], m2[4];
-        _mm_store_ps (m1, s1);
-        _mm_store_ps (m2, s2);
-        for (size_t lane = 0; lane < 4; ++lane)
+        alignas (16) float m1[FloatLanes::size], m2[FloatLanes::size];
+        s1.store_aligned (m1);
+        s2.store_aligned (m2);
+        for (size_t lane = 0; lane < FloatLanes::size; ++lane)
         {
             auto& f = filters[lane % 2 * 2 + lane / 2];
             f.s1 = m1[lane];

@@ -1,12 +1,15 @@
 #include "ui/controls/ImageBlit.h"
 
-#include "engine/dsp/CpuFeatures.h"
 #include "ui/controls/NearestStretch.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <immintrin.h>
 
+// The renderer's state is reached through JUCE's internals, as JUCE 7.0 lays them out; under
+// another JUCE every image goes through JUCE's own drawing, and the tests that expect the
+// direct path fail until this is checked against it.
+#if JUCE_MAJOR_VERSION == 7 && JUCE_MINOR_VERSION == 0
 namespace
 {
 using SavedState = juce::RenderingHelpers::SoftwareRendererSavedState;
@@ -61,54 +64,20 @@ void blendPixel (Dest& to, const juce::PixelARGB& from)
 }
 
 // Four premultiplied ARGB pixels over four ARGB pixels, each channel as JUCE blends it:
-// dest * (256 - source alpha) / 256 plus source, at most 255.
+// dest * (256 - source alpha) / 256 plus source, at most 255. A loop of fixed length over the
+// bytes, which the compiler turns into vector operations on every target.
 void blendFour (juce::PixelARGB* to, const std::uint32_t* from)
 {
-    const auto zero = _mm_setzero_si128();
-    const auto source = _mm_loadu_si128 (reinterpret_cast<const __m128i*> (from));
-    const auto dest = _mm_loadu_si128 (reinterpret_cast<const __m128i*> (to));
-    const auto full = _mm_set1_epi16 (0x100);
-    const auto blendHalf = [&] (__m128i s, __m128i d) {
-        // Each pixel's alpha, the highest of its four 16-bit channels, into all four.
-        const auto alpha = _mm_shufflehi_epi16 (_mm_shufflelo_epi16 (s, _MM_SHUFFLE (3, 3, 3, 3)), _MM_SHUFFLE (3, 3, 3, 3));
-        return _mm_add_epi16 (_mm_srli_epi16 (_mm_mullo_epi16 (d, _mm_sub_epi16 (full, alpha)), 8), s);
-    };
-    const auto low = blendHalf (_mm_unpacklo_epi8 (source, zero), _mm_unpacklo_epi8 (dest, zero));
-    const auto high = blendHalf (_mm_unpackhi_epi8 (source, zero), _mm_unpackhi_epi8 (dest, zero));
-    _mm_storeu_si128 (reinterpret_cast<__m128i*> (to), _mm_packus_epi16 (low, high));
-}
-
-// The same blend eight pixels at a time with AVX2, over as much of a row as it can; returns
-// how many pixels it drew. Eight clear pixels are skipped, eight opaque ones copied.
-[[gnu::target ("avx2")]] inline __m256i blendHalfWide (__m256i s, __m256i d)
-{
-    const auto alpha = _mm256_shufflehi_epi16 (_mm256_shufflelo_epi16 (s, _MM_SHUFFLE (3, 3, 3, 3)), _MM_SHUFFLE (3, 3, 3, 3));
-    return _mm256_add_epi16 (_mm256_srli_epi16 (_mm256_mullo_epi16 (d, _mm256_sub_epi16 (_mm256_set1_epi16 (0x100), alpha)), 8), s);
-}
-
-[[gnu::target ("avx2")]] int blendEights (juce::PixelARGB* to, const juce::PixelARGB* from, int count)
-{
-    const auto alphas = _mm256_set1_epi32 (static_cast<int> (opaqueAlpha));
-    const auto zero = _mm256_setzero_si256();
-    int i = 0;
-    for (; i + 8 <= count; i += 8)
+    constexpr int bytes = 4 * argbBytes;
+    std::uint8_t source[bytes], dest[bytes];
+    std::memcpy (source, from, sizeof (source));
+    std::memcpy (dest, to, sizeof (dest));
+    for (int b = 0; b < bytes; ++b)
     {
-        const auto source = _mm256_loadu_si256 (reinterpret_cast<const __m256i*> (from + i));
-        if (_mm256_testz_si256 (source, alphas))
-            continue;
-        auto* target = reinterpret_cast<__m256i*> (to + i);
-        if (_mm256_testc_si256 (source, alphas))
-        {
-            _mm256_storeu_si256 (target, source);
-            continue;
-        }
-        // Unpacked and packed within each 128-bit half, so the pixels come back in order.
-        const auto dest = _mm256_loadu_si256 (target);
-        const auto low = blendHalfWide (_mm256_unpacklo_epi8 (source, zero), _mm256_unpacklo_epi8 (dest, zero));
-        const auto high = blendHalfWide (_mm256_unpackhi_epi8 (source, zero), _mm256_unpackhi_epi8 (dest, zero));
-        _mm256_storeu_si256 (target, _mm256_packus_epi16 (low, high));
+        const int alpha = source[(b & ~(argbBytes - 1)) + juce::PixelARGB::indexA];
+        dest[b] = static_cast<std::uint8_t> (std::min (0xff, ((dest[b] * (0x100 - alpha)) >> 8) + source[b]));
     }
-    return i;
+    std::memcpy (to, dest, sizeof (dest));
 }
 
 // A row of them. Artwork with alpha is mostly fully opaque or fully clear: four pixels of
@@ -121,8 +90,6 @@ void blendRow (std::uint8_t* dest, const std::uint8_t* source, int count)
     int i = 0;
     if constexpr (sizeof (Dest) == argbBytes)
     {
-        if (processorHasAvx2)
-            i = blendEights (to, from, count);
         for (; i + 4 <= count; i += 4)
         {
             std::uint32_t w[4];
@@ -237,6 +204,12 @@ bool tryBlitStretched (juce::Graphics& g, const juce::Image& image, juce::Rectan
     forEachClipArea (*state, placed, [&] (juce::Rectangle<int> area) { stretchNearestInto (from, to, placed, area); });
     return true;
 }
+
+#else
+bool tryBlitImage (juce::Graphics&, const juce::Image&, int, int, bool) { return false; }
+
+bool tryBlitStretched (juce::Graphics&, const juce::Image&, juce::Rectangle<int>) { return false; }
+#endif
 
 void blitImage (juce::Graphics& g, const juce::Image& image, int x, int y, bool everyPixelOpaque)
 {
