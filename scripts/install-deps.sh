@@ -8,7 +8,7 @@ set -euo pipefail
 
 packages=(
     juce-modules-source cmake ninja-build g++ clang pkg-config ccache
-    libgtest-dev libbenchmark-dev
+    libgtest-dev libbenchmark-dev libxsimd-dev g++-aarch64-linux-gnu
     libjack-jackd2-dev jackd2 libasound2-dev libcurl4-openssl-dev
     libfreetype-dev libfontconfig1-dev libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxcomposite-dev libxext-dev
     xvfb xauth x11-apps imagemagick xdg-utils xdotool openbox wmctrl

@@ -72,7 +72,7 @@ void processSaturationDrive (juce::AudioBuffer<float>& buffer, PerSampleLfo::Smo
                 data[ch][i] = driveArgument (data[ch][i], k);
         });
     }
-    // The same bits as saturationDrive's std::tanh, four samples at a time.
+    // saturationDrive's std::tanh within 2 ulp, four samples at a time.
     for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
         VectorTanh::inPlace (data[ch], buffer.getNumSamples());
 }

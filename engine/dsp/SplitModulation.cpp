@@ -27,7 +27,7 @@ void modulateSplit (juce::SmoothedValue<float>& cutoff, juce::SmoothedValue<floa
     const bool movesResonance = lfoMode == modeResonance || lfoMode == modeBoth;
 
     // Each stretch takes its ramps and the LFO's waves first, then the cosines and the powers
-    // of two two at a time, then the settings.
+    // of two four at a time, then the settings.
     constexpr int stretch = 64;
     float depths[stretch], waves[stretch], factors[stretch];
     for (int start = 0; start < numSamples; start += stretch)

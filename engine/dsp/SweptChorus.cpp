@@ -1,7 +1,6 @@
 #include "engine/dsp/SweptChorus.h"
 
 #include "engine/dsp/PhaseSteps.h"
-#include "engine/dsp/VectorMaths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -127,9 +126,10 @@ void SweptChorus::sweepStretch (Stretch& stretch, int length, int channels) noex
     for (int i = 0; i < length; ++i)
         sweep[i] = lfo.advance (baseIncrement * frequency[i]) - juce::MathConstants<float>::pi;
     phase = lfo;
-    VectorMaths::sines (sweep, sweep, length);
+    // The C library's sine, as JUCE's chorus takes it: a vector sine within its 2 ulp moves the
+    // delays enough to stand out of JUCE's output at -60 dB, and is hardly faster.
     for (int i = 0; i < length; ++i)
-        sweep[i] *= volume[i];
+        sweep[i] = std::sin (sweep[i]) * volume[i];
 
     const auto longestDelay = static_cast<float> (lineLength - 1);
     auto toDelays = [&] (auto msToSamples)

@@ -53,7 +53,7 @@ void applyTremoloGain (juce::AudioBuffer<float>& buffer, float lastDepth, float 
     const int numChannels = buffer.getNumChannels();
     auto* const* channels = buffer.getArrayOfWritePointers();
 
-    // Each stretch takes its phases first and their cosines two at a time.
+    // Each stretch takes its phases first and their cosines four at a time.
     constexpr int stretch = 64;
     float phases[stretch], cosines[stretch];
     for (int start = 0; start < n; start += stretch)

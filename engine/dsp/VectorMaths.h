@@ -1,22 +1,19 @@
 #pragma once
 
-// Sines, cosines, tangents and powers of two of whole arrays, four lanes of double precision at
-// a time, giving the C library's own results bit for bit. Each lane's double result lies within
-// a few units in the last place of the value the library rounds to float; where it lies close
-// enough to a rounding boundary between two floats for that to matter (about one lane in
-// 30,000), or the argument is outside the range the kernel reduces, that lane is passed to the
-// library.
+// Cosines, powers of two and tangents of whole arrays, for the stages that modulate a
+// setting at every sample. The bounds hold over the ranges the engine passes, and the tests
+// check them there.
 namespace VectorMaths
 {
-// out[i] = std::sin (x[i]) for float x. In each function out may be x.
-void sines (const float* x, float* out, int n) noexcept;
-
-// out[i] = std::cos (x[i]) for float x.
+// out[i] = cos (x[i]), within 2 ulp of the exact cosine for |x| <= 8 (the LFOs pass 0 to 2 pi):
+// xsimd's, four lanes at a time, faster than the C library's loop. In each function out may be x.
 void cosines (const float* x, float* out, int n) noexcept;
 
-// out[i] = static_cast<float> (std::tan (x[i])) for double x: exact lanes for 0 <= x <= 1.5.
-void tangentsToFloat (const double* x, float* out, int n) noexcept;
-
-// out[i] = std::exp2 (x[i]) for float x: exact lanes for |x| < 64.
+// out[i] = 2^x[i], within 2 ulp of the exact power for |x| <= 16 (the swept cut-offs pass at
+// most two octaves): xsimd's.
 void powersOfTwo (const float* x, float* out, int n) noexcept;
+
+// out[i] = static_cast<float> (std::tan (x[i])): the C library's, one lane at a time, as no
+// vector tangent was faster.
+void tangentsToFloat (const double* x, float* out, int n) noexcept;
 } // namespace VectorMaths

@@ -1,15 +1,11 @@
 #include "engine/dsp/VectorTanh.h"
-#include "engine/dsp/CpuFeatures.h"
+
+#include "engine/dsp/LaneLoop.h"
 
 namespace VectorTanh
 {
-bool wideAvailable() noexcept { return hasAvx2(); }
-
 void inPlace (float* data, int n) noexcept
 {
-    if (processorHasAvx2)
-        inPlaceWide (data, n);
-    else
-        inPlaceNarrow (data, n);
+    forEachLanes (data, data, n, [] (const FloatLanes& v) { return xsimd::tanh (v); });
 }
 } // namespace VectorTanh

@@ -63,8 +63,9 @@ public:
         return (lfoWaveform (phase, shape, offset, edge) - 0.5f) * scale * d;
     }
 
-    // The swings of the next n samples, as n calls of next() give them; the raised cosine's
-    // cosines are worked out two at a time.
+    // The swings of the next n samples, as n calls of next() give them within the cosine
+    // kernel's bound (VectorMaths::cosines); the raised cosine's cosines are worked out four at
+    // a time.
     void fill (float* swings, int n) noexcept;
 
     // Calls f (i, swing) for each of the next n samples in turn, the swings taken by fill a

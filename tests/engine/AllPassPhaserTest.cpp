@@ -12,7 +12,7 @@ TEST (AllPassPhaser, givesJucesFullyWetPhaserOutputBitForBit)
     juce::Random random (11);
     reference.setMix (1.0f); // preparing takes it without a ramp
 
-    expectTheSameOutputBitForBit (reference, phaser, random, 40, [&] (int block, juce::Random& r)
+    expectOutputWithin (0.0f, reference, phaser, random, 40, [&] (int block, juce::Random& r)
     {
         const float rate = 0.01f + 19.99f * r.nextFloat();
         const float depth = block % 80 == 0 ? 0.0f : r.nextFloat();

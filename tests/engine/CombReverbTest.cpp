@@ -10,7 +10,7 @@ TEST (CombReverb, givesJucesReverbOutputBitForBit)
     CombReverb reverb;
     juce::Random random (5);
 
-    expectTheSameOutputBitForBit (reference, reverb, random, 25, [&] (int block, juce::Random& r)
+    expectOutputWithin (0.0f, reference, reverb, random, 25, [&] (int block, juce::Random& r)
     {
         juce::Reverb::Parameters p;
         p.roomSize = r.nextFloat();

@@ -3,9 +3,13 @@
 #include "engine/lfo/PerSampleLfo.h"
 #include "StageTestSupport.h"
 
-#include <bit>
-#include <cstdint>
 #include <vector>
+
+namespace
+{
+// The LFO waveform's bound against its exact value, and so between the two ways of taking it.
+constexpr float waveformBound = 1e-6f;
+} // namespace
 
 // Sample i of a block of n sits (n - i) steps of rate / runningRate before the record's end phase.
 TEST (PerSampleLfo, coversTheBlockBehindTheEndPhase)
@@ -57,10 +61,11 @@ TEST (PerSampleLfo, silentAtNegligibleDepth)
     EXPECT_FLOAT_EQ (deeper.next(), -0.002f);
 }
 
-// fill gives the bits of as many calls of next(), for stretches of any length, with phases
-// plus offsets that wrap from above 1 and from below 0 or lie far out, and a depth ramp that
-// crosses the negligible depth.
-TEST (PerSampleLfo, fillGivesTheBitsOfOneSwingAtATime)
+// fill gives what as many calls of next() give, within 1e-6 (its cosines are a vector
+// kernel's, next()'s the C library's), for stretches of any length, with phases plus offsets
+// that wrap from above 1 and from below 0 or lie far out, and a depth ramp that crosses the
+// negligible depth.
+TEST (PerSampleLfo, fillGivesWhatOneSwingAtATimeGives)
 {
     struct Case
     {
@@ -98,7 +103,7 @@ TEST (PerSampleLfo, fillGivesTheBitsOfOneSwingAtATime)
                 start += length;
             }
             for (int i = 0; i < n; ++i)
-                ASSERT_EQ (std::bit_cast<uint32_t> (swings[(size_t) i]), std::bit_cast<uint32_t> (reference.next()))
+                ASSERT_NEAR (swings[(size_t) i], reference.next(), waveformBound)
                     << "phase " << c.phase << " offset " << c.offset << " rate " << c.rate << ", " << n << " samples, sample " << i;
             EXPECT_EQ (filled.depth.getCurrentValue(), stepped.depth.getCurrentValue());
         }

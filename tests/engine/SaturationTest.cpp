@@ -94,10 +94,12 @@ TEST (Saturation, driveTakesEveryChannelToneTheFirstTwo)
     EXPECT_FLOAT_EQ (b.getSample (2, 63), std::tanh (0.5f));
 }
 
-// Drive and tone at rest (held ramps, an LFO at depth 0) give the per-sample curves' bits, in
-// every mode, on one channel or two.
-TEST (Saturation, settingsAtRestGiveThePerSampleBits)
+// Drive and tone at rest (held ramps, an LFO at depth 0) give the per-sample curves within
+// 1e-6 (the block's tanh is a vector kernel's, within 2 ulp of std::tanh), in every mode, on
+// one channel or two.
+TEST (Saturation, settingsAtRestGiveThePerSampleCurves)
 {
+    constexpr float curveBound = 1e-6f;
     constexpr double rate = 48000.0;
     struct Case { int mode, channels; float drive, tone; };
     for (const auto& c : { Case { 0, 2, 0.0f, 0.5f }, Case { 1, 2, 0.7f, 0.2f }, Case { 2, 1, 0.3f, 0.9f }, Case { 3, 2, 1.0f, 0.0f } })
@@ -121,8 +123,9 @@ TEST (Saturation, settingsAtRestGiveThePerSampleBits)
             for (int ch = 0; ch < c.channels; ++ch)
             {
                 const float expected = toneSample (saturationDrive (input.getSample (ch, i), c.drive), z[(size_t) ch], c.tone, g);
-                ASSERT_EQ (b.getSample (ch, i), expected) << "mode " << c.mode << " sample " << i << " ch " << ch;
+                ASSERT_NEAR (b.getSample (ch, i), expected, curveBound) << "mode " << c.mode << " sample " << i << " ch " << ch;
             }
-        EXPECT_EQ (state, z) << "mode " << c.mode;
+        for (size_t ch = 0; ch < state.size(); ++ch)
+            EXPECT_NEAR (state[ch], z[ch], curveBound) << "mode " << c.mode;
     }
 }

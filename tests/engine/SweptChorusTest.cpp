@@ -11,7 +11,7 @@ TEST (SweptChorus, givesJucesChorusOutputBitForBit)
     SweptChorus chorus;
     juce::Random random (7);
 
-    expectTheSameOutputBitForBit (reference, chorus, random, 30, [&] (int block, juce::Random& r)
+    expectOutputWithin (0.0f, reference, chorus, random, 30, [&] (int block, juce::Random& r)
     {
         const float hz = 99.0f * r.nextFloat();
         const float depth = block % 90 == 0 ? 0.0f : r.nextFloat();
