@@ -23,6 +23,9 @@ juce::String withoutJuceBanner (const juce::String& err)
 
 // A tool that hangs (on a FIFO, say) is ended after this and fails its case.
 constexpr const char* hungToolSeconds = "60";
+// The processing loop reads the CPU clock around whole chunks and the wall clock around each
+// block, so the CPU figure may take in a little of the loop beside the blocks.
+constexpr double cpuClockSlackSeconds = 0.001;
 
 // With memoryLimitKb, the tool runs under that limit of virtual memory (ulimit -v).
 Run runTool (const juce::StringArray& args, int memoryLimitKb = 0)
@@ -177,6 +180,11 @@ TEST (RenderTool, rendersMonoToStereoFloatAtTheFileRateAndReportsTheRun)
     EXPECT_TRUE (juce::StringArray::fromLines (run.out).size() == 1) << run.out;
     EXPECT_TRUE (run.out.startsWith ("frames=10007 seconds=")) << run.out;
     EXPECT_TRUE (run.out.contains (" ns_per_frame=")) << run.out;
+    // The thread's CPU time of the processing, which cannot exceed the wall time it took by much.
+    const auto field = [&] (const char* name) { return run.out.fromFirstOccurrenceOf (name, false, false).upToFirstOccurrenceOf (" ", false, false); };
+    ASSERT_TRUE (run.out.contains (" cpu_seconds=") && run.out.contains (" cpu_ns_per_frame=")) << run.out;
+    EXPECT_GT (field (" cpu_seconds=").getDoubleValue(), 0.0) << run.out;
+    EXPECT_LE (field (" cpu_seconds=").getDoubleValue(), field (" seconds=").getDoubleValue() + cpuClockSlackSeconds) << run.out;
 
     const auto out = readWav (s.file ("out.wav"));
     ASSERT_EQ (out.audio.getNumChannels(), 2);

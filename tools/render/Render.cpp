@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 
 namespace
 {
@@ -16,6 +17,15 @@ namespace
 constexpr double lowestRate = 8000.0, highestRate = 768000.0;
 // Frames read and written at a time: half a megabyte of stereo float.
 constexpr int chunkFrames = 1 << 16;
+
+// The CPU time this thread has used: beside the wall time of the processing it leaves out
+// the time other programs on a loaded machine take from it.
+double threadCpuSeconds() noexcept
+{
+    timespec t {};
+    clock_gettime (CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double> (t.tv_sec) + static_cast<double> (t.tv_nsec) * 1e-9;
+}
 
 struct SteadyPlayHead : juce::AudioPlayHead
 {
@@ -164,12 +174,16 @@ RenderResult render (const RenderOptions& o)
     juce::AudioBuffer<float> chunk (2, chunkCapacity);
     juce::MidiBuffer midi;
     juce::int64 processingTicks = 0;
+    double cpuSeconds = 0.0;
     for (juce::int64 start = 0; start < frames; start += chunkCapacity)
     {
         const int m = static_cast<int> (std::min<juce::int64> (chunkCapacity, frames - start));
         if (! reader.readStereo (chunk.getWritePointer (0), chunk.getWritePointer (1), m))
             return failed ("input could not be read to its end: " + o.input.getFullPathName());
 
+        // Read around the chunk's blocks, outside the file reading and writing: each reading is
+        // a system call, too slow to take around every block.
+        const double cpuStart = threadCpuSeconds();
         for (int offset = 0; offset < m; offset += o.blockSize)
         {
             juce::AudioBuffer<float> block (chunk.getArrayOfWritePointers(), 2, offset, std::min (o.blockSize, m - offset));
@@ -177,6 +191,7 @@ RenderResult render (const RenderOptions& o)
             processor.processBlock (block, midi);
             processingTicks += juce::Time::getHighResolutionTicks() - blockStart;
         }
+        cpuSeconds += threadCpuSeconds() - cpuStart;
 
         if (! writer.write (chunk.getReadPointer (0), chunk.getReadPointer (1), m))
             return failed ("cannot write output file: " + o.output.getFullPathName());
@@ -199,9 +214,10 @@ RenderResult render (const RenderOptions& o)
         return failed ("cannot write state file: " + o.saveState->getFullPathName());
 
     const double seconds = juce::Time::highResolutionTicksToSeconds (processingTicks);
-    const double nsPerFrame = frames > 0 ? seconds * 1e9 / static_cast<double> (frames) : 0.0;
+    const auto perFrame = [frames] (double s) { return frames > 0 ? s * 1e9 / static_cast<double> (frames) : 0.0; };
     return { true,
              "frames=" + juce::String (frames) + " seconds=" + juce::String (seconds, 6)
-                 + " ns_per_frame=" + juce::String (nsPerFrame, 2),
+                 + " ns_per_frame=" + juce::String (perFrame (seconds), 2) + " cpu_seconds=" + juce::String (cpuSeconds, 6)
+                 + " cpu_ns_per_frame=" + juce::String (perFrame (cpuSeconds), 2),
              notices };
 }
