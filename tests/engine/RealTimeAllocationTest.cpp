@@ -112,6 +112,8 @@ TEST (RealTimeAllocation, theCounterSeesAllocations)
         GTEST_SKIP() << "allocations are not counted in sanitizer builds";
     AllocationScope scope;
     juce::AudioBuffer<float> buffer (2, 100);
-    std::vector<int> v (10);
+    // Through a volatile pointer: Clang leaves out an allocation whose memory nothing reads.
+    std::vector<int>* volatile held = new std::vector<int> (10);
+    delete held;
     EXPECT_GE (scope.count(), 2);
 }

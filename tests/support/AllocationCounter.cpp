@@ -29,8 +29,14 @@ void* __libc_malloc (size_t);
 void* __libc_calloc (size_t, size_t);
 void* __libc_realloc (void*, size_t);
 void* __libc_memalign (size_t, size_t);
-// Declared by <malloc.h> only, which would clash with these definitions.
+// Declared here, not through <cstdlib> and <malloc.h>, whose declarations would clash with these
+// definitions; Clang asks for a declaration before each.
+void* malloc (size_t);
+void* calloc (size_t, size_t);
+void* realloc (void*, size_t);
 void* memalign (size_t, size_t);
+void* aligned_alloc (size_t, size_t);
+int posix_memalign (void**, size_t, size_t);
 
 void* malloc (size_t size)
 {
