@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
-// The compiler keeps these scans scalar (their loops end on what they find), and they run over
-// every block whether or not they find anything: four samples to a step.
+// Four samples to a step: the scans run over every block whether or not they find anything,
+// and GCC keeps them scalar written as plain loops.
 
 // Whether any of the n samples is NaN or beyond +-limit (an infinite limit finds NaN alone).
 inline bool anyBeyond (const float* x, int n, float limit) noexcept

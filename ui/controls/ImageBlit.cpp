@@ -1,8 +1,8 @@
 #include "ui/controls/ImageBlit.h"
 
+#include "engine/dsp/FloatLanes.h"
 #include "ui/controls/NearestStretch.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -64,20 +64,29 @@ void blendPixel (Dest& to, const juce::PixelARGB& from)
 }
 
 // Four premultiplied ARGB pixels over four ARGB pixels, each channel as JUCE blends it:
-// dest * (256 - source alpha) / 256 plus source, at most 255. A loop of fixed length over the
-// bytes, which the compiler turns into vector operations on every target.
+// dest * (256 - source alpha) / 256 plus source, at most 255. One pixel to a lane of xsimd
+// words, a channel at a time; the product is worked in float, where it is exact (at most 16
+// bits), as xsimd 8.1 multiplies integers one lane at a time on SSE2.
 void blendFour (juce::PixelARGB* to, const std::uint32_t* from)
 {
-    constexpr int bytes = 4 * argbBytes;
-    std::uint8_t source[bytes], dest[bytes];
-    std::memcpy (source, from, sizeof (source));
-    std::memcpy (dest, to, sizeof (dest));
-    for (int b = 0; b < bytes; ++b)
+    using Ints = xsimd::batch<std::int32_t, FloatLanes::arch_type>;
+    constexpr int channelBits = 8;
+    const Ints channel (0xff);
+    const Ints source = Ints::load_unaligned (reinterpret_cast<const std::int32_t*> (from));
+    std::int32_t pixels[FloatLanes::size];
+    std::memcpy (pixels, to, sizeof (pixels));
+    const Ints dest = Ints::load_unaligned (pixels);
+    const Ints alpha = (source >> (channelBits * juce::PixelARGB::indexA)) & channel;
+    const FloatLanes keep = xsimd::to_float (Ints (0x100) - alpha) * FloatLanes (1.0f / 0x100);
+    Ints out (0);
+    for (int c = 0; c < argbBytes; ++c)
     {
-        const int alpha = source[(b & ~(argbBytes - 1)) + juce::PixelARGB::indexA];
-        dest[b] = static_cast<std::uint8_t> (std::min (0xff, ((dest[b] * (0x100 - alpha)) >> 8) + source[b]));
+        const Ints d = (dest >> (channelBits * c)) & channel, s = (source >> (channelBits * c)) & channel;
+        const Ints blended = xsimd::to_int (xsimd::to_float (d) * keep) + s;
+        out = out | (xsimd::select (blended > channel, channel, blended) << (channelBits * c));
     }
-    std::memcpy (to, dest, sizeof (dest));
+    out.store_unaligned (pixels);
+    std::memcpy (to, pixels, sizeof (pixels));
 }
 
 // A row of them. Artwork with alpha is mostly fully opaque or fully clear: four pixels of
