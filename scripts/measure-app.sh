@@ -5,7 +5,8 @@
 # own memory and the shared memory of the JACK server and the display, with the share of the
 # shared memory that is the application's own (its proportional set). Optional settings
 # attributes of the application's settings file follow as name=value words (the update check
-# is always off), e.g. bgAnimEnabled=1.
+# is always off; the splash is off unless splashEnabled=1 is given, since it covers the window
+# and stops its refresh), e.g. bgAnimEnabled=1.
 # Usage: scripts/measure-app.sh [attribute=value ...]   (after scripts/build.sh Vorlash_Standalone,
 # and vorlash-noise-player for MOVING=1)
 # Environment: SETTLE_SECONDS (default 5) before memory is read; CPU_SECONDS=N to report the
@@ -40,11 +41,13 @@ fi
 write_wrapper_settings "$HOME" "$saved_state"
 attributes="checkUpdatesOnStartup=\"0\""
 editor_width=1280 editor_height=960
+splash="0"
 for pair in "$@"; do
+    [ "${pair%%=*}" != splashEnabled ] || { splash="${pair#*=}"; continue; }
     attributes="$attributes ${pair%%=*}=\"${pair#*=}\""
     case "$pair" in windowWidth=*) editor_width="${pair#*=}" ;; windowHeight=*) editor_height="${pair#*=}" ;; esac
 done
-echo "<QuenmoorSettings $attributes/>" > "$HOME/.config/Quenmoor/Vorlash.qmset"
+echo "<QuenmoorSettings $attributes splashEnabled=\"$splash\"/>" > "$HOME/.config/Quenmoor/Vorlash.qmset"
 
 # The probes below connect to the display and leave; a server left with no client resets
 # itself, which a desktop never does, and would hold up the application's own connection.
