@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 #include <algorithm>
-#include <ctime>
 
 #include "tests/support/Signals.h"
 #include "engine/processor/BCAP.h"
 #include "tests/support/ScenarioPatches.h"
+#include "tools/ThreadCpuClock.h"
 
 // The whole processor under the load scenarios, one block per iteration, each block timed on
 // its own by the thread's CPU clock (a shared, loaded machine preempts the wall clock).
@@ -15,12 +15,7 @@ namespace
 constexpr int pinkSeconds = 2;
 constexpr int blocksAfterReset = 15;
 
-double threadNanoseconds()
-{
-    timespec t {};
-    clock_gettime (CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double> (t.tv_sec) * 1e9 + static_cast<double> (t.tv_nsec);
-}
+double threadNanoseconds() { return threadCpuSeconds() * 1.0e9; }
 
 struct Scenario
 {

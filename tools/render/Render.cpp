@@ -6,10 +6,10 @@
 #include "engine/processor/BCAP.h"
 #include "render/FloatWavWriter.h"
 #include "render/WavFileReader.h"
+#include "tools/ThreadCpuClock.h"
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 
 namespace
 {
@@ -17,15 +17,6 @@ namespace
 constexpr double lowestRate = 8000.0, highestRate = 768000.0;
 // Frames read and written at a time: half a megabyte of stereo float.
 constexpr int chunkFrames = 1 << 16;
-
-// The CPU time this thread has used: beside the wall time of the processing it leaves out
-// the time other programs on a loaded machine take from it.
-double threadCpuSeconds() noexcept
-{
-    timespec t {};
-    clock_gettime (CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double> (t.tv_sec) + static_cast<double> (t.tv_nsec) * 1e-9;
-}
 
 struct SteadyPlayHead : juce::AudioPlayHead
 {
