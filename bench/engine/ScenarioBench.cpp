@@ -122,6 +122,18 @@ void timeBlocks (benchmark::State& state, const Scenario& s, double (ScenarioRun
 // Steady blocks of pink noise.
 void steadyNoise (benchmark::State& state, const Scenario& s) { timeBlocks (state, s, &ScenarioRun::noiseBlock); }
 
+// Asks for a reset, runs the fade-out blocks before it, and gives the time of the block that
+// carries it out, which is also the iteration's time.
+double timedReset (benchmark::State& state, ScenarioRun& run, const Scenario& s)
+{
+    run.processor.resetDspState();
+    double ns = 0.0;
+    while (run.processor.isDspResetPending())
+        ns = run.noiseBlock();
+    state.SetIterationTime (ns * s.block * 1e-9);
+    return ns;
+}
+
 // The block that carries out an effect-memory reset (a panic, a patch load) once the output
 // has faded out, then steady blocks.
 void afterReset (benchmark::State& state, const Scenario& s)
@@ -130,12 +142,7 @@ void afterReset (benchmark::State& state, const Scenario& s)
     BlockTimes reset ((size_t) state.max_iterations), steady ((size_t) state.max_iterations * blocksAfterReset);
     for (auto _ : state)
     {
-        run.processor.resetDspState();
-        double ns = 0.0;
-        while (run.processor.isDspResetPending())
-            ns = run.noiseBlock();
-        state.SetIterationTime (ns * s.block * 1e-9);
-        reset.add (ns);
+        reset.add (timedReset (state, run, s));
         for (int i = 0; i < blocksAfterReset; ++i)
             steady.add (run.noiseBlock());
     }
@@ -188,12 +195,7 @@ void resetBeforeEveryBlock (benchmark::State& state, const Scenario& s)
         steady.add (run.noiseBlock());
     for (auto _ : state)
     {
-        run.processor.resetDspState();
-        double ns = 0.0;
-        while (run.processor.isDspResetPending())
-            ns = run.noiseBlock();
-        state.SetIterationTime (ns * s.block * 1e-9);
-        reset.add (ns);
+        reset.add (timedReset (state, run, s));
     }
     report (state, reset);
     report (state, steady, "steady_");

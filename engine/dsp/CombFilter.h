@@ -41,8 +41,13 @@ inline float loopGainFor (float f) noexcept
     return std::clamp (std::pow (f, feedbackCurve), 0.0f, maxLoopGain);
 }
 
-// One sample through the comb: ring holds ringLength samples and p is its write index.
-inline float process (float* ring, int ringLength, int& p, Tap tap, float gain, float x) noexcept
+// The two ring slots a tap reads, tap.whole and one more behind the write index p.
+struct TapSlots
+{
+    int nearer, further;
+};
+
+inline TapSlots slotsOf (int ringLength, int p, Tap tap) noexcept
 {
     int j = p - tap.whole;
     if (j < 0)
@@ -50,7 +55,13 @@ inline float process (float* ring, int ringLength, int& p, Tap tap, float gain, 
     int k = j - 1;
     if (k < 0)
         k += ringLength;
+    return { j, k };
+}
 
+// One sample through the comb: ring holds ringLength samples and p is its write index.
+inline float process (float* ring, int ringLength, int& p, Tap tap, float gain, float x) noexcept
+{
+    const auto [j, k] = slotsOf (ringLength, p, tap);
     const float y = (ring[j] + (ring[k] - ring[j]) * tap.fraction) * gain + x;
     ring[p] = y;
     if (++p >= ringLength)
@@ -61,13 +72,7 @@ inline float process (float* ring, int ringLength, int& p, Tap tap, float gain, 
 // further back than that reads as silence.
 inline float processFresh (float* ring, int ringLength, int& p, int& written, Tap tap, float gain, float x) noexcept
 {
-    int j = p - tap.whole;
-    if (j < 0)
-        j += ringLength;
-    int k = j - 1;
-    if (k < 0)
-        k += ringLength;
-
+    const auto [j, k] = slotsOf (ringLength, p, tap);
     const float a = tap.whole <= written ? ring[j] : 0.0f;
     const float b = tap.whole < written ? ring[k] : 0.0f;
     const float y = (a + (b - a) * tap.fraction) * gain + x;
