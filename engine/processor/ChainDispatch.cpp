@@ -1,6 +1,20 @@
 #include "engine/processor/BCAP.h"
 #include "engine/dsp/LevelMeasure.h"
 
+namespace
+{
+// The first n samples of the running buffer's channels copied into a scratch buffer prepared
+// for the largest block, and a view of them there (no allocation: the view refers to the
+// scratch buffer's own channels).
+juce::AudioBuffer<float> copyInto (juce::AudioBuffer<float>& scratch, const juce::AudioBuffer<float>& running,
+                                   int channels, int n) noexcept
+{
+    for (int ch = 0; ch < channels; ++ch)
+        scratch.copyFrom (ch, 0, running, ch, 0, n);
+    return { scratch.getArrayOfWritePointers(), channels, n };
+}
+} // namespace
+
 // The caller says whether the running buffer's RMS is known (runningRmsKnown, knownRunningRms).
 void BCAP::runChain (juce::AudioBuffer<float>& running, const BlockValues& v, const ChainSettings& chain)
 {
@@ -72,9 +86,7 @@ void BCAP::runGraskSplit (juce::AudioBuffer<float>& running, const BlockValues& 
 
     const int n = std::min (running.getNumSamples(), splitFadeBuffer.getNumSamples());
     const int channels = std::min (running.getNumChannels(), splitFadeBuffer.getNumChannels());
-    for (int ch = 0; ch < channels; ++ch)
-        splitFadeBuffer.copyFrom (ch, 0, running, ch, 0, n);
-    juce::AudioBuffer<float> split (splitFadeBuffer.getArrayOfWritePointers(), channels, n);
+    auto split = copyInto (splitFadeBuffer, running, channels, n);
     applyGraskSplit (split, v);
     if (crushing)
     {
@@ -143,9 +155,7 @@ void BCAP::runStage (ChainStage stage, juce::AudioBuffer<float>& running, const 
             {
                 // A resonant comb started from silence overshoots its steady level for several
                 // round trips; kept running on a copy, it resumes as if it had never stopped.
-                for (int ch = 0; ch < channels; ++ch)
-                    stageFadeInput.copyFrom (ch, 0, running, ch, 0, n);
-                juce::AudioBuffer<float> copy (stageFadeInput.getArrayOfWritePointers(), channels, n);
+                auto copy = copyInto (stageFadeInput, running, channels, n);
                 applyComb (copy, v);
             }
             else if (stage == ChainStage::graskSplit ? graskSplitWorks (v, chain) : ! bypassed)
@@ -162,8 +172,7 @@ void BCAP::runStage (ChainStage stage, juce::AudioBuffer<float>& running, const 
             inputFade.settle (0.0f);
         }
         runningRmsKnown = false;
-        for (int ch = 0; ch < channels; ++ch)
-            stageFadeInput.copyFrom (ch, 0, running, ch, 0, n);
+        copyInto (stageFadeInput, running, channels, n);
         auto unbypassed = v;
         unbypassed.graskAmount = v.unbypassedGraskAmount;
         unbypassed.slew = v.unbypassedSlew;
