@@ -8,8 +8,6 @@
 #include <functional>
 #include <vector>
 
-#include "engine/dsp/AllPassPhaser.h"
-#include "engine/dsp/SweptChorus.h"
 #include "engine/dsp/AutoGainState.h"
 #include "engine/dsp/OutputKernels.h"
 #include "engine/processor/BlockValues.h"
@@ -18,23 +16,12 @@
 #include "engine/processor/EngineView.h"
 #include "engine/processor/HostLatencyReport.h"
 #include "engine/processor/ParameterRefs.h"
-#include "engine/dsp/CombFilter.h"
-#include "engine/dsp/CrackleGenerator.h"
 #include "engine/dsp/DryDelay.h"
-#include "engine/dsp/FilterLimits.h"
-#include "engine/dsp/FreezeLooper.h"
-#include "engine/dsp/GainRamp.h"
 #include "engine/dsp/HalfBandOversampler.h"
-#include "engine/dsp/StereoDelay.h"
-#include "engine/dsp/IdleCountdown.h"
 #include "engine/dsp/SwitchFade.h"
-#include "engine/dsp/grask/GraskQuantiser.h"
-#include "engine/dsp/grask/GraskRateReducer.h"
-#include "engine/dsp/grask/SplitLowPasses.h"
 #include "engine/lfo/LfoState.h"
 #include "engine/processor/StereoSampleFifo.h"
-#include "engine/dsp/CombReverb.h"
-#include "engine/dsp/TptFilter.h"
+#include "engine/stages/ChainStages.h"
 
 // The Vorlash audio processor: parameters, state, effect memories and the chain.
 class BCAP : public juce::AudioProcessor
@@ -45,16 +32,14 @@ public:
     static constexpr int scopeCapacity = 2048;
     static constexpr int dryRingMargin = 128;
     static constexpr float dcBlockerHz = 5.0f;
-    static constexpr float parameterRampSeconds = 0.02f;
     static constexpr int maxChainChannels = 2;
 
-    // The parameters with a block-rate or per-sample smoother, in smoother order.
+    // The parameters whose smoothers the block reads (the stages own those they move per
+    // sample), in smoother order.
     enum SmoothedParam
     {
-        smGrask, smHpCut, smHpRes, smLpCut, smLpRes, smSplitCut, smSplitRes, smSatDrive, smSatTone,
-        smWfFold, smWfSymmetry, smReverbSize, smReverbMix, smMix, smNoise, smWidth, smWowFlutter,
-        smChorus, smTremoloDepth, smVibratoDepth, smDelayMixL, smDelayMixR, smOutput, smCombFreq,
-        smCombFeedback, numSmoothedParams
+        smGrask, smReverbSize, smReverbMix, smMix, smNoise, smWowFlutter, smChorus, smTremoloDepth,
+        smVibratoDepth, smDelayMixL, smDelayMixR, smOutput, numSmoothedParams
     };
     static const std::array<const char*, numSmoothedParams> smoothedParamIds;
 
@@ -108,94 +93,34 @@ public:
     static constexpr const char* untitledPatchName = "UNTITLED PATCH";
     juce::String patchName { untitledPatchName };
 
-    // The stages and the state they read and write, reached by the stage tests and the
-    // per-stage benchmark, which run one stage alone on a prepared processor.
-    std::vector<float> splitCutoffs;
+    // The LFO records, the clocks and the chain's stages and state around them.
     std::array<LfoState, numLfos> lfos;
     std::atomic<double> beatPosition { 0.0 };
     std::atomic<double> lfoResyncBeat { 0.0 };
     HostLatencyReport hostLatency { *this };
-    std::array<float, 8> lastChorusSettings;
-    juce::Reverb::Parameters reverbParameters;
-    std::array<float, 2> lastReverbSettings;
-    juce::AudioBuffer<float> reverbBuffer;
-    StereoDelay stereoDelay;
-    CombFilter combFilter;
-    FreezeLooper freezeLooper;
     HalfBandOversampler oversampling;
     int preparedBlockSize = 0;
     DryDelay dryPath;
     float limiterGain = 1.0f;
     AutoGainState autoGainSat, autoGainWavefold;
     std::array<Smoother, numSmoothedParams> smoothers;
-
-    // Effect stages: each works in place on the running buffer (first two channels) at
-    // v.runningRate. Smoothers marked per-sample are advanced inside the stage that uses them.
-    void applyStereoWidth (juce::AudioBuffer<float>&, const BlockValues&);
-    void applyNoise (juce::AudioBuffer<float>&, const BlockValues&);
-    void applyTremolo (juce::AudioBuffer<float>&, const BlockValues&);
-    void applyVibrato (juce::AudioBuffer<float>&, const BlockValues&);
-    void applySaturationDrive (juce::AudioBuffer<float>&, const BlockValues&);
-    void applySaturationTone (juce::AudioBuffer<float>&, const BlockValues&);
-    void applyWaveFolder (juce::AudioBuffer<float>&, const BlockValues&);
-    void applyHighPass (juce::AudioBuffer<float>&, const BlockValues&);
-    void applyGraskSplit (juce::AudioBuffer<float>&, const BlockValues&);
-    void applyLowPass (juce::AudioBuffer<float>&, const BlockValues&);
-    void applyComb (juce::AudioBuffer<float>&, const BlockValues&);
-    void applyReverb (juce::AudioBuffer<float>&, const BlockValues&);
-    void applyFlanger (juce::AudioBuffer<float>&, const BlockValues&);
-    void applyWowFlutter (juce::AudioBuffer<float>&, const BlockValues&);
-    void applyChorus (juce::AudioBuffer<float>&, const BlockValues&);
-    void applyPhaser (juce::AudioBuffer<float>&, const BlockValues&);
-    void runChorus (SweptChorus&, juce::AudioBuffer<float>&) noexcept;
-    void applyGate (juce::AudioBuffer<float>&, const BlockValues&);
-    void applyFreeze (juce::AudioBuffer<float>&, const BlockValues&);
-    // Sets delayLoopPending when it ran in feedback-loop mode; the chain output is then
-    // written back by writeBackDelayLoop after the last stage.
-    void applyDelay (juce::AudioBuffer<float>&, const BlockValues&);
-    void writeBackDelayLoop (const juce::AudioBuffer<float>&);
-    bool delayLoopPending = false;
-
-    // Stages whose settings leave the signal as it is skip the work that cannot be heard; the
-    // tests compare them with stages that never skip. Counts the chorus blocks that skipped.
-    bool restingStagesSkipWork = true;
-    std::uint64_t restingChorusBlocks = 0;
+    ChainStages stages { apvts, lfos };
 
 private:
     StereoSampleFifo scopeFifo { scopeCapacity };
-    std::vector<float> splitResonances;
-    juce::AudioBuffer<float> splitBuffer;
-
-    float gateEnvelope = 0.0f;
-    float gateGain = 1.0f;
     std::atomic<bool> lfoResyncPending { false };
     std::atomic<float> bpm { 120.0f };
     bool wasPlaying = false;
     bool transportResetWaiting = false; // a transport stop's reset waits for the output to fade out
 
-    TptFilterBank hpFilters, lpFilters;
-    SplitLowPasses splitLowPasses;
     // Double precision: the 5 Hz poles sit so close to 1 that float arithmetic adds a wander
     // of about 1e-3, which swamps a fine quantiser's noise.
     std::array<juce::dsp::IIR::Filter<double>, 2> dcBlockers;
     SwitchFade dcBlockerFade;
 
-    SweptChorus chorus, wowChorus, flutterChorus, vibratoChorus;
-    int vibratoFadeRemaining = 0; // samples the vibrato still runs while its wet signal fades out
-    CombReverb reverb;
-    BlockRampedValue reverbWet; // the wet proportion, moved per sample from block to block
-    SwitchFade reverbInputFade; // a reverb resuming from idle takes its input in from silence
-    SweptChorus flangerChorus;
-    std::array<float, 2> lastFlangerSettings;
-    AllPassPhaser phaser;
-    std::array<float, 2> lastPhaserSettings;
     // Each stage's fade in and out of the chain, and the input it fades against.
     std::array<SwitchFade, numChainStages> stageFades, stageInputFades;
     juce::AudioBuffer<float> stageFadeInput;
-    // The split switched in or out fades between the two paths; the split path runs on a copy.
-    SwitchFade splitFade;
-    juce::AudioBuffer<float> splitFadeBuffer;
-    float tremoloDepthApplied = 0.0f; // the depth the tremolo's last block ended on
     float outputGainApplied = 1.0f;   // the output gain the last processed block ended on
     AutoGainState autoGainMain;        // the whole chain's automatic gain
     AutoGainState autoGainSatKept, autoGainWavefoldKept; // as they stood when their stage was switched out
@@ -206,37 +131,12 @@ private:
     bool hostBypassed = false; // the host calls processBlockBypassed
     // After a reset the chain's input fades in, so that no emptied line starts on a step.
     SwitchFade chainInputFade;
-    // Effects skipped while their settings leave the signal unchanged.
-    IdleCountdown reverbIdle;
-
-    CrackleGenerator crackle;
-    GraskQuantiser graskQuantiser;
-    GraskRateReducer graskRateReducer;
-
-    // The rate-dependent effects prepared for the running rate not in use (twice the
-    // device rate, or the device rate while oversampling); switching exchanges the two sets.
-    struct OtherRateSet
-    {
-        SweptChorus chorus, wowChorus, flutterChorus, vibratoChorus, flangerChorus;
-        CombReverb reverb;
-        AllPassPhaser phaser;
-    };
-    OtherRateSet otherRate;
-    bool doubledRateSetActive = false;
-
     bool oversamplingWasOn = false;
 
-    std::array<float, 2> satToneState {};
-    Smoother satLfoDepthAtDrive; // the sat LFO's depth ramp as the drive found it this block
-    std::array<float, 2> slewState {};
-
-    std::atomic<float> gateLevelDb { -60.0f };
     std::atomic<float> outputPeakLeft { 0.0f }, outputPeakRight { 0.0f };
 
     std::atomic<bool> dspResetPending { false };
 
-    void applyGrask (juce::AudioBuffer<float>&, const BlockValues&);
-    void applySlew (juce::AudioBuffer<float>&, const BlockValues&);
     // Keeps smoothers, tempo and the beat clock in step for a block of n samples while no chain runs.
     void advanceWhileBypassed (int n);
     // Readies the rate-dependent objects for the running rate of this block.
@@ -261,8 +161,6 @@ private:
     void clearDspState() noexcept;
     void fetchParameterRefs();
     void primeParameterSmoothers (double runningRate) noexcept;
-    void prepareOtherRateSet (const juce::dsp::ProcessSpec& doubled);
-    void useRateSet (bool doubled) noexcept;
 
     template <typename LimitFn, typename PieceFn>
     void forEachPiece (juce::AudioBuffer<float>&, LimitFn&& longestPiece, PieceFn&&);
@@ -287,10 +185,6 @@ private:
     void fadeStageAutoGains (const ChainSettings&, int hostSamples) noexcept;
     void runChain (juce::AudioBuffer<float>&, const BlockValues&, const ChainSettings&);
     void runStage (ChainStage, juce::AudioBuffer<float>&, const BlockValues&, const ChainSettings&);
-    void runStageWork (ChainStage, juce::AudioBuffer<float>&, const BlockValues&, const ChainSettings&);
-    bool graskSplitWorks (const BlockValues&, const ChainSettings&) noexcept;
-    void runGraskSplit (juce::AudioBuffer<float>&, const BlockValues&, const ChainSettings&);
-    bool emptyStageMemories (ChainStage) noexcept;
     template <typename StageFn>
     void runWithStageAutoGain (juce::AudioBuffer<float>&, const BlockValues&, AutoGainState&, bool autoGainOn, StageFn&&);
     float runningRms (const juce::AudioBuffer<float>&) noexcept;
@@ -310,10 +204,6 @@ private:
     ChainOrderReader chainOrder;
     std::array<std::atomic<float>*, numChainStages> bypassParams {};
     std::array<LfoParamRefs, numLfos> lfoParams {};
-    // The cut-off and resonance ranges of the three filters, as their parameters give them.
-    FilterSweepRange highPassSweep {}, lowPassSweep {}, splitSweep {};
-    void forgetAppliedSettings() noexcept;
-    void resetNoiseAndCrusher() noexcept;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BCAP)
 };

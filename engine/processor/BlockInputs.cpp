@@ -30,9 +30,11 @@ void BCAP::setSmootherTargets (bool withDelayTimes) noexcept
     for (size_t i = 0; i < lfos.size(); ++i)
         if (lfoParams[i].depth != nullptr)
             lfos[i].depth.setTargetValue (lfoParams[i].depth->load (std::memory_order_relaxed));
+    for (auto* stage : stages.all())
+        stage->followParameters();
 
     if (withDelayTimes)
-        stereoDelay.setTimeTargets (raw (RawParam::delayTimeLeft), raw (RawParam::delayTimeRight));
+        stages.delay.aimTimes (raw (RawParam::delayTimeLeft), raw (RawParam::delayTimeRight));
 }
 
 void BCAP::skipBlockRateSmoothers (int runningSamples) noexcept
@@ -60,11 +62,8 @@ BCAP::Transport BCAP::readTransport()
 
 void BCAP::resetOnTransportStop() noexcept
 {
-    graskRateReducer.reset();
-    graskQuantiser.reset();
-    for (auto* bank : { &hpFilters, &lpFilters })
-        bank->reset();
-    splitLowPasses.reset();
+    for (auto* stage : stages.all())
+        stage->transportStopped();
     for (auto& f : dcBlockers)
         f.reset();
 }
@@ -118,7 +117,7 @@ void BCAP::fillBlockValues (BlockValues& v, ChainSettings& chain) const noexcept
 
     for (size_t i = 0; i < chain.bypassed.size(); ++i)
         chain.bypassed[i] = bypassParams[i] != nullptr && bypassParams[i]->load (std::memory_order_relaxed) > 0.5f;
-    chain.splitBypassed = isOn (RawParam::bypassSplit);
+    v.splitBypassed = isOn (RawParam::bypassSplit);
     chain.autoGainSat = isOn (RawParam::autogainSat);
     chain.autoGainWavefold = isOn (RawParam::autogainWavefold);
 

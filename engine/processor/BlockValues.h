@@ -17,6 +17,7 @@ struct BlockValues
     bool antiAlias = true;
     bool quantize = false;
     bool splitFilter = false;
+    bool splitBypassed = true; // "bypass_split": the crusher runs on the whole signal
 
     // Modes of the LFOs that modulate inside their stages ("hpf_lfo_mode", ...): 0 the first
     // target, 1 the second, 2 both, 3 none.

@@ -56,6 +56,5 @@ struct ChainSettings
 {
     std::array<int, numChainSlots> slots {};
     std::array<bool, numChainStages> bypassed {};
-    bool splitBypassed = true;
     bool autoGainSat = false, autoGainWavefold = false;
 };

@@ -9,7 +9,7 @@ constexpr auto relaxed = std::memory_order_relaxed;
 
 float EngineView::outputPeakLeft() const noexcept { return engine.outputPeakLeft.load (relaxed); }
 float EngineView::outputPeakRight() const noexcept { return engine.outputPeakRight.load (relaxed); }
-float EngineView::gateLevelDb() const noexcept { return engine.gateLevelDb.load (relaxed); }
+float EngineView::gateLevelDb() const noexcept { return engine.stages.gate.levelDb(); }
 float EngineView::bpm() const noexcept { return engine.bpm.load (relaxed); }
 double EngineView::beatPosition() const noexcept { return engine.beatPosition.load (relaxed); }
 bool EngineView::lfoResyncPending() const noexcept { return engine.lfoResyncPending.load (relaxed); }

@@ -72,7 +72,7 @@ void BCAP::runLfoSection (BlockValues& v, Transport transport)
     const auto noiseSwing = swing (LfoId::noise);
     v.noiseAmount = noiseSwing.applyA (v.noiseAmount);
     if (noiseSwing.targetB)
-        smoothers[smWidth].setTargetValue (noiseSwing.applyB (raw (RawParam::width)));
+        stages.noiseWidth.aimWidth (noiseSwing.applyB (raw (RawParam::width)));
     advance (LfoId::noise);
 
     for (auto id : { LfoId::sat, LfoId::wf, LfoId::wow })

@@ -10,20 +10,6 @@ std::atomic<float>* refOf (juce::AudioProcessorValueTreeState& apvts, const char
     jassert (value != nullptr);
     return value;
 }
-
-juce::NormalisableRange<float> rangeOf (juce::AudioProcessorValueTreeState& apvts, const char* id)
-{
-    auto* parameter = apvts.getParameter (id);
-    jassert (parameter != nullptr);
-    return parameter->getNormalisableRange();
-}
-
-FilterSweepRange sweepRangeOf (juce::AudioProcessorValueTreeState& apvts, const char* cutoffId, const char* resonanceId)
-{
-    const auto cutoff = rangeOf (apvts, cutoffId);
-    const auto resonance = rangeOf (apvts, resonanceId);
-    return { cutoff.start, cutoff.end, resonance.start, resonance.end };
-}
 } // namespace
 
 // The block reads each parameter through these pointers rather than by a lookup per block.
@@ -43,7 +29,4 @@ void BCAP::fetchParameterRefs()
         lfoParams[i] = { refOf (apvts, ids.rate), refOf (apvts, ids.depth), refOf (apvts, ids.mode),
                          refOf (apvts, ids.free), refOf (apvts, ids.phase), refOf (apvts, ids.shape) };
     }
-    highPassSweep = sweepRangeOf (apvts, ParameterIds::hpCut, ParameterIds::hpRes);
-    lowPassSweep = sweepRangeOf (apvts, ParameterIds::lpCut, ParameterIds::lpRes);
-    splitSweep = sweepRangeOf (apvts, ParameterIds::splitCut, ParameterIds::splitRes);
 }

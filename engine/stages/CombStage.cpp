@@ -1,11 +1,10 @@
-#include "engine/processor/BCAP.h"
-#include "engine/dsp/CombFilter.h"
+#include "engine/stages/CombStage.h"
 #include "engine/lfo/PerSampleLfo.h"
 
-void BCAP::applyComb (juce::AudioBuffer<float>& buffer, const BlockValues& v)
+void CombStage::process (juce::AudioBuffer<float>& buffer, const BlockValues& v)
 {
     const int n = buffer.getNumSamples();
-    const int maxDelay = combFilter.beginBlock (v.runningRate);
+    const int maxDelay = comb.beginBlock (v.runningRate);
     if (maxDelay < 1)
         return;
 
@@ -14,16 +13,16 @@ void BCAP::applyComb (juce::AudioBuffer<float>& buffer, const BlockValues& v)
     for (int ch = 0; ch < numChannels; ++ch)
         samples[(size_t) ch] = buffer.getWritePointer (ch);
 
-    PerSampleLfo lfo (lfos[static_cast<size_t> (LfoId::comb)], v.combLfoMode, n, v.runningRate, halfSwing);
-    auto& feedbackSmoother = smoothers[smCombFeedback];
-    auto& frequencySmoother = smoothers[smCombFreq];
+    PerSampleLfo swing (lfo, v.combLfoMode, n, v.runningRate, halfSwing);
+    auto& feedbackSmoother = feedback.ramp;
+    auto& frequencySmoother = frequency.ramp;
 
-    if (! feedbackSmoother.isSmoothing() && ! frequencySmoother.isSmoothing() && lfo.isInert())
+    if (! feedbackSmoother.isSmoothing() && ! frequencySmoother.isSmoothing() && swing.isInert())
     {
         const auto gain = comb::loopGainFor (feedbackSmoother.getCurrentValue());
         const auto tap = comb::tapFor (frequencySmoother.getCurrentValue(), v.runningRate, maxDelay);
         for (size_t ch = 0; ch < (size_t) numChannels; ++ch)
-            combFilter.processBlock (ch, tap, gain, samples[ch], n);
+            comb.processBlock (ch, tap, gain, samples[ch], n);
         return;
     }
 
@@ -37,7 +36,7 @@ void BCAP::applyComb (juce::AudioBuffer<float>& buffer, const BlockValues& v)
     for (int start = 0; start < n; start += stretchLength)
     {
         const int length = std::min (stretchLength, n - start);
-        lfo.fill (swings, length);
+        swing.fill (swings, length);
         for (int i = 0; i < length; ++i)
         {
             float f = feedbackSmoother.getNextValue();
@@ -53,6 +52,6 @@ void BCAP::applyComb (juce::AudioBuffer<float>& buffer, const BlockValues& v)
             taps[i] = comb::tapFor (q, v.runningRate, maxDelay);
         }
         for (size_t ch = 0; ch < (size_t) numChannels; ++ch)
-            combFilter.processTaps (ch, taps, gains, samples[ch] + start, length);
+            comb.processTaps (ch, taps, gains, samples[ch] + start, length);
     }
 }

@@ -1,34 +1,18 @@
-#include "engine/processor/BCAP.h"
-#include "engine/dsp/ModulationBlock.h"
-#include "engine/dsp/ModulationSettings.h"
+#include "engine/stages/FlangerStage.h"
 
 // The depth is also the wet proportion, so a depth of 0 passes the dry signal.
-void BCAP::applyFlanger (juce::AudioBuffer<float>& buffer, const BlockValues& v)
+void FlangerStage::process (juce::AudioBuffer<float>& buffer, const BlockValues& v)
 {
+    auto& chorus = *flanger;
     const float rate = limitEffectRate (v.flangerRate);
-    flangerChorus.setRate (rate);
+    chorus.setRate (rate);
 
-    const bool fresh = nothingApplied (lastFlangerSettings.data());
-    if (takeIfChanged (lastFlangerSettings.data(), v.flangerDepth, rate))
+    const bool fresh = nothingApplied (lastSettings.data());
+    if (takeIfChanged (lastSettings.data(), v.flangerDepth, rate))
     {
-        flangerChorus.setCentreDelay (flangerPreset.centreDelayMs);
-        flangerChorus.setFeedback (flangerPreset.feedback);
-        applyChorusSettings (flangerChorus, { v.flangerDepth, v.flangerDepth, rate }, fresh);
+        chorus.setCentreDelay (flangerPreset.centreDelayMs);
+        chorus.setFeedback (flangerPreset.feedback);
+        applyChorusSettings (chorus, { v.flangerDepth, v.flangerDepth, rate }, fresh);
     }
-    runChorus (flangerChorus, buffer);
-}
-
-// A chorus at rest passes its input unchanged; it then only keeps its LFO and line moving, so that
-// taking it up again sounds as if it had run all along.
-void BCAP::runChorus (SweptChorus& c, juce::AudioBuffer<float>& buffer) noexcept
-{
-    if (! restingStagesSkipWork || ! c.isAtRest())
-    {
-        processFirstTwoChannels (c, buffer);
-        return;
-    }
-    ++restingChorusBlocks;
-    juce::dsp::AudioBlock<float> block (buffer);
-    auto stereo = block.getSubsetChannelBlock (0, std::min<size_t> (2, block.getNumChannels()));
-    c.keepWarm (juce::dsp::ProcessContextReplacing<float> (stereo));
+    runChorus (chorus, buffer, resting);
 }

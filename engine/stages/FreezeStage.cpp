@@ -1,6 +1,12 @@
-#include "engine/processor/BCAP.h"
+#include "engine/stages/FreezeStage.h"
+#include "engine/dsp/DelayTime.h"
 
-void BCAP::applyFreeze (juce::AudioBuffer<float>& buffer, const BlockValues& v)
+void FreezeStage::prepare (const StageSpec& spec)
+{
+    looper.prepare (delayLineLengthFor (spec.deviceRate), spec.deviceRate);
+}
+
+void FreezeStage::process (juce::AudioBuffer<float>& buffer, const BlockValues& v)
 {
     FreezeLooper::Settings s;
     s.on = v.freeze;
@@ -10,5 +16,5 @@ void BCAP::applyFreeze (juce::AudioBuffer<float>& buffer, const BlockValues& v)
     s.bpm = v.bpm;
     s.runningRate = v.runningRate;
     s.width = v.delayWidth;
-    freezeLooper.process (buffer, s);
+    looper.process (buffer, s);
 }

@@ -1,12 +1,9 @@
-#include "engine/processor/BCAP.h"
+#include "engine/stages/NoiseWidthStage.h"
 #include "engine/dsp/StereoWidth.h"
 
-void BCAP::applyStereoWidth (juce::AudioBuffer<float>& buffer, const BlockValues&)
+void NoiseWidthStage::process (juce::AudioBuffer<float>& buffer, const BlockValues& v)
 {
-    processStereoWidth (buffer, smoothers[smWidth]);
-}
-
-void BCAP::applyNoise (juce::AudioBuffer<float>& buffer, const BlockValues& v)
-{
+    if (buffer.getNumChannels() >= 2)
+        processStereoWidth (buffer, width.ramp);
     crackle.process (buffer, v.noiseAmount, v.runningRate);
 }

@@ -1,4 +1,4 @@
-#include "engine/processor/BCAP.h"
+#include "engine/stages/PhaserStage.h"
 #include "engine/dsp/ModulationBlock.h"
 #include "engine/dsp/ModulationSettings.h"
 
@@ -7,14 +7,14 @@ namespace
 constexpr float phaserCentreHz = 800.0f;
 } // namespace
 
-// Fully wet: the output is the all-pass chain alone, its cut-offs swept by the depth.
-void BCAP::applyPhaser (juce::AudioBuffer<float>& buffer, const BlockValues& v)
+void PhaserStage::process (juce::AudioBuffer<float>& buffer, const BlockValues& v)
 {
+    auto& phaser = *phasers;
     const float rate = limitEffectRate (v.phaserRate);
     phaser.setRate (rate);
 
-    const bool fresh = nothingApplied (lastPhaserSettings.data());
-    if (takeIfChanged (lastPhaserSettings.data(), rate, v.phaserDepth))
+    const bool fresh = nothingApplied (lastSettings.data());
+    if (takeIfChanged (lastSettings.data(), rate, v.phaserDepth))
     {
         phaser.setDepth (v.phaserDepth);
         phaser.setCentreFrequency (phaserCentreHz);

@@ -1,4 +1,4 @@
-#include "engine/processor/BCAP.h"
+#include "engine/stages/ReverbStage.h"
 
 namespace
 {
@@ -6,8 +6,37 @@ constexpr float dampingPerSize = 0.45f;
 constexpr float dampingAtSizeZero = 0.3f;
 } // namespace
 
-void BCAP::applyReverb (juce::AudioBuffer<float>& buffer, const BlockValues& v)
+ReverbStage::ReverbStage()
 {
+    lastReverbSettings.fill (-1.0f);
+    reverbParameters.roomSize = 0.5f;
+    reverbParameters.damping = 0.5f;
+    reverbParameters.wetLevel = 0.33f;
+    reverbParameters.dryLevel = 0.4f;
+    reverbParameters.width = 1.0f;
+    reverbParameters.freezeMode = 0.0f;
+}
+
+void ReverbStage::prepare (const StageSpec& spec)
+{
+    reverbBuffer.setSize (2, 2 * spec.maxHostBlock);
+    reverbInputFade.forget();
+    reverbs.prepare (deviceSpecOf (spec), [] (CombReverb& r, const juce::dsp::ProcessSpec& s) { r.prepare (s); });
+    reverbWet.forget();
+    lastReverbSettings.fill (-1.0f);
+}
+
+void ReverbStage::setRunningRate (const RunningRate& r) noexcept
+{
+    reverbs.use (r.doubled);
+    lastReverbSettings.fill (-1.0f);
+    // Reserved for the largest block in prepare, so this does not allocate.
+    reverbBuffer.setSize (2, 2 * r.hostSamples, false, false, true);
+}
+
+void ReverbStage::process (juce::AudioBuffer<float>& buffer, const BlockValues& v)
+{
+    auto& reverb = *reverbs;
     if (v.reverbSize != lastReverbSettings[0])
     {
         reverbParameters.roomSize = v.reverbSize;

@@ -1,28 +1,23 @@
-#include "engine/processor/BCAP.h"
+#include "engine/stages/TremoloStage.h"
 #include "engine/dsp/ModulationSettings.h"
 #include "engine/dsp/ModulationBlock.h"
 #include "engine/dsp/TremoloGain.h"
 
 #include <utility>
 
-namespace
+void TremoloStage::processTremolo (juce::AudioBuffer<float>& buffer, const BlockValues& v)
 {
-constexpr size_t vibratoPair = 6;
-} // namespace
-
-void BCAP::applyTremolo (juce::AudioBuffer<float>& buffer, const BlockValues& v)
-{
-    const auto& lfo = lfos[static_cast<size_t> (LfoId::tremolo)];
-    applyTremoloGain (buffer, std::exchange (tremoloDepthApplied, v.tremoloDepth), v.tremoloDepth, v.tremoloShape,
+    applyTremoloGain (buffer, std::exchange (depthApplied, v.tremoloDepth), v.tremoloDepth, v.tremoloShape,
                       { lfo.phase.load (std::memory_order_relaxed), lfo.phaseOffset.load (std::memory_order_relaxed),
                         lfo.rate.load (std::memory_order_relaxed) },
                       v.runningRate);
 }
 
-void BCAP::applyVibrato (juce::AudioBuffer<float>& buffer, const BlockValues& v)
+void TremoloStage::processVibrato (juce::AudioBuffer<float>& buffer, const BlockValues& v)
 {
-    auto* applied = lastChorusSettings.data() + vibratoPair;
-    const float rate = limitEffectRate (lfos[static_cast<size_t> (LfoId::tremolo)].rate.load (std::memory_order_relaxed));
+    auto& vibratoChorus = *vibrato;
+    auto* applied = lastVibrato.data();
+    const float rate = limitEffectRate (lfo.rate.load (std::memory_order_relaxed));
     const bool wet = applied[0] > 0.0f;
 
     if (v.vibratoDepth > 0.0f)

@@ -1,8 +1,8 @@
-#include "engine/processor/BCAP.h"
+#include "engine/stages/WaveFolderStage.h"
 #include "engine/dsp/WaveFolder.h"
 
-void BCAP::applyWaveFolder (juce::AudioBuffer<float>& buffer, const BlockValues& v)
+void WaveFolderStage::process (juce::AudioBuffer<float>& buffer, const BlockValues& v)
 {
-    PerSampleLfo swing { lfos[(size_t) LfoId::wf], v.wfLfoMode, buffer.getNumSamples(), v.runningRate, halfSwing };
-    processWaveFolder (buffer, smoothers[smWfFold], smoothers[smWfSymmetry], swing, v.wfLfoMode);
+    PerSampleLfo swing { lfo, v.wfLfoMode, buffer.getNumSamples(), v.runningRate, halfSwing };
+    processWaveFolder (buffer, fold.ramp, symmetry.ramp, swing, v.wfLfoMode);
 }

@@ -1,10 +1,7 @@
-#include "engine/processor/BCAP.h"
-#include "engine/dsp/ModulationSettings.h"
+#include "engine/stages/WowChorusStage.h"
 
 namespace
 {
-constexpr size_t chorusPair = 0, wowPair = 2, flutterPair = 4;
-
 // Applies settings to a chorus only when its (amount, speed) pair changed.
 template <typename MakeSettings>
 void updateChorus (SweptChorus& chorus, float* applied, float amount, float speed, MakeSettings make)
@@ -15,16 +12,42 @@ void updateChorus (SweptChorus& chorus, float* applied, float amount, float spee
 }
 } // namespace
 
-void BCAP::applyWowFlutter (juce::AudioBuffer<float>& buffer, const BlockValues& v)
+void WowChorusStage::forgetSettings() noexcept
 {
-    updateChorus (wowChorus, lastChorusSettings.data() + wowPair, v.wowAmount, v.wowSpeed, wowSettings);
-    updateChorus (flutterChorus, lastChorusSettings.data() + flutterPair, v.wowAmount, v.wowSpeed, flutterSettings);
-    runChorus (wowChorus, buffer);
-    runChorus (flutterChorus, buffer);
+    for (auto* applied : { &lastWow, &lastFlutter, &lastChorus })
+        applied->fill (-1.0f);
 }
 
-void BCAP::applyChorus (juce::AudioBuffer<float>& buffer, const BlockValues& v)
+void WowChorusStage::prepare (const StageSpec& spec)
 {
-    updateChorus (chorus, lastChorusSettings.data() + chorusPair, v.chorusAmount, v.wowSpeed, chorusSettings);
-    runChorus (chorus, buffer);
+    const auto device = deviceSpecOf (spec);
+    prepareChorus (chorus, device, chorusPreset);
+    prepareChorus (wow, device, wowPreset);
+    prepareChorus (flutter, device, flutterPreset);
+    forgetSettings();
+}
+
+void WowChorusStage::setRunningRate (const RunningRate& r) noexcept
+{
+    for (auto* pair : { &chorus, &wow, &flutter })
+        pair->use (r.doubled);
+    forgetSettings();
+}
+
+bool WowChorusStage::emptyLines() noexcept
+{
+    for (auto* pair : { &wow, &flutter, &chorus })
+        (*pair)->reset();
+    return true;
+}
+
+void WowChorusStage::process (juce::AudioBuffer<float>& buffer, const BlockValues& v)
+{
+    updateChorus (*wow, lastWow.data(), v.wowAmount, v.wowSpeed, wowSettings);
+    updateChorus (*flutter, lastFlutter.data(), v.wowAmount, v.wowSpeed, flutterSettings);
+    runChorus (*wow, buffer, resting);
+    runChorus (*flutter, buffer, resting);
+
+    updateChorus (*chorus, lastChorus.data(), v.chorusAmount, v.wowSpeed, chorusSettings);
+    runChorus (*chorus, buffer, resting);
 }

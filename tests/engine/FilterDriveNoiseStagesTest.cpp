@@ -2,17 +2,7 @@
 
 #include "engine/dsp/Saturation.h"
 #include "StageTestSupport.h"
-
-namespace
-{
-BlockValues valuesAt (double rate, int block)
-{
-    BlockValues v;
-    v.hostRate = v.runningRate = rate;
-    v.hostSamples = block;
-    return v;
-}
-} // namespace
+#include "support/StandaloneStages.h"
 
 // Drive and tone take the same LFO value per sample, and the depth ramp steps once per sample
 // for the pair, not once for each.
@@ -20,24 +10,22 @@ TEST (FilterDriveNoiseStages, saturationToneReplaysTheDriveLfo)
 {
     constexpr double rate = 48000.0;
     constexpr int n = 64;
-    ProcessorFixture f (n, rate);
-    f.prepare();
-    auto& p = f.processor;
-    auto& lfo = p.lfos[(size_t) LfoId::sat];
+    StandaloneStages stages;
+    stages.set (ParameterIds::satDrive, 0.3f);
+    stages.set (ParameterIds::satTone, 0.5f);
+    stages.prepare (rate, n);
+    auto& lfo = stages.lfo (LfoId::sat);
     lfo.rate.store (300.0f);
     lfo.phase.store (0.7f);
     lfo.depth.reset (rate, 2.0 * n / rate);
     lfo.depth.setCurrentAndTargetValue (0.0f);
     lfo.depth.setTargetValue (1.0f);
-    p.smoothers[BCAP::smSatDrive].setCurrentAndTargetValue (0.3f);
-    p.smoothers[BCAP::smSatTone].setCurrentAndTargetValue (0.5f);
 
     auto b = noiseSignal (n, 2);
     const auto input = b;
-    auto v = valuesAt (rate, n);
+    auto v = StandaloneStages::valuesAt (rate, n);
     v.satLfoMode = 2;
-    p.applySaturationDrive (b, v);
-    p.applySaturationTone (b, v);
+    stages.stages.saturation.process (b, v);
 
     EXPECT_FLOAT_EQ (lfo.depth.getCurrentValue(), 0.5f);
     std::array<float, 2> z {};

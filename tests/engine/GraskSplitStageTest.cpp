@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GraskTestSignals.h"
-#include "engine/processor/BCAP.h"
+#include "support/StandaloneStages.h"
 
 #include <cmath>
 
@@ -11,17 +11,16 @@ constexpr int block = 512;
 
 struct SplitStage
 {
-    BCAP p;
+    StandaloneStages s;
     BlockValues v;
 
     SplitStage (double rate, float cutoffHz, float lfoDepth = 0.0f)
     {
-        p.prepareToPlay (rate, block);
-        v.hostRate = v.runningRate = rate;
-        v.hostSamples = block;
-        p.smoothers[BCAP::smSplitCut].setCurrentAndTargetValue (cutoffHz);
-        p.smoothers[BCAP::smSplitRes].setCurrentAndTargetValue (0.7f);
-        auto& lfo = p.lfos[static_cast<size_t> (LfoId::split)];
+        s.set (ParameterIds::splitCut, cutoffHz);
+        s.set (ParameterIds::splitRes, 0.7f);
+        s.prepare (rate, block);
+        v = StandaloneStages::valuesAt (rate, block);
+        auto& lfo = s.lfo (LfoId::split);
         lfo.depth.setCurrentAndTargetValue (lfoDepth);
         lfo.rate = 3.0f;
     }
@@ -37,7 +36,7 @@ struct SplitStage
         {
             const auto in = graskTest::sine (hz * (1.0 + 0.01 * b), v.runningRate, block, amplitude);
             auto out = in;
-            p.applyGraskSplit (out, v);
+            s.stages.graskSplit.processSplit (out, v);
             peak = std::max ({ peak, out.getMagnitude (0, 0, block), out.getMagnitude (1, 0, block) });
             auto error = out;
             error.addFrom (0, 0, in, 0, 0, block, -1.0f);

@@ -168,7 +168,7 @@ TEST (Lfo, theNoiseLfoSwingsTheWidthTargetAndBypassFreezesThePhases)
     f.prepare();
     const auto in = noiseSignal (4800);
     f.process (in, 4800);
-    EXPECT_NEAR (f.processor.smoothers[BCAP::smWidth].getTargetValue(), 0.8f, 1e-4f);
+    EXPECT_NEAR (f.processor.stages.noiseWidth.widthTarget(), 0.8f, 1e-4f);
 
     f.set ("bypass", 1.0f);
     f.process (in, 4800); // the block the output fades to the dry signal in

@@ -51,25 +51,25 @@ TEST (ProcessorShell, prepareSizesLinesForTheRateAndZeroesTheClocks)
         p.lfos[3].phase = 0.7f;
         p.beatPosition = 12.0;
         p.prepareToPlay (c.rate, 256);
-        EXPECT_EQ (p.stereoDelay.line (0).size(), c.delayLength) << c.rate;
-        EXPECT_EQ (p.stereoDelay.line (1).size(), c.delayLength);
-        EXPECT_EQ (p.freezeLooper.recordingLength(), c.delayLength);
-        EXPECT_EQ (p.freezeLooper.captureLength(), c.captureLength);
-        EXPECT_EQ (p.combFilter.capacity(), c.combLength);
+        auto& stages = p.stages;
+        EXPECT_EQ (stages.delay.delay().line (0).size(), c.delayLength) << c.rate;
+        EXPECT_EQ (stages.delay.delay().line (1).size(), c.delayLength);
+        EXPECT_EQ (stages.freeze.freezeLooper().recordingLength(), c.delayLength);
+        EXPECT_EQ (stages.freeze.freezeLooper().captureLength(), c.captureLength);
+        EXPECT_EQ (stages.comb.filter().capacity(), c.combLength);
         EXPECT_EQ (p.dryPath.ringLength(), 256 + 128);
-        EXPECT_EQ ((int) p.splitCutoffs.size(), 512);
-        EXPECT_EQ (p.reverbBuffer.getNumSamples(), 512);
+        EXPECT_EQ (stages.graskSplit.splitCapacity(), 512);
+        EXPECT_EQ (stages.reverb.dryCopyLength(), 512);
         EXPECT_EQ (p.dryPath.output().getNumSamples(), 256);
         EXPECT_EQ (p.preparedBlockSize, 256);
         EXPECT_EQ (p.lfos[3].phase.load(), 0.0f);
         EXPECT_EQ (p.lfos[3].rate.load(), 2.5f);
         EXPECT_EQ (p.lfos[3].shape.load(), 4);
         EXPECT_EQ (p.beatPosition.load(), 0.0);
-        for (float v : p.lastChorusSettings)
-            EXPECT_EQ (v, -1.0f);
+        EXPECT_TRUE (stages.wowChorus.holdsNoSettings());
         EXPECT_FLOAT_EQ (p.smoothers[BCAP::smMix].getCurrentValue(), 1.0f);
-        EXPECT_FLOAT_EQ (p.smoothers[BCAP::smLpCut].getCurrentValue(), 20000.0f);
-        EXPECT_FLOAT_EQ (p.stereoDelay.currentTime (0), 4.0f);
+        EXPECT_FLOAT_EQ (stages.lowPass.cutoffNow(), 20000.0f);
+        EXPECT_FLOAT_EQ (stages.delay.delay().currentTime (0), 4.0f);
     }
 }
 

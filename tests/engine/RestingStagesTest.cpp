@@ -18,7 +18,7 @@ constexpr float hundredDecibelsDown = 1.0e-5f;
 juce::AudioBuffer<float> run (const PatchValues& patch, const PatchValues& changed, bool skipping, std::uint64_t& restingBlocks)
 {
     ProcessorFixture f (hostBlock);
-    f.processor.restingStagesSkipWork = skipping;
+    f.processor.stages.resting.skip = skipping;
     f.apply (patch);
     f.prepare();
     auto io = noiseSignal (total);
@@ -32,7 +32,7 @@ juce::AudioBuffer<float> run (const PatchValues& patch, const PatchValues& chang
         f.processor.processBlock (view, midi);
         start += n;
     }
-    restingBlocks = f.processor.restingChorusBlocks;
+    restingBlocks = f.processor.stages.resting.chorusBlocks;
     return io;
 }
 } // namespace

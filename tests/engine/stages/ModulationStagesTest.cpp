@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/processor/BCAP.h"
 #include "engine/dsp/ModulationSettings.h"
 #include "support/ProcessorFixture.h"
+#include "support/StandaloneStages.h"
 #include "engine/StageTestSupport.h"
 
 #include <cmath>
@@ -16,13 +16,12 @@ constexpr int block = 512;
 class ModulationStages : public ::testing::Test
 {
 protected:
-    void SetUp() override { prepare (processor, values); }
+    void SetUp() override { prepare (stages, values); }
 
-    static void prepare (BCAP& p, BlockValues& v)
+    static void prepare (StandaloneStages& s, BlockValues& v)
     {
-        p.prepareToPlay (rate, block);
-        v.hostRate = v.runningRate = rate;
-        v.hostSamples = block;
+        s.prepare (rate, block);
+        v = StandaloneStages::valuesAt (rate, block);
     }
 
     static juce::AudioBuffer<float> noise (int seed) { return noiseSignal (block, 2, seed); }
@@ -45,18 +44,17 @@ protected:
         return true;
     }
 
-    static void setSmoother (BCAP& p, int id, float value) { p.smoothers[(size_t) id].setCurrentAndTargetValue (value); }
-
-    BCAP processor;
+    StandaloneStages stages;
     BlockValues values;
 };
 
-using Stage = std::function<void (BCAP&, juce::AudioBuffer<float>&, const BlockValues&)>;
+using Stage = std::function<void (ChainStages&, juce::AudioBuffer<float>&, const BlockValues&)>;
 
 struct ZeroDepthCase
 {
     const char* name;
-    std::function<void (BCAP&, BlockValues&, bool on)> set; // on: the same stage with its depth up
+    // Before the stages are prepared; on: the same stage with its depth up.
+    std::function<void (StandaloneStages&, BlockValues&, bool on)> set;
     Stage run;
 };
 } // namespace
@@ -65,55 +63,55 @@ TEST_F (ModulationStages, zeroDepthIsTheIdentityFromTheFirstBlock)
 {
     const ZeroDepthCase cases[] {
         { "tremolo",
-          [] (BCAP& p, BlockValues& v, bool on) { v.tremoloDepth = on ? 0.8f : 0.0f; v.tremoloShape = 0.2f; p.lfos[0].rate = 8.0f; },
-          [] (BCAP& p, auto& b, auto& v) { p.applyTremolo (b, v); } },
+          [] (StandaloneStages& s, BlockValues& v, bool on) { v.tremoloDepth = on ? 0.8f : 0.0f; v.tremoloShape = 0.2f; s.lfo (LfoId::tremolo).rate = 8.0f; },
+          [] (ChainStages& s, auto& b, auto& v) { s.tremolo.processTremolo (b, v); } },
         { "vibrato",
-          [] (BCAP& p, BlockValues& v, bool on) { v.vibratoDepth = on ? 0.7f : 0.0f; p.lfos[0].rate = 6.0f; },
-          [] (BCAP& p, auto& b, auto& v) { p.applyVibrato (b, v); } },
+          [] (StandaloneStages& s, BlockValues& v, bool on) { v.vibratoDepth = on ? 0.7f : 0.0f; s.lfo (LfoId::tremolo).rate = 6.0f; },
+          [] (ChainStages& s, auto& b, auto& v) { s.tremolo.processVibrato (b, v); } },
         { "wow, flutter and chorus",
-          [] (BCAP&, BlockValues& v, bool on) { v.wowAmount = 0.0f; v.chorusAmount = on ? 0.6f : 0.0f; v.wowSpeed = 0.8f; },
-          [] (BCAP& p, auto& b, auto& v) { p.applyWowFlutter (b, v); p.applyChorus (b, v); } },
+          [] (StandaloneStages&, BlockValues& v, bool on) { v.wowAmount = 0.0f; v.chorusAmount = on ? 0.6f : 0.0f; v.wowSpeed = 0.8f; },
+          [] (ChainStages& s, auto& b, auto& v) { s.wowChorus.process (b, v); } },
         { "wow and flutter",
-          [] (BCAP&, BlockValues& v, bool on) { v.wowAmount = on ? 0.6f : 0.0f; v.wowSpeed = 0.2f; },
-          [] (BCAP& p, auto& b, auto& v) { p.applyWowFlutter (b, v); } },
+          [] (StandaloneStages&, BlockValues& v, bool on) { v.wowAmount = on ? 0.6f : 0.0f; v.chorusAmount = 0.0f; v.wowSpeed = 0.2f; },
+          [] (ChainStages& s, auto& b, auto& v) { s.wowChorus.process (b, v); } },
         { "flanger",
-          [] (BCAP&, BlockValues& v, bool on) { v.flangerDepth = on ? 0.5f : 0.0f; v.flangerRate = 3.0f; },
-          [] (BCAP& p, auto& b, auto& v) { p.applyFlanger (b, v); } },
+          [] (StandaloneStages&, BlockValues& v, bool on) { v.flangerDepth = on ? 0.5f : 0.0f; v.flangerRate = 3.0f; },
+          [] (ChainStages& s, auto& b, auto& v) { s.flanger.process (b, v); } },
         { "comb, frequency swept by its LFO",
-          [] (BCAP& p, BlockValues& v, bool on)
+          [] (StandaloneStages& s, BlockValues& v, bool on)
           {
-              setSmoother (p, BCAP::smCombFeedback, on ? 0.7f : 0.0f);
-              setSmoother (p, BCAP::smCombFreq, 0.6f);
-              p.lfos[11].depth.setCurrentAndTargetValue (1.0f);
-              p.lfos[11].rate = 3.0f;
+              s.set (ParameterIds::combFeedback, on ? 0.7f : 0.0f);
+              s.set (ParameterIds::combFreq, 0.6f);
+              s.lfo (LfoId::comb).depth.setCurrentAndTargetValue (1.0f);
+              s.lfo (LfoId::comb).rate = 3.0f;
               v.combLfoMode = 0;
           },
-          [] (BCAP& p, auto& b, auto& v) { p.applyComb (b, v); } },
+          [] (ChainStages& s, auto& b, auto& v) { s.comb.process (b, v); } },
         { "comb, feedback 0 with the LFO on the feedback",
-          [] (BCAP& p, BlockValues& v, bool on)
+          [] (StandaloneStages& s, BlockValues& v, bool on)
           {
-              setSmoother (p, BCAP::smCombFeedback, 0.0f);
-              p.lfos[11].depth.setCurrentAndTargetValue (on ? 1.0f : 0.0f);
-              p.lfos[11].phase = 0.1f;
+              s.set (ParameterIds::combFeedback, 0.0f);
+              s.lfo (LfoId::comb).depth.setCurrentAndTargetValue (on ? 1.0f : 0.0f);
+              s.lfo (LfoId::comb).phase = 0.1f;
               v.combLfoMode = 1;
           },
-          [] (BCAP& p, auto& b, auto& v) { p.applyComb (b, v); } },
+          [] (ChainStages& s, auto& b, auto& v) { s.comb.process (b, v); } },
     };
 
     for (const auto& c : cases)
     {
         for (const bool on : { false, true })
         {
-            BCAP p;
+            StandaloneStages s;
             BlockValues v;
-            prepare (p, v);
-            c.set (p, v, on);
+            c.set (s, v, on);
+            s.prepare (rate, block);
             bool identical = true;
             for (int n = 0; n < 8; ++n)
             {
                 const auto in = noise (n);
                 auto out = in;
-                c.run (p, out, v);
+                c.run (s.stages, out, v);
                 identical = identical && same (in, out);
             }
             EXPECT_EQ (identical, ! on) << c.name << (on ? " with depth" : " at zero depth");
@@ -128,18 +126,18 @@ TEST_F (ModulationStages, combEchoesAfterTheStatedDelay)
     for (const auto& c : { Case { 0.0f, { { 1439, 0.0f }, { 1440, 0.99f }, { 1441, 0.0f }, { 2880, 0.99f * 0.99f } } },
                            Case { 1.0f, { { 3, 0.0f }, { 4, 0.2f * 0.99f }, { 5, 0.8f * 0.99f } } } })
     {
-        BCAP p;
+        StandaloneStages s;
+        s.set (ParameterIds::combFeedback, 1.0f);
+        s.set (ParameterIds::combFreq, c.frequency);
         BlockValues v;
-        prepare (p, v);
+        prepare (s, v);
         v.combLfoMode = 3;
-        setSmoother (p, BCAP::smCombFeedback, 1.0f);
-        setSmoother (p, BCAP::smCombFreq, c.frequency);
 
         juce::AudioBuffer<float> impulse (2, 4096);
         impulse.clear();
         impulse.setSample (0, 0, 1.0f);
         impulse.setSample (1, 0, 1.0f);
-        p.applyComb (impulse, v);
+        s.stages.comb.process (impulse, v);
 
         for (const auto& [at, value] : c.echoes)
             for (int ch = 0; ch < 2; ++ch)
@@ -152,9 +150,9 @@ TEST_F (ModulationStages, phaserAtZeroDepthIsAFixedAllPass)
     // The phaser passes its wet signal only; without modulation that is an all-pass chain.
     for (const float hz : { 93.75f, 750.0f, 6000.0f }) // whole periods in the measured blocks
     {
-        BCAP p;
+        StandaloneStages s;
         BlockValues v;
-        prepare (p, v);
+        prepare (s, v);
         v.phaserDepth = 0.0f;
         v.phaserRate = 2.0f;
         const auto signal = sineBuffer (2, 40 * block, hz, rate, 0.5f);
@@ -163,7 +161,7 @@ TEST_F (ModulationStages, phaserAtZeroDepthIsAFixedAllPass)
         {
             const auto in = blockOf (signal, n);
             auto out = in;
-            p.applyPhaser (out, v);
+            s.stages.phaser.process (out, v);
             if (n >= 20)
                 for (int i = 0; i < block; ++i)
                 {
@@ -191,10 +189,10 @@ TEST_F (ModulationStages, vibratoFadesInAndOutWithoutAStep)
     for (size_t n = 0; n < depthPerBlock.size(); ++n)
     {
         values.vibratoDepth = depthPerBlock[n];
-        processor.lfos[0].rate = 5.0f;
+        stages.lfo (LfoId::tremolo).rate = 5.0f;
         const auto in = blockOf (signal, (int) n + 1);
         auto out = in;
-        processor.applyVibrato (out, values);
+        stages.stages.tremolo.processVibrato (out, values);
         changedTheSignal = changedTheSignal || ! same (in, out);
         if (n + 10 > depthPerBlock.size())
             lastBlocksDry = lastBlocksDry && same (in, out);
@@ -215,18 +213,18 @@ TEST_F (ModulationStages, vibratoFadesInAndOutWithoutAStep)
 TEST_F (ModulationStages, vibratoRateAboveWhatTheChorusAcceptsIsLimited)
 {
     // 1/128 at 200 BPM asks for 106.7 Hz; the chorus takes less than 100.
-    BCAP limited;
+    StandaloneStages limited;
     BlockValues limitedValues;
     prepare (limited, limitedValues);
     values.vibratoDepth = limitedValues.vibratoDepth = 0.5f;
-    processor.lfos[0].rate = 106.7f;
-    limited.lfos[0].rate = maxEffectRateHz;
+    stages.lfo (LfoId::tremolo).rate = 106.7f;
+    limited.lfo (LfoId::tremolo).rate = maxEffectRateHz;
 
     for (int n = 0; n < 8; ++n)
     {
         auto fast = noise (n), capped = noise (n);
-        processor.applyVibrato (fast, values);
-        limited.applyVibrato (capped, limitedValues);
+        stages.stages.tremolo.processVibrato (fast, values);
+        limited.stages.tremolo.processVibrato (capped, limitedValues);
         ASSERT_TRUE (same (fast, capped)) << n;
     }
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/dsp/ModulationSettings.h"
+#include "engine/dsp/SweptChorus.h"
+#include "engine/stages/RatePair.h"
+
+// Whether choruses at rest skip the work that cannot be heard, and how many blocks they skipped;
+// shared by the stages that run choruses, so the tests can compare them with choruses that never skip.
+struct RestingWork
+{
+    bool skip = true;
+    std::uint64_t chorusBlocks = 0;
+};
+
+// A chorus at rest passes its input unchanged; it then only keeps its LFO and line moving, so that
+// taking it up again sounds as if it had run all along.
+void runChorus (SweptChorus&, juce::AudioBuffer<float>&, RestingWork&) noexcept;
+
+// Both rate sets of a chorus, each with the preset's rate, centre delay and feedback.
+void prepareChorus (RatePair<SweptChorus>&, const juce::dsp::ProcessSpec& device, ChorusPreset);
