@@ -93,7 +93,17 @@ public:
     static constexpr const char* untitledPatchName = "UNTITLED PATCH";
     juce::String patchName { untitledPatchName };
 
-    // The LFO records, the clocks and the chain's stages and state around them.
+    // Message thread: tells the host now of a latency change the audio thread noted (a timer
+    // does so within a tick otherwise).
+    void reportLatencyNow() { hostLatency.deliver(); }
+    // The latency the processor reports, and delays its dry path by, while it oversamples.
+    int oversampledLatency() const noexcept { return dryLatency (true); }
+
+private:
+    // Tests only (tests/support/ProcessorProbe.h): the few insides no parameter, block or
+    // EngineView reaches.
+    friend struct ProcessorProbe;
+
     std::array<LfoState, numLfos> lfos;
     std::atomic<double> beatPosition { 0.0 };
     std::atomic<double> lfoResyncBeat { 0.0 };
@@ -106,7 +116,6 @@ public:
     std::array<Smoother, numSmoothedParams> smoothers;
     ChainStages stages { apvts, lfos };
 
-private:
     StereoSampleFifo scopeFifo { scopeCapacity };
     std::atomic<bool> lfoResyncPending { false };
     std::atomic<float> bpm { 120.0f };

@@ -1,5 +1,6 @@
 #include "engine/dsp/LevelMeasure.h"
 #include "support/ProcessorFixture.h"
+#include "support/ProcessorProbe.h"
 
 #include <cmath>
 #include <thread>
@@ -36,7 +37,7 @@ TEST (BlockProcessing, mixZeroAndBypassGiveTheInputDelayedByTheLatencyBitForBit)
 
         // The first block reports the latency; the dry path is aligned from the first block.
         const auto out = f.process (in, c.block);
-        const int latency = c.oversample ? juce::roundToInt (f.processor.oversampling.getLatencyInSamples()) : 0;
+        const int latency = c.oversample ? f.processor.oversampledLatency() : 0;
         EXPECT_EQ (latency > 0, c.oversample);
         const auto label = std::string (c.id) + (c.oversample ? " oversampled" : "") + " block " + std::to_string (c.block);
         expectDelayedCopy (in, out, latency, label);
@@ -127,7 +128,7 @@ TEST (BlockProcessing, switchingOversamplingReportsItsLatencyFromTheMessageThrea
     f.processor.addListener (&calls);
     // Two blocks each step: a switch of the running rate waits for the first to fade the output out.
     const auto in = noiseSignal (1024);
-    const int osLatency = juce::roundToInt (f.processor.oversampling.getLatencyInSamples());
+    const int osLatency = f.processor.oversampledLatency();
     ASSERT_GT (osLatency, 0);
     ASSERT_LT (osLatency, BCAP::dryRingMargin);
 
@@ -148,7 +149,7 @@ TEST (BlockProcessing, switchingOversamplingReportsItsLatencyFromTheMessageThrea
         EXPECT_EQ (calls.onAudio.load(), 0) << "listener calls on the audio thread";
 
         const int changesBefore = calls.latencyChanges.load();
-        f.processor.hostLatency.deliver();
+        f.processor.reportLatencyNow();
         EXPECT_EQ (f.processor.getLatencySamples(), s.latency);
         EXPECT_EQ (calls.latencyChanges.load() > changesBefore, s.reports) << "reported on the message thread";
         for (int ch = 0; ch < 2; ++ch)
@@ -193,9 +194,10 @@ TEST (BlockProcessing, oddBlocksAndHostInputStayFinite)
 
         const auto bpm = f.processor.getEngineView().bpm();
         EXPECT_TRUE (bpm >= 10.0f && bpm <= 999.0f) << c.name << " " << bpm;
-        EXPECT_TRUE (std::isfinite (f.processor.beatPosition.load())) << c.name;
-        for (const auto& l : f.processor.lfos)
+        EXPECT_TRUE (std::isfinite (f.processor.getEngineView().beatPosition())) << c.name;
+        for (int i = 0; i < numLfos; ++i)
         {
+            const auto& l = f.processor.getEngineView().lfo (static_cast<LfoId> (i));
             EXPECT_TRUE (std::isfinite (l.rate.load()) && l.rate.load() > 0.0f) << c.name;
             EXPECT_TRUE (l.phase.load() >= 0.0f && l.phase.load() < 1.0f) << c.name;
         }
@@ -215,16 +217,16 @@ TEST (BlockProcessing, transportStartRestartsTheBeatClockStopDoesNot)
 
         f.process (in, 6000);
         f.process (in, 6000);
-        EXPECT_DOUBLE_EQ (f.processor.beatPosition.load(), 0.5); // 2 x 0.125 s at 120 BPM
+        EXPECT_DOUBLE_EQ (f.processor.getEngineView().beatPosition(), 0.5); // 2 x 0.125 s at 120 BPM
 
         head.playing = true;
         f.process (in, 6000);
-        EXPECT_DOUBLE_EQ (f.processor.beatPosition.load(), 0.25) << "restarted, then one block";
+        EXPECT_DOUBLE_EQ (f.processor.getEngineView().beatPosition(), 0.25) << "restarted, then one block";
 
         head.playing = false;
         head.bpm = 60.0;
         f.process (in, 6000);
-        EXPECT_DOUBLE_EQ (f.processor.beatPosition.load(), 0.375) << "kept, then one block at 60 BPM";
+        EXPECT_DOUBLE_EQ (f.processor.getEngineView().beatPosition(), 0.375) << "kept, then one block at 60 BPM";
         EXPECT_EQ (f.processor.getEngineView().bpm(), 60.0f);
     }
 }
@@ -236,9 +238,9 @@ TEST (BlockProcessing, autoGainStageSettlesAtUnityWhenItsStageChangesNothing)
     f.set ("autogain_sat", 1.0f);
     f.prepare();
     f.process (noiseSignal (48000), 512);
-    EXPECT_NEAR (f.processor.autoGainSat.gain, 1.0f, 1e-3f);
-    EXPECT_FLOAT_EQ (f.processor.autoGainSat.fadeIn, 1.0f);
-    EXPECT_EQ (f.processor.autoGainWavefold.fadeIn, 0.0f);
+    EXPECT_NEAR (ProcessorProbe::autoGainSat (f.processor).gain, 1.0f, 1e-3f);
+    EXPECT_FLOAT_EQ (ProcessorProbe::autoGainSat (f.processor).fadeIn, 1.0f);
+    EXPECT_EQ (ProcessorProbe::autoGainWavefold (f.processor).fadeIn, 0.0f);
 }
 
 TEST (BlockProcessing, graskStageRunsOnlyWhatItsTwoBypassSwitchesLeaveOn)

@@ -1,4 +1,5 @@
 #include "support/ProcessorFixture.h"
+#include "support/ProcessorProbe.h"
 
 #include <cmath>
 
@@ -103,15 +104,15 @@ TEST (Lfo, resyncHappensInTheFirstBlockThatBeginsAtTheTargetBeat)
     f.prepare();
     const auto in = noiseSignal (6000);
 
-    f.processor.beatPosition = 5.0;
+    ProcessorProbe::beatPosition (f.processor) = 5.0;
     f.processor.requestLfoResync();
-    auto& reverbLfo = f.processor.lfos[(size_t) LfoId::reverb];
+    auto& reverbLfo = ProcessorProbe::lfo (f.processor, LfoId::reverb);
     for (int block = 0; block < 4; ++block)
     {
         f.process (in, 6000);
         EXPECT_TRUE (f.processor.getEngineView().lfoResyncPending()) << "block " << block;
     }
-    ASSERT_DOUBLE_EQ (f.processor.beatPosition.load(), 6.0);
+    ASSERT_DOUBLE_EQ (f.processor.getEngineView().beatPosition(), 6.0);
     f.process (in, 6000);
     EXPECT_FALSE (f.processor.getEngineView().lfoResyncPending());
     // Re-phased to its offset, then advanced by this block at one cycle per beat (step 8).
@@ -131,7 +132,7 @@ TEST (Lfo, aResyncPendingWhenTheBeatClockIsZeroedWaitsOnlyForTheNewClocksNextBea
         const auto in = noiseSignal (6000);
         f.process (in, 6000);
 
-        f.processor.beatPosition = 30.5;
+        ProcessorProbe::beatPosition (f.processor) = 30.5;
         f.processor.requestLfoResync(); // aims at beat 31
         if (c.restartTransport)
         {
@@ -168,14 +169,14 @@ TEST (Lfo, theNoiseLfoSwingsTheWidthTargetAndBypassFreezesThePhases)
     f.prepare();
     const auto in = noiseSignal (4800);
     f.process (in, 4800);
-    EXPECT_NEAR (f.processor.stages.noiseWidth.widthTarget(), 0.8f, 1e-4f);
+    EXPECT_NEAR (ProcessorProbe::stages (f.processor).noiseWidth.widthTarget(), 0.8f, 1e-4f);
 
     f.set ("bypass", 1.0f);
     f.process (in, 4800); // the block the output fades to the dry signal in
     const auto phases = [&] {
         std::vector<float> p;
-        for (const auto& l : f.processor.lfos)
-            p.push_back (l.phase.load());
+        for (int i = 0; i < numLfos; ++i)
+            p.push_back (f.processor.getEngineView().lfo (static_cast<LfoId> (i)).phase.load());
         return p;
     };
     const auto before = phases();

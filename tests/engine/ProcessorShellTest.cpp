@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/processor/BCAP.h"
+#include "support/ProcessorProbe.h"
 
 TEST (ProcessorShell, reportsItsProperties)
 {
@@ -46,28 +47,29 @@ TEST (ProcessorShell, prepareSizesLinesForTheRateAndZeroesTheClocks)
                            Case { 384000.0, 4608001, 38401, 3840 } })
     {
         BCAP p;
-        p.lfos[3].rate = 2.5f;
-        p.lfos[3].shape = 4;
-        p.lfos[3].phase = 0.7f;
-        p.beatPosition = 12.0;
+        auto& split = ProcessorProbe::lfo (p, LfoId::split);
+        split.rate = 2.5f;
+        split.shape = 4;
+        split.phase = 0.7f;
+        ProcessorProbe::beatPosition (p) = 12.0;
         p.prepareToPlay (c.rate, 256);
-        auto& stages = p.stages;
+        auto& stages = ProcessorProbe::stages (p);
         EXPECT_EQ (stages.delay.delay().line (0).size(), c.delayLength) << c.rate;
         EXPECT_EQ (stages.delay.delay().line (1).size(), c.delayLength);
         EXPECT_EQ (stages.freeze.freezeLooper().recordingLength(), c.delayLength);
         EXPECT_EQ (stages.freeze.freezeLooper().captureLength(), c.captureLength);
         EXPECT_EQ (stages.comb.filter().capacity(), c.combLength);
-        EXPECT_EQ (p.dryPath.ringLength(), 256 + 128);
+        EXPECT_EQ (ProcessorProbe::dryPath (p).ringLength(), 256 + 128);
         EXPECT_EQ (stages.graskSplit.splitCapacity(), 512);
         EXPECT_EQ (stages.reverb.dryCopyLength(), 512);
-        EXPECT_EQ (p.dryPath.output().getNumSamples(), 256);
-        EXPECT_EQ (p.preparedBlockSize, 256);
-        EXPECT_EQ (p.lfos[3].phase.load(), 0.0f);
-        EXPECT_EQ (p.lfos[3].rate.load(), 2.5f);
-        EXPECT_EQ (p.lfos[3].shape.load(), 4);
-        EXPECT_EQ (p.beatPosition.load(), 0.0);
+        EXPECT_EQ (ProcessorProbe::dryPath (p).output().getNumSamples(), 256);
+        EXPECT_EQ (ProcessorProbe::preparedBlockSize (p), 256);
+        EXPECT_EQ (split.phase.load(), 0.0f);
+        EXPECT_EQ (split.rate.load(), 2.5f);
+        EXPECT_EQ (split.shape.load(), 4);
+        EXPECT_EQ (p.getEngineView().beatPosition(), 0.0);
         EXPECT_TRUE (stages.wowChorus.holdsNoSettings());
-        EXPECT_FLOAT_EQ (p.smoothers[BCAP::smMix].getCurrentValue(), 1.0f);
+        EXPECT_FLOAT_EQ (ProcessorProbe::mixNow (p), 1.0f);
         EXPECT_FLOAT_EQ (stages.lowPass.cutoffNow(), 20000.0f);
         EXPECT_FLOAT_EQ (stages.delay.delay().currentTime (0), 4.0f);
     }
@@ -80,8 +82,8 @@ TEST (ProcessorShell, aResetAskedForBeforeAudioRunsIsCarriedOutByTheFirstBlock)
     p.apvts.getParameter ("bypass")->setValueNotifyingHost (1.0f);
     p.resetDspState();
     p.prepareToPlay (48000.0, 64);
-    p.limiterGain = 0.2f;
-    p.lfos[0].phase = 0.4f;
+    ProcessorProbe::limiterGain (p) = 0.2f;
+    ProcessorProbe::lfo (p, LfoId::tremolo).phase = 0.4f;
     EXPECT_TRUE (p.isDspResetPending());
 
     juce::AudioBuffer<float> buffer (2, 64);
@@ -90,8 +92,8 @@ TEST (ProcessorShell, aResetAskedForBeforeAudioRunsIsCarriedOutByTheFirstBlock)
     p.processBlock (buffer, midi);
 
     EXPECT_FALSE (p.isDspResetPending());
-    EXPECT_EQ (p.limiterGain, 1.0f);
-    EXPECT_EQ (p.lfos[0].phase.load(), 0.0f);
+    EXPECT_EQ (ProcessorProbe::limiterGain (p), 1.0f);
+    EXPECT_EQ (p.getEngineView().lfo (LfoId::tremolo).phase.load(), 0.0f);
 }
 
 TEST (ProcessorShell, resyncRequestTargetsTheNextWholeBeat)
@@ -100,10 +102,10 @@ TEST (ProcessorShell, resyncRequestTargetsTheNextWholeBeat)
     for (const auto& c : { Case { 5.0, 6.0 }, Case { 5.3, 6.0 }, Case { 0.0, 1.0 } })
     {
         BCAP p;
-        p.beatPosition = c.beat;
+        ProcessorProbe::beatPosition (p) = c.beat;
         p.requestLfoResync();
         EXPECT_TRUE (p.getEngineView().lfoResyncPending());
-        EXPECT_DOUBLE_EQ (p.lfoResyncBeat.load(), c.target);
+        EXPECT_DOUBLE_EQ (ProcessorProbe::resyncBeat (p), c.target);
     }
     BCAP p;
     p.panic();

@@ -1,4 +1,5 @@
 #include "support/ProcessorFixture.h"
+#include "support/ProcessorProbe.h"
 
 #include <cmath>
 
@@ -18,7 +19,7 @@ constexpr float hundredDecibelsDown = 1.0e-5f;
 juce::AudioBuffer<float> run (const PatchValues& patch, const PatchValues& changed, bool skipping, std::uint64_t& restingBlocks)
 {
     ProcessorFixture f (hostBlock);
-    f.processor.stages.resting.skip = skipping;
+    ProcessorProbe::stages (f.processor).resting.skip = skipping;
     f.apply (patch);
     f.prepare();
     auto io = noiseSignal (total);
@@ -32,7 +33,7 @@ juce::AudioBuffer<float> run (const PatchValues& patch, const PatchValues& chang
         f.processor.processBlock (view, midi);
         start += n;
     }
-    restingBlocks = f.processor.stages.resting.chorusBlocks;
+    restingBlocks = ProcessorProbe::stages (f.processor).resting.chorusBlocks;
     return io;
 }
 } // namespace
