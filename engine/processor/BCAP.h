@@ -213,6 +213,7 @@ private:
     ChainOrderReader chainOrder;
     std::array<std::atomic<float>*, numChainStages> bypassParams {};
     std::array<LfoParamRefs, numLfos> lfoParams {};
+    juce::Range<float> flangerRateRange, phaserRateRange;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BCAP)
 };

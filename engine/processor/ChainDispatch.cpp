@@ -2,7 +2,6 @@
 #include "engine/dsp/LevelMeasure.h"
 #include "engine/stages/ScratchCopy.h"
 
-
 // The caller says whether the running buffer's RMS is known (runningRmsKnown, knownRunningRms).
 void BCAP::runChain (juce::AudioBuffer<float>& running, const BlockValues& v, const ChainSettings& chain)
 {

@@ -2,7 +2,6 @@
 
 namespace
 {
-constexpr float minModulatedRateHz = 0.01f, maxModulatedRateHz = 20.0f;
 constexpr float rateSwingScale = 2.0f;
 } // namespace
 
@@ -57,16 +56,17 @@ void BCAP::runLfoSection (BlockValues& v, Transport transport)
     v.reverbMix = reverbSwing.applyB (v.reverbMix);
     advance (LfoId::reverb);
 
-    auto depthAndRate = [&] (LfoId id, float& depth, float& rateHz)
+    // A swung rate stays within its parameter's range.
+    auto depthAndRate = [&] (LfoId id, float& depth, float& rateHz, juce::Range<float> rateRange)
     {
         updateRate (id);
         const auto s = swing (id);
         depth = s.applyA (depth);
-        rateHz = s.applyB (rateHz, minModulatedRateHz, maxModulatedRateHz, rateSwingScale);
+        rateHz = s.applyB (rateHz, rateRange.getStart(), rateRange.getEnd(), rateSwingScale);
         advance (id);
     };
-    depthAndRate (LfoId::flanger, v.flangerDepth, v.flangerRate);
-    depthAndRate (LfoId::phaser, v.phaserDepth, v.phaserRate);
+    depthAndRate (LfoId::flanger, v.flangerDepth, v.flangerRate, flangerRateRange);
+    depthAndRate (LfoId::phaser, v.phaserDepth, v.phaserRate, phaserRateRange);
 
     updateRate (LfoId::noise);
     const auto noiseSwing = swing (LfoId::noise);

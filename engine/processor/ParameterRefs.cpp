@@ -10,6 +10,14 @@ std::atomic<float>* refOf (juce::AudioProcessorValueTreeState& apvts, const char
     jassert (value != nullptr);
     return value;
 }
+
+juce::Range<float> rangeOf (juce::AudioProcessorValueTreeState& apvts, const char* id)
+{
+    auto* parameter = apvts.getParameter (id);
+    jassert (parameter != nullptr);
+    const auto range = parameter->getNormalisableRange();
+    return { range.start, range.end };
+}
 } // namespace
 
 // The block reads each parameter through these pointers rather than by a lookup per block.
@@ -29,4 +37,6 @@ void BCAP::fetchParameterRefs()
         lfoParams[i] = { refOf (apvts, ids.rate), refOf (apvts, ids.depth), refOf (apvts, ids.mode),
                          refOf (apvts, ids.free), refOf (apvts, ids.phase), refOf (apvts, ids.shape) };
     }
+    flangerRateRange = rangeOf (apvts, ParameterIds::flangerRate);
+    phaserRateRange = rangeOf (apvts, ParameterIds::phaserRate);
 }

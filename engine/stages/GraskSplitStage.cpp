@@ -15,7 +15,7 @@ constexpr int maxChannels = 2;
 
 GraskSplitStage::GraskSplitStage (juce::AudioProcessorValueTreeState& tree, LfoState& splitLfo)
     : cutoff (tree, ParameterIds::splitCut), resonance (tree, ParameterIds::splitRes),
-      sweep ({ cutoff.range().start, cutoff.range().end, resonance.range().start, resonance.range().end }), lfo (splitLfo)
+      sweep (sweepRangeOf (cutoff, resonance)), lfo (splitLfo)
 {
 }
 

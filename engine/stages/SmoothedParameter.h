@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cmath>
 
+#include "engine/dsp/FilterLimits.h"
+
 // Parameter changes glide over this time; a new running rate starts the ramps again.
 inline constexpr float parameterRampSeconds = 0.02f;
 
@@ -43,3 +45,11 @@ private:
     const std::atomic<float>* source;
     const juce::RangedAudioParameter* parameter;
 };
+
+// The cut-off and resonance limits of a swept filter, as its two parameters give them.
+inline FilterSweepRange sweepRangeOf (const SmoothedParameter& cutoff, const SmoothedParameter& resonance)
+{
+    const auto c = cutoff.range();
+    const auto r = resonance.range();
+    return { c.start, c.end, r.start, r.end };
+}

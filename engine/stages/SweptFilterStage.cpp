@@ -1,18 +1,8 @@
 #include "engine/stages/SweptFilterStage.h"
 #include "engine/dsp/SweptFilter.h"
 
-namespace
-{
-FilterSweepRange sweepOf (const SmoothedParameter& cutoff, const SmoothedParameter& resonance)
-{
-    const auto c = cutoff.range();
-    const auto r = resonance.range();
-    return { c.start, c.end, r.start, r.end };
-}
-} // namespace
-
 SweptFilterStage::SweptFilterStage (juce::AudioProcessorValueTreeState& tree, const Parameters& ids, LfoState& stageLfo)
-    : cutoff (tree, ids.cutoff), resonance (tree, ids.resonance), sweep (sweepOf (cutoff, resonance)), type (ids.type),
+    : cutoff (tree, ids.cutoff), resonance (tree, ids.resonance), sweep (sweepRangeOf (cutoff, resonance)), type (ids.type),
       lfoMode (ids.lfoMode), lfo (stageLfo)
 {
 }
