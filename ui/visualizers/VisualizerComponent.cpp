@@ -197,8 +197,11 @@ void VisualizerComponent::paint (juce::Graphics& g)
         g.setColour (curves.colour (i));
         // One fill per span, each as a lone rectangle: a list of them would first become an
         // edge table as wide as the list is long.
-        const auto known = static_cast<size_t> (i) < shownSpans.size() && shownSpans[static_cast<size_t> (i)].has_value();
-        fillRectangles (g, known ? *shownSpans[static_cast<size_t> (i)] : spansOf (i));
+        // Spans the setters keep are drawn where they lie, not copied.
+        if (static_cast<size_t> (i) < shownSpans.size() && shownSpans[static_cast<size_t> (i)].has_value())
+            fillRectangles (g, *shownSpans[static_cast<size_t> (i)]);
+        else
+            fillRectangles (g, spansOf (i));
     }
 
     if (showBorder)
