@@ -30,7 +30,12 @@ player="$build/tools/noise-player/vorlash-noise-player"
 moving_depth=0.6
 settle="${SETTLE_SECONDS:-5}"
 work="$(mktemp -d)"
-export HOME="$work" JACK_DEFAULT_SERVER="vorlash-measure-$$"
+# JACK keeps eight server slots, and a slot its server left behind (one stopped before its
+# clients left) is taken back only by a server of the same name: a run pinned to a core
+# names its server after the core, so repeated runs reuse their slot instead of filling them.
+server_tag="$$"
+[ -z "${APP_CORE:-}" ] || server_tag="core-$APP_CORE"
+export HOME="$work" JACK_DEFAULT_SERVER="vorlash-measure-$server_tag"
 mkdir -p "$HOME/.config/Quenmoor"
 saved_state=""
 if [ "${MOVING:-0}" = 1 ]; then
@@ -94,7 +99,10 @@ if [ "${MOVING:-0}" = 1 ]; then
         sleep 0.1
     done
     echo "pink noise from vorlash-noise-player into $connected input ports; every LFO at depth $moving_depth"
-    [ "$connected" -ge 2 ] || echo "the application's audio inputs did not appear within 30 s: nothing moves" >&2
+    if [ "$connected" -lt 2 ]; then
+        echo "the application's audio inputs did not appear within 30 s: nothing moves, so nothing is measured" >&2
+        exit 1
+    fi
 fi
 
 sleep "$settle"

@@ -2,28 +2,15 @@
 
 #include "engine/dsp/FloatLanes.h"
 #include "ui/controls/NearestStretch.h"
+#include "ui/controls/SoftwareTarget.h"
 
 #include <cstdint>
 #include <cstring>
 
-// The renderer's state is reached through JUCE's internals, as JUCE 7.0 lays them out; under
-// another JUCE every image goes through JUCE's own drawing, and the tests that expect the
-// direct path fail until this is checked against it.
-#if JUCE_MAJOR_VERSION == 7 && JUCE_MINOR_VERSION == 0
+#if VORLASH_SOFTWARE_TARGET
 namespace
 {
-using SavedState = juce::RenderingHelpers::SoftwareRendererSavedState;
-using RectangleRegion = juce::RenderingHelpers::ClipRegions<SavedState>::RectangleListRegion;
-
-// The renderer's current state: its target image, clip and transform. JUCE keeps the stack
-// protected; a pointer to the member taken through a derived class reaches it.
-struct StateAccess : juce::LowLevelGraphicsSoftwareRenderer
-{
-    static SavedState& current (juce::LowLevelGraphicsSoftwareRenderer& renderer)
-    {
-        return *(renderer.*(&StateAccess::stack));
-    }
-};
+using SoftwareTarget::SavedState;
 
 constexpr std::uint32_t opaqueAlpha = 0xff000000u;
 constexpr int rgbBytes = 3, argbBytes = 4;
@@ -152,28 +139,20 @@ bool isPacked (const juce::Image& image)
 }
 
 // The renderer's state when `g` draws into a software image this can write itself: a plain
-// translation, a clip of rectangles, full opacity, packed RGB or ARGB pixels. Null otherwise;
-// `nothingToDraw` is set instead where the clip is empty.
+// target at full opacity, packed RGB or ARGB pixels. Null otherwise; `nothingToDraw` is set
+// instead where the clip is empty.
 SavedState* directTarget (juce::Graphics& g, const juce::Image& image, bool& nothingToDraw)
 {
-    nothingToDraw = false;
-    auto* renderer = dynamic_cast<juce::LowLevelGraphicsSoftwareRenderer*> (&g.getInternalContext());
-    if (renderer == nullptr || ! image.isValid())
+    auto* state = SoftwareTarget::plainTarget (g, nothingToDraw);
+    if (state == nullptr || ! image.isValid())
         return nullptr;
-    auto& state = StateAccess::current (*renderer);
-    if (state.clip == nullptr)
-    {
-        nothingToDraw = true;
-        return nullptr;
-    }
     const auto drawable = [] (juce::Image::PixelFormat f) { return f == juce::Image::ARGB || f == juce::Image::RGB; };
     // Below full opacity JUCE's blend of a pixel depends on where its run of the edge table
     // starts: only JUCE reproduces that.
-    if (dynamic_cast<const RectangleRegion*> (state.clip.get()) == nullptr || ! state.transform.isOnlyTranslated
-        || state.fillType.colour.getAlpha() != 0xff || ! drawable (image.getFormat())
-        || ! drawable (state.image.getFormat()) || ! isPacked (image) || ! isPacked (state.image))
+    if (state->fillType.colour.getAlpha() != 0xff || ! drawable (image.getFormat()) || ! drawable (state->image.getFormat())
+        || ! isPacked (image) || ! isPacked (state->image))
         return nullptr;
-    return &state;
+    return state;
 }
 
 // Each rectangle of the clip within `placed`, in the target's pixels.
@@ -181,7 +160,7 @@ template <typename Draw>
 void forEachClipArea (const SavedState& state, juce::Rectangle<int> placed, Draw&& draw)
 {
     const auto within = placed.getIntersection (state.image.getBounds());
-    for (const auto& r : static_cast<const RectangleRegion&> (*state.clip).clip)
+    for (const auto& r : SoftwareTarget::clipRectangles (state))
         if (const auto area = r.getIntersection (within); ! area.isEmpty())
             draw (area);
 }

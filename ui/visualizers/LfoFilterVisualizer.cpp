@@ -225,10 +225,14 @@ juce::String LfoFilterVisualizer::stillResponseKey() const
 {
     if (! showFilterResponse)
         return {};
-    return juce::StringArray { juce::String (vh (1.0f)), juce::String (cutoffHz), juce::String (resonance),
-                               juce::String ((int) highPass), juce::String (lfoDepth), juce::String (lfoMode),
-                               responseColour.toString() }
-        .joinIntoString (" ");
+    // The values' own bits, exact and without formatting numbers at every paint.
+    const struct
+    {
+        float unit, cutoff, res, depth;
+        int highPass, mode;
+        juce::uint32 colour;
+    } values { vh (1.0f), cutoffHz, resonance, lfoDepth, (int) highPass, lfoMode, responseColour.getARGB() };
+    return juce::String::toHexString (&values, sizeof (values), 0);
 }
 
 void LfoFilterVisualizer::drawStillResponse (juce::Graphics& g) const

@@ -1,5 +1,6 @@
 #include "ui/visualizers/VisualizerComponent.h"
 
+#include "ui/controls/RectangleFill.h"
 #include "ui/controls/Units.h"
 #include "ui/visualizers/Grid.h"
 
@@ -194,11 +195,13 @@ void VisualizerComponent::paint (juce::Graphics& g)
     for (int i = 0; i < curves.size(); ++i)
     {
         g.setColour (curves.colour (i));
-        // One fill per span: the renderer fills a lone rectangle straight through the clip,
-        // where a list of them would first become an edge table as wide as the list is long.
-        const auto known = static_cast<size_t> (i) < shownSpans.size() && shownSpans[static_cast<size_t> (i)].has_value();
-        for (const auto& span : known ? *shownSpans[static_cast<size_t> (i)] : spansOf (i))
-            g.fillRect (span);
+        // One fill per span, each as a lone rectangle: a list of them would first become an
+        // edge table as wide as the list is long.
+        // Spans the setters keep are drawn where they lie, not copied.
+        if (static_cast<size_t> (i) < shownSpans.size() && shownSpans[static_cast<size_t> (i)].has_value())
+            fillRectangles (g, *shownSpans[static_cast<size_t> (i)]);
+        else
+            fillRectangles (g, spansOf (i));
     }
 
     if (showBorder)

@@ -171,3 +171,56 @@ TEST (PartialRepaint, aPanelShowsTheCurvesItWasLastGivenAtItsSize)
             << c.name;
     }
 }
+
+TEST (PartialRepaint, aFilterPanelShowsTheResponseOfTheValuesItWasLastGiven)
+{
+    // The still response under the moving one is kept between paints: each value it is drawn
+    // from, changed after a paint, shows as a panel opened on that value shows it.
+    struct Values
+    {
+        float cutoff = 1200.0f, resonance = 0.7f, depth = 0.5f;
+        bool highPass = false;
+        int mode = 0;
+        juce::Colour colour = juce::Colours::orange;
+    };
+    const auto give = [] (LfoFilterVisualizer& panel, const Values& v) {
+        panel.setCutoff (v.cutoff);
+        panel.setResonance (v.resonance);
+        panel.setHighPass (v.highPass);
+        panel.setLfoDepth (v.depth);
+        panel.setLfoMode (v.mode);
+        panel.setResponseColour (v.colour);
+    };
+    const auto make = [&] (const Values& v) {
+        auto panel = std::make_unique<LfoFilterVisualizer>();
+        panel->setSize (panelWidth, panelHeight);
+        give (*panel, v);
+        return panel;
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void (Values&)> change;
+    };
+    const Case cases[] {
+        { "cut-off", [] (auto& v) { v.cutoff = 3100.0f; } },
+        { "resonance", [] (auto& v) { v.resonance = 1.6f; } },
+        { "high-pass", [] (auto& v) { v.highPass = true; } },
+        { "LFO depth", [] (auto& v) { v.depth = 0.2f; } },
+        { "LFO mode", [] (auto& v) { v.mode = 1; } },
+        { "colour", [] (auto& v) { v.colour = juce::Colours::cyan; } },
+    };
+    for (const auto& c : cases)
+    {
+        const Values before;
+        auto changed = before;
+        c.change (changed);
+        auto panel = make (before);
+        controltest::paint (*panel, juce::Colours::black);
+        give (*panel, changed);
+        EXPECT_EQ (controltest::largestDifference (controltest::paint (*panel, juce::Colours::black),
+                                                   controltest::paint (*make (changed), juce::Colours::black)),
+                   0)
+            << c.name;
+    }
+}
