@@ -85,6 +85,8 @@ std::vector<StageCase> stageCases()
         { "combStatic", combParameters, {}, [] (BlockValues& v) { v.combLfoMode = staticMode; }, &BCAP::applyComb },
         { "combSwept", combParameters, { LfoId::comb }, [] (BlockValues& v) { v.combLfoMode = sweptMode; }, &BCAP::applyComb },
         { "reverbStage", {}, {}, [] (BlockValues& v) { v.reverbSize = v.reverbMix = 0.5f; }, &BCAP::applyReverb },
+        // At mix 0 the reverb only takes its input in.
+        { "reverbStageResting", {}, {}, [] (BlockValues& v) { v.reverbSize = 0.5f; v.reverbMix = 0.0f; }, &BCAP::applyReverb },
         { "flangerStage", {}, {}, [] (BlockValues& v) { v.flangerDepth = 0.6f; v.flangerRate = 0.5f; }, &BCAP::applyFlanger },
         { "wowChorusStage", {}, {}, [] (BlockValues& v) { v.wowAmount = 0.5f; v.chorusAmount = 0.5f; v.wowSpeed = 0.5f; },
           inTurn (&BCAP::applyWowFlutter, &BCAP::applyChorus) },

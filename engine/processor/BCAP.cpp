@@ -130,7 +130,6 @@ void BCAP::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
     chainSwitchFade.forget();
     bypassFade.forget();
     chainInputFade.forget();
-    reverbInputFade.forget();
     dcBlockerFade.forget();
     chainSwitchPrimed = false;
     transportResetWaiting = false;

@@ -26,7 +26,6 @@
 #include "engine/dsp/GainRamp.h"
 #include "engine/dsp/HalfBandOversampler.h"
 #include "engine/dsp/StereoDelay.h"
-#include "engine/dsp/IdleCountdown.h"
 #include "engine/dsp/SwitchFade.h"
 #include "engine/dsp/grask/GraskQuantiser.h"
 #include "engine/dsp/grask/GraskRateReducer.h"
@@ -157,9 +156,9 @@ public:
     bool delayLoopPending = false;
 
     // Stages whose settings leave the signal as it is skip the work that cannot be heard; the
-    // tests compare them with stages that never skip. Counts the chorus blocks that skipped.
+    // tests compare them with stages that never skip. Count the chorus and reverb blocks that skipped.
     bool restingStagesSkipWork = true;
-    std::uint64_t restingChorusBlocks = 0;
+    std::uint64_t restingChorusBlocks = 0, restingReverbBlocks = 0;
 
 private:
     StereoSampleFifo scopeFifo { scopeCapacity };
@@ -184,7 +183,6 @@ private:
     int vibratoFadeRemaining = 0; // samples the vibrato still runs while its wet signal fades out
     CombReverb reverb;
     BlockRampedValue reverbWet; // the wet proportion, moved per sample from block to block
-    SwitchFade reverbInputFade; // a reverb resuming from idle takes its input in from silence
     SweptChorus flangerChorus;
     std::array<float, 2> lastFlangerSettings;
     AllPassPhaser phaser;
@@ -206,8 +204,6 @@ private:
     bool hostBypassed = false; // the host calls processBlockBypassed
     // After a reset the chain's input fades in, so that no emptied line starts on a step.
     SwitchFade chainInputFade;
-    // Effects skipped while their settings leave the signal unchanged.
-    IdleCountdown reverbIdle;
 
     CrackleGenerator crackle;
     GraskQuantiser graskQuantiser;
