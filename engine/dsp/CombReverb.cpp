@@ -207,29 +207,32 @@ void CombReverb::runCombRecursions (int n) noexcept
 {
     static_assert (lanes == 4 && numCombLines % lanes == 0);
     constexpr int groups = numCombLines / lanes;
-    FloatLanes last[groups];
+    FloatLanes lastOf[groups];
     for (int g = 0; g < groups; ++g)
-        last[g] = FloatLanes::load_unaligned (combLast.data() + g * lanes);
+        lastOf[g] = FloatLanes::load_unaligned (combLast.data() + g * lanes);
     float* slots[numCombLines];
     for (size_t c = 0; c < numCombLines; ++c)
         slots[c] = combs[c].current();
 
     float damp = damping.getTargetValue(), feedbackLevel = feedback.getTargetValue();
-    const auto round = [&] (int i, int steps)
+    // One channel's combs a round: fewer values than registers.
+    constexpr int channelGroups = numCombs / lanes;
+    const auto round = [&] (int i, int steps, int channel)
     {
-        // The comb outputs are what the lines held; each channel's sum adds them in JUCE's order.
-        FloatLanes v[groups][lanes], sums[numChannels] { FloatLanes (0.0f), FloatLanes (0.0f) };
-        for (int g = 0; g < groups; ++g)
+        // The comb outputs are what the lines held; the channel's sum adds them in JUCE's order.
+        auto* last = lastOf + channel * channelGroups;
+        float* const* rows = slots + channel * numCombs;
+        FloatLanes v[channelGroups][lanes], sum (0.0f);
+        for (int g = 0; g < channelGroups; ++g)
         {
             for (int r = 0; r < lanes; ++r)
             {
-                v[g][r] = FloatLanes::load_unaligned (slots[g * lanes + r] + i);
-                sums[g * lanes / numCombs] += v[g][r];
+                v[g][r] = FloatLanes::load_unaligned (rows[g * lanes + r] + i);
+                sum += v[g][r];
             }
             floatLanes::transpose (v[g][0], v[g][1], v[g][2], v[g][3]);
         }
-        sums[0].store_aligned (wetLeft.data() + i);
-        sums[1].store_aligned (wetRight.data() + i);
+        sum.store_aligned ((channel == 0 ? wetLeft : wetRight).data() + i);
         for (int s = 0; s < steps; ++s)
         {
             if constexpr (! steady)
@@ -238,28 +241,30 @@ void CombReverb::runCombRecursions (int n) noexcept
                 feedbackLevel = feedbacks[(size_t) (i + s)];
             }
             const FloatLanes keep (1.0f - damp), damped (damp), fb (feedbackLevel), input (combInput[(size_t) (i + s)]);
-            for (int g = 0; g < groups; ++g)
+            for (int g = 0; g < channelGroups; ++g)
             {
                 last[g] = undenormalised ((v[g][s] * keep) + (last[g] * damped));
                 v[g][s] = undenormalised (input + (last[g] * fb));
             }
         }
         // Past the run's end the slots get back what they held.
-        for (int g = 0; g < groups; ++g)
+        for (int g = 0; g < channelGroups; ++g)
         {
             floatLanes::transpose (v[g][0], v[g][1], v[g][2], v[g][3]);
             for (int r = 0; r < lanes; ++r)
-                v[g][r].store_unaligned (slots[g * lanes + r] + i);
+                v[g][r].store_unaligned (rows[g * lanes + r] + i);
         }
     };
     const int whole = n - n % lanes;
     for (int i = 0; i < whole; i += lanes)
-        round (i, lanes);
+        for (int channel = 0; channel < numChannels; ++channel)
+            round (i, lanes, channel);
     if (whole < n)
-        round (whole, n - whole);
+        for (int channel = 0; channel < numChannels; ++channel)
+            round (whole, n - whole, channel);
 
     for (int g = 0; g < groups; ++g)
-        last[g].store_unaligned (combLast.data() + g * lanes);
+        lastOf[g].store_unaligned (combLast.data() + g * lanes);
 }
 
 // One channel's all-passes in series. Every all-pass reads slots written before the run, so the
