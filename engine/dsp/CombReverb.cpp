@@ -145,21 +145,23 @@ void CombReverb::reset() noexcept
 
 void CombReverb::process (const juce::dsp::ProcessContextReplacing<float>& context) noexcept
 {
-    auto& block = context.getOutputBlock();
-    if (block.getNumChannels() == numChannels)
-        processStereo<true> (block.getChannelPointer (0), block.getChannelPointer (1), static_cast<int> (block.getNumSamples()));
+    processStereo<true> (context);
 }
 
 void CombReverb::keepWarm (const juce::dsp::ProcessContextReplacing<float>& context) noexcept
 {
-    auto& block = context.getOutputBlock();
-    if (block.getNumChannels() == numChannels)
-        processStereo<false> (block.getChannelPointer (0), block.getChannelPointer (1), static_cast<int> (block.getNumSamples()));
+    processStereo<false> (context);
 }
 
 template <bool heard>
-void CombReverb::processStereo (float* left, float* right, int numSamples) noexcept
+void CombReverb::processStereo (const juce::dsp::ProcessContextReplacing<float>& context) noexcept
 {
+    auto& block = context.getOutputBlock();
+    if (block.getNumChannels() != numChannels)
+        return;
+    auto* left = block.getChannelPointer (0);
+    auto* right = block.getChannelPointer (1);
+    const int numSamples = static_cast<int> (block.getNumSamples());
     for (int start = 0; start < numSamples;)
     {
         const int n = std::min (runLimit, numSamples - start);

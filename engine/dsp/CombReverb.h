@@ -67,7 +67,7 @@ private:
 
     void setSampleRate (double sampleRate);
     template <bool heard>
-    void processStereo (float* left, float* right, int numSamples) noexcept;
+    void processStereo (const juce::dsp::ProcessContextReplacing<float>&) noexcept;
     template <bool heard>
     void processRun (float* left, float* right, int n) noexcept;
     template <bool steady>
