@@ -81,6 +81,8 @@ std::vector<StageCase> stageCases()
         { "combStatic", combParameters, {}, [] (BlockValues& v) { v.combLfoMode = staticMode; }, whole (&ChainStages::comb) },
         { "combSwept", combParameters, { LfoId::comb }, [] (BlockValues& v) { v.combLfoMode = sweptMode; }, whole (&ChainStages::comb) },
         { "reverbStage", {}, {}, [] (BlockValues& v) { v.reverbSize = v.reverbMix = 0.5f; }, whole (&ChainStages::reverb) },
+        // At mix 0 the reverb only takes its input in.
+        { "reverbStageResting", {}, {}, [] (BlockValues& v) { v.reverbSize = 0.5f; v.reverbMix = 0.0f; }, whole (&ChainStages::reverb) },
         { "flangerStage", {}, {}, [] (BlockValues& v) { v.flangerDepth = 0.6f; v.flangerRate = 0.5f; }, whole (&ChainStages::flanger) },
         { "wowChorusStage", {}, {}, [] (BlockValues& v) { v.wowAmount = 0.5f; v.chorusAmount = 0.5f; v.wowSpeed = 0.5f; },
           whole (&ChainStages::wowChorus) },

@@ -1,4 +1,5 @@
 #include "engine/dsp/CombReverb.h"
+#include "engine/dsp/FloatLanes.h"
 
 #include <algorithm>
 
@@ -13,39 +14,71 @@ constexpr float wetScale = 3.0f, dryScale = 2.0f, inputGain = 0.015f;
 constexpr float roomScale = 0.28f, roomOffset = 0.7f, dampScale = 0.4f;
 constexpr float allPassFeedback = 0.5f;
 constexpr double defaultRate = 44100.0;
+constexpr int lanes = static_cast<int> (FloatLanes::size);
 
 bool isFrozen (float freezeMode) noexcept { return freezeMode >= 0.5f; }
 
 // Adding and taking away 0.1 flushes a value too small to matter to zero, as JUCE does in its
 // reverb's recurrences; it is part of the arithmetic the output reproduces.
-constexpr float undenormaliseOffset = 0.1f;
-void undenormalise (float& x) noexcept
+template <typename T>
+T undenormalised (T x) noexcept
 {
-    x += undenormaliseOffset;
-    x -= undenormaliseOffset;
+    const T offset (0.1f);
+    return (x + offset) - offset;
 }
 
-// Reads the slot, writes the input and its feedback into it, and returns the all-pass output.
-float allPass (float& slot, float input) noexcept
+// A smoother's next n values.
+void takeRamp (juce::SmoothedValue<float>& s, float* values, int n) noexcept
 {
-    const float buffered = slot;
-    float temp = input + (buffered * allPassFeedback);
-    undenormalise (temp);
-    slot = temp;
-    return buffered - input;
+    if (! s.isSmoothing())
+    {
+        std::fill_n (values, n, s.getTargetValue());
+        return;
+    }
+    for (int i = 0; i < n; ++i)
+        values[i] = s.getNextValue();
+}
+
+void skipRamp (juce::SmoothedValue<float>& s, int n) noexcept
+{
+    for (int i = 0; i < n && s.isSmoothing(); ++i)
+        s.getNextValue();
 }
 } // namespace
 
-void CombReverb::Line::setSize (int size)
+void CombReverb::Line::setSize (int newLength, int newMirrored)
 {
-    // A line of no samples would leave no room to step through.
-    size = std::max (1, size);
-    if (size != static_cast<int> (samples.size()))
-    {
-        index = 0;
-        samples.assign (static_cast<size_t> (size), 0.0f);
-    }
+    // A line of no samples would leave no room to step through. The lanes may read and write
+    // back up to three slots past a run's end.
+    length = std::max (1, newLength);
+    mirrored = newMirrored;
+    const auto slots = static_cast<size_t> (length + mirrored + lanes - 1);
+    if (slots != samples.size())
+        samples.assign (slots, 0.0f);
+    index = 0;
     clear();
+}
+
+void CombReverb::Line::zeroUnwritten (int n) noexcept
+{
+    const int k = std::min (n, unwritten);
+    if (k == 0)
+        return;
+    unwritten -= k;
+    const int first = mirrored >= k ? k : std::min (k, untilWrap());
+    std::fill_n (current(), first, 0.0f);
+    std::fill_n (samples.data(), k - first, 0.0f);
+    if (mirrored > 0)
+        mirror (k);
+}
+
+void CombReverb::Line::mirror (int n) noexcept
+{
+    auto* slots = samples.data();
+    if (index < mirrored)
+        std::copy (slots + index, slots + std::min (index + n, mirrored), slots + index + length);
+    if (index + n > length)
+        std::copy (slots + length, slots + index + n, slots);
 }
 
 CombReverb::CombReverb()
@@ -81,15 +114,20 @@ void CombReverb::prepare (const juce::dsp::ProcessSpec& spec)
 void CombReverb::setSampleRate (double sampleRate)
 {
     const int rate = static_cast<int> (sampleRate);
+    const auto scaled = [rate] (int tuning) { return (rate * tuning) / tuningRate; };
+    // The all-passes are the shortest lines.
+    runLimit = longestRun;
+    for (const int tuning : allPassTunings)
+        runLimit = std::min (runLimit, std::max (1, scaled (tuning)));
     for (size_t i = 0; i < numCombs; ++i)
     {
-        combs[i].setSize ((rate * combTunings[i]) / tuningRate);
-        combs[numCombs + i].setSize ((rate * (combTunings[i] + stereoSpread)) / tuningRate);
+        combs[i].setSize (scaled (combTunings[i]), runLimit);
+        combs[numCombs + i].setSize (scaled (combTunings[i] + stereoSpread), runLimit);
     }
     for (size_t i = 0; i < numAllPasses; ++i)
     {
-        allPasses[i].setSize ((rate * allPassTunings[i]) / tuningRate);
-        allPasses[numAllPasses + i].setSize ((rate * (allPassTunings[i] + stereoSpread)) / tuningRate);
+        allPasses[i].setSize (scaled (allPassTunings[i]), 0);
+        allPasses[numAllPasses + i].setSize (scaled (allPassTunings[i] + stereoSpread), 0);
     }
     combLast.fill (0.0f);
     for (auto* s : { &damping, &feedback, &dryGain, &wetGain1, &wetGain2 })
@@ -107,96 +145,188 @@ void CombReverb::reset() noexcept
 
 void CombReverb::process (const juce::dsp::ProcessContextReplacing<float>& context) noexcept
 {
-    auto& block = context.getOutputBlock();
-    if (block.getNumChannels() == numChannels)
-        processStereo (block.getChannelPointer (0), block.getChannelPointer (1), static_cast<int> (block.getNumSamples()));
+    processStereo<true> (context);
 }
 
-void CombReverb::processStereo (float* left, float* right, int numSamples) noexcept
+void CombReverb::keepWarm (const juce::dsp::ProcessContextReplacing<float>& context) noexcept
 {
+    processStereo<false> (context);
+}
+
+template <bool heard>
+void CombReverb::processStereo (const juce::dsp::ProcessContextReplacing<float>& context) noexcept
+{
+    auto& block = context.getOutputBlock();
+    if (block.getNumChannels() != numChannels)
+        return;
+    auto* left = block.getChannelPointer (0);
+    auto* right = block.getChannelPointer (1);
+    const int numSamples = static_cast<int> (block.getNumSamples());
     for (int start = 0; start < numSamples;)
     {
-        int n = numSamples - start;
-        for (const auto& line : combs)
-            n = std::min (n, line.untilWrap());
-        for (const auto& line : allPasses)
-            n = std::min (n, line.untilWrap());
-        const auto zeroUnwritten = [n] (auto& lines)
-        {
-            for (auto& line : lines)
-                if (line.unwritten > 0)
-                    line.zeroUnwritten (n);
-        };
-        zeroUnwritten (combs);
-        zeroUnwritten (allPasses);
-        processStretch (left + start, right + start, n);
-        for (auto& line : combs)
-            line.advance (n);
-        for (auto& line : allPasses)
-            line.advance (n);
+        const int n = std::min (runLimit, numSamples - start);
+        processRun<heard> (left + start, right + start, n);
         start += n;
     }
 }
 
-void CombReverb::processStretch (float* left, float* right, int numSamples) noexcept
+template <bool heard>
+void CombReverb::processRun (float* left, float* right, int n) noexcept
 {
-    float* combAt[numCombLines];
-    float* allPassAt[numAllPassLines];
-    for (size_t c = 0; c < numCombLines; ++c)
-        combAt[c] = combs[c].current();
-    for (size_t a = 0; a < numAllPassLines; ++a)
-        allPassAt[a] = allPasses[a].current();
-    // The combs' low-pass states stay in registers through the stretch.
-    using Lanes = juce::dsp::SIMDRegister<float>;
-    constexpr int lanes = static_cast<int> (Lanes::SIMDNumElements), groups = numCombLines / lanes;
-    static_assert (numCombLines % lanes == 0);
-    Lanes last[groups];
-    for (int g = 0; g < groups; ++g)
-        last[g] = Lanes::fromRawArray (combLast.data() + g * lanes);
-    const auto tenth = Lanes::expand (undenormaliseOffset);
+    for (int i = 0; i < n; ++i)
+        combInput[(size_t) i] = (left[i] + right[i]) * gain;
 
-    for (int i = 0; i < numSamples; ++i)
+    for (auto& line : combs)
+        line.zeroUnwritten (n);
+    if (! damping.isSmoothing() && ! feedback.isSmoothing())
+        runCombRecursions<true> (n);
+    else
     {
-        const auto input = Lanes::expand ((left[i] + right[i]) * gain);
-        const float damp = damping.getNextValue();
-        const auto keep = Lanes::expand (1.0f - damp), damped = Lanes::expand (damp);
-        const auto fb = Lanes::expand (feedback.getNextValue());
-
-        alignas (Lanes::SIMDRegisterSize) float out[numCombLines];
-        alignas (Lanes::SIMDRegisterSize) float written[numCombLines];
-        for (int c = 0; c < numCombLines; ++c)
-            out[c] = combAt[c][i];
-        // Each comb's recurrence with its undenormalising, lane by lane.
-        for (int g = 0; g < groups; ++g)
-        {
-            auto l = (Lanes::fromRawArray (out + g * lanes) * keep) + (last[g] * damped);
-            l = (l + tenth) - tenth;
-            last[g] = l;
-            auto w = input + (l * fb);
-            w = (w + tenth) - tenth;
-            w.copyToRawArray (written + g * lanes);
-        }
-        for (int c = 0; c < numCombLines; ++c)
-            combAt[c][i] = written[c];
-
-        float outL = 0, outR = 0;
-        for (int j = 0; j < numCombs; ++j)
-        {
-            outL += out[j];
-            outR += out[numCombs + j];
-        }
-        for (int j = 0; j < numAllPasses; ++j)
-        {
-            outL = allPass (allPassAt[j][i], outL);
-            outR = allPass (allPassAt[numAllPasses + j][i], outR);
-        }
-
-        const float dry = dryGain.getNextValue();
-        const float wet1 = wetGain1.getNextValue();
-        const float wet2 = wetGain2.getNextValue();
-        left[i] = outL * wet1 + outR * wet2 + left[i] * dry;
-        right[i] = outR * wet1 + outL * wet2 + right[i] * dry;
+        takeRamp (damping, dampings.data(), n);
+        takeRamp (feedback, feedbacks.data(), n);
+        runCombRecursions<false> (n);
     }
+    for (auto& line : combs)
+    {
+        line.mirror (n);
+        line.advance (n);
+    }
+
+    runAllPasses (allPasses.data(), wetLeft.data(), n);
+    runAllPasses (allPasses.data() + numAllPasses, wetRight.data(), n);
+    if constexpr (heard)
+        mixOut (left, right, n);
+    else
+        for (auto* s : { &dryGain, &wetGain1, &wetGain2 })
+            skipRamp (*s, n);
+}
+
+// Each comb's damping low-pass, lanes across the combs, four steps a round: every round turns
+// four steps of four combs' line slots into four combs' values per step, runs the steps, and
+// turns what each comb writes back into its own slots.
+template <bool steady>
+void CombReverb::runCombRecursions (int n) noexcept
+{
+    static_assert (lanes == 4 && numCombLines % lanes == 0);
+    constexpr int groups = numCombLines / lanes;
+    FloatLanes lastOf[groups];
     for (int g = 0; g < groups; ++g)
-        last[g].copyToRawArray (combLast.data() + g * lanes);
+        lastOf[g] = FloatLanes::load_unaligned (combLast.data() + g * lanes);
+    float* slots[numCombLines];
+    for (size_t c = 0; c < numCombLines; ++c)
+        slots[c] = combs[c].current();
+
+    float damp = damping.getTargetValue(), feedbackLevel = feedback.getTargetValue();
+    // One channel's combs a round: fewer values than registers.
+    constexpr int channelGroups = numCombs / lanes;
+    const auto round = [&] (int i, int steps, int channel)
+    {
+        // The comb outputs are what the lines held; the channel's sum adds them in JUCE's order.
+        auto* last = lastOf + channel * channelGroups;
+        float* const* rows = slots + channel * numCombs;
+        FloatLanes v[channelGroups][lanes], sum (0.0f);
+        for (int g = 0; g < channelGroups; ++g)
+        {
+            for (int r = 0; r < lanes; ++r)
+            {
+                v[g][r] = FloatLanes::load_unaligned (rows[g * lanes + r] + i);
+                sum += v[g][r];
+            }
+            floatLanes::transpose (v[g][0], v[g][1], v[g][2], v[g][3]);
+        }
+        sum.store_aligned ((channel == 0 ? wetLeft : wetRight).data() + i);
+        for (int s = 0; s < steps; ++s)
+        {
+            if constexpr (! steady)
+            {
+                damp = dampings[(size_t) (i + s)];
+                feedbackLevel = feedbacks[(size_t) (i + s)];
+            }
+            const FloatLanes keep (1.0f - damp), damped (damp), fb (feedbackLevel), input (combInput[(size_t) (i + s)]);
+            for (int g = 0; g < channelGroups; ++g)
+            {
+                last[g] = undenormalised ((v[g][s] * keep) + (last[g] * damped));
+                v[g][s] = undenormalised (input + (last[g] * fb));
+            }
+        }
+        // Past the run's end the slots get back what they held.
+        for (int g = 0; g < channelGroups; ++g)
+        {
+            floatLanes::transpose (v[g][0], v[g][1], v[g][2], v[g][3]);
+            for (int r = 0; r < lanes; ++r)
+                v[g][r].store_unaligned (rows[g * lanes + r] + i);
+        }
+    };
+    const int whole = n - n % lanes;
+    for (int i = 0; i < whole; i += lanes)
+        for (int channel = 0; channel < numChannels; ++channel)
+            round (i, lanes, channel);
+    if (whole < n)
+        for (int channel = 0; channel < numChannels; ++channel)
+            round (whole, n - whole, channel);
+
+    for (int g = 0; g < groups; ++g)
+        lastOf[g].store_unaligned (combLast.data() + g * lanes);
+}
+
+// One channel's all-passes in series. Every all-pass reads slots written before the run, so the
+// run goes through all four in lanes across time, in stretches in which no line wraps.
+void CombReverb::runAllPasses (Line* lines, float* signal, int n) noexcept
+{
+    for (int a = 0; a < numAllPasses; ++a)
+        lines[a].zeroUnwritten (n);
+    const auto step = [] (auto& x, float* slot, auto&& load, auto&& store)
+    {
+        const auto buffered = load (slot);
+        store (slot, undenormalised (x + (buffered * decltype (buffered) (allPassFeedback))));
+        x = buffered - x;
+    };
+    for (int start = 0; start < n;)
+    {
+        int count = n - start;
+        float* slots[numAllPasses];
+        for (int a = 0; a < numAllPasses; ++a)
+        {
+            count = std::min (count, lines[a].untilWrap());
+            slots[a] = lines[a].current();
+        }
+        float* x = signal + start;
+        int i = 0;
+        for (; i + lanes <= count; i += lanes)
+        {
+            auto lanesOfX = FloatLanes::load_unaligned (x + i);
+            for (auto* s : slots)
+                step (lanesOfX, s + i, [] (const float* p) { return FloatLanes::load_unaligned (p); },
+                      [] (float* p, const FloatLanes& v) { v.store_unaligned (p); });
+            lanesOfX.store_unaligned (x + i);
+        }
+        for (; i < count; ++i)
+            for (auto* s : slots)
+                step (x[i], s + i, [] (const float* p) { return *p; }, [] (float* p, float v) { *p = v; });
+        for (int a = 0; a < numAllPasses; ++a)
+            lines[a].advance (count);
+        start += count;
+    }
+}
+
+void CombReverb::mixOut (float* left, float* right, int n) noexcept
+{
+    const float* wl = wetLeft.data();
+    const float* wr = wetRight.data();
+    if (! dryGain.isSmoothing() && ! wetGain1.isSmoothing() && ! wetGain2.isSmoothing())
+    {
+        const float dry = dryGain.getTargetValue(), wet1 = wetGain1.getTargetValue(), wet2 = wetGain2.getTargetValue();
+        for (int i = 0; i < n; ++i)
+        {
+            left[i] = wl[i] * wet1 + wr[i] * wet2 + left[i] * dry;
+            right[i] = wr[i] * wet1 + wl[i] * wet2 + right[i] * dry;
+        }
+        return;
+    }
+    for (int i = 0; i < n; ++i)
+    {
+        const float dry = dryGain.getNextValue(), wet1 = wetGain1.getNextValue(), wet2 = wetGain2.getNextValue();
+        left[i] = wl[i] * wet1 + wr[i] * wet2 + left[i] * dry;
+        right[i] = wr[i] * wet1 + wl[i] * wet2 + right[i] * dry;
+    }
 }

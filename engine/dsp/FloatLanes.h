@@ -22,6 +22,23 @@ inline FloatLanes lowPairs (const FloatLanes& a, const FloatLanes& b) noexcept
     return xsimd::bitwise_cast<FloatLanes> (xsimd::zip_lo (xsimd::bitwise_cast<Pairs> (a), xsimd::bitwise_cast<Pairs> (b)));
 }
 
+// Lanes 2 and 3 of a, then lanes 2 and 3 of b.
+inline FloatLanes highPairs (const FloatLanes& a, const FloatLanes& b) noexcept
+{
+    return xsimd::bitwise_cast<FloatLanes> (xsimd::zip_hi (xsimd::bitwise_cast<Pairs> (a), xsimd::bitwise_cast<Pairs> (b)));
+}
+
+// Four rows of four lanes become four columns: lane j of row i goes to lane i of row j.
+inline void transpose (FloatLanes& a, FloatLanes& b, FloatLanes& c, FloatLanes& d) noexcept
+{
+    const auto ab = xsimd::zip_lo (a, b), abHigh = xsimd::zip_hi (a, b);
+    const auto cd = xsimd::zip_lo (c, d), cdHigh = xsimd::zip_hi (c, d);
+    a = lowPairs (ab, cd);
+    b = highPairs (ab, cd);
+    c = lowPairs (abHigh, cdHigh);
+    d = highPairs (abHigh, cdHigh);
+}
+
 // Lanes 0 and 1 of a, then lanes 2 and 3 of b.
 inline FloatLanes join (const FloatLanes& a, const FloatLanes& b) noexcept
 {

@@ -16,6 +16,7 @@ ChainStages::ChainStages (juce::AudioProcessorValueTreeState& tree, std::array<L
       lowPass (tree, { ParameterIds::lpCut, ParameterIds::lpRes, TptFilter::Type::lowpass, &BlockValues::lpfLfoMode },
                lfoOf (lfos, LfoId::lpf)),
       comb (tree, lfoOf (lfos, LfoId::comb)),
+      reverb (resting),
       flanger (resting),
       wowChorus (resting),
       // In the order of ChainStage, which the slot parameters' values name.

@@ -6,7 +6,7 @@ constexpr float dampingPerSize = 0.45f;
 constexpr float dampingAtSizeZero = 0.3f;
 } // namespace
 
-ReverbStage::ReverbStage()
+ReverbStage::ReverbStage (RestingWork& restingWork) : resting (restingWork)
 {
     lastReverbSettings.fill (-1.0f);
     reverbParameters.roomSize = 0.5f;
@@ -20,7 +20,6 @@ ReverbStage::ReverbStage()
 void ReverbStage::prepare (const StageSpec& spec)
 {
     reverbBuffer.setSize (2, 2 * spec.maxHostBlock);
-    reverbInputFade.forget();
     reverbs.prepare (deviceSpecOf (spec), [] (CombReverb& r, const juce::dsp::ProcessSpec& s) { r.prepare (s); });
     reverbWet.forget();
     lastReverbSettings.fill (-1.0f);
@@ -49,23 +48,22 @@ void ReverbStage::process (juce::AudioBuffer<float>& buffer, const BlockValues& 
         lastReverbSettings[0] = v.reverbSize;
     }
 
-    // At mix 0, once the wet proportion has ramped down, the output is the dry copy alone.
     const int total = buffer.getNumSamples();
     const auto wet = reverbWet.take (v.reverbMix * v.reverbMix);
-    const auto step = reverbIdle.next (wet.from <= 0.0f && wet.to <= 0.0f, 0, total);
-    if (step == IdleCountdown::Step::skip)
-        return;
-    if (step == IdleCountdown::Step::resume)
-    {
-        reverb.reset();
-        reverbInputFade.forget();
-        reverbInputFade.settle (0.0f);
-    }
-
     const auto numChannels = static_cast<size_t> (juce::jmin (2, buffer.getNumChannels()));
-    const int chunkLength = reverbBuffer.getNumSamples();
     juce::dsp::AudioBlock<float> whole (buffer.getArrayOfWritePointers(), numChannels,
                                         static_cast<size_t> (buffer.getNumSamples()));
+
+    // At mix 0, once the wet proportion has ramped down, the output is the dry input alone; the
+    // reverb still takes that input in, so that a rise from 0 sounds as if it had never rested.
+    if (resting.skip && wet.from <= 0.0f && wet.to <= 0.0f)
+    {
+        ++resting.reverbBlocks;
+        reverb.keepWarm (juce::dsp::ProcessContextReplacing<float> (whole));
+        return;
+    }
+
+    const int chunkLength = reverbBuffer.getNumSamples();
 
     // The dry copy holds a prepared block; a longer block goes through in pieces of that size.
     for (int start = 0; start < buffer.getNumSamples() && chunkLength > 0; start += chunkLength)
@@ -74,12 +72,6 @@ void ReverbStage::process (juce::AudioBuffer<float>& buffer, const BlockValues& 
         auto block = whole.getSubBlock (static_cast<size_t> (start), static_cast<size_t> (n));
         for (size_t c = 0; c < numChannels; ++c)
             reverbBuffer.copyFrom (static_cast<int> (c), 0, block.getChannelPointer (c), n);
-        if (! reverbInputFade.settle (1.0f))
-        {
-            float* channels[2] { block.getChannelPointer (0), numChannels > 1 ? block.getChannelPointer (1) : nullptr };
-            reverbInputFade.fade (channels, static_cast<int> (numChannels), n, 1.0f, v.runningRate);
-        }
-
         reverb.process (juce::dsp::ProcessContextReplacing<float> (block));
 
         for (size_t c = 0; c < numChannels; ++c)

@@ -4,16 +4,15 @@
 
 #include "engine/dsp/CombReverb.h"
 #include "engine/dsp/GainRamp.h"
-#include "engine/dsp/IdleCountdown.h"
-#include "engine/dsp/SwitchFade.h"
 #include "engine/stages/ChainStageProcessor.h"
 #include "engine/stages/RatePair.h"
+#include "engine/stages/RestingWork.h"
 
 // The reverb, blended with the dry signal by the squared mix.
 class ReverbStage final : public ChainStageProcessor
 {
 public:
-    ReverbStage();
+    explicit ReverbStage (RestingWork&);
 
     void prepare (const StageSpec&) override;
     void setRunningRate (const RunningRate&) noexcept override;
@@ -35,6 +34,5 @@ private:
     std::array<float, 2> lastReverbSettings;
     juce::AudioBuffer<float> reverbBuffer; // the dry copy
     BlockRampedValue reverbWet; // the wet proportion, moved per sample from block to block
-    SwitchFade reverbInputFade; // a reverb resuming from idle takes its input in from silence
-    IdleCountdown reverbIdle;   // skipped while its settings leave the signal unchanged
+    RestingWork& resting;
 };

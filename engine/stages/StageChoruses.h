@@ -5,14 +5,7 @@
 #include "engine/dsp/ModulationSettings.h"
 #include "engine/dsp/SweptChorus.h"
 #include "engine/stages/RatePair.h"
-
-// Whether choruses at rest skip the work that cannot be heard, and how many blocks they skipped;
-// shared by the stages that run choruses, so the tests can compare them with choruses that never skip.
-struct RestingWork
-{
-    bool skip = true;
-    std::uint64_t chorusBlocks = 0;
-};
+#include "engine/stages/RestingWork.h"
 
 // A chorus at rest passes its input unchanged; it then only keeps its LFO and line moving, so that
 // taking it up again sounds as if it had run all along.

@@ -23,3 +23,51 @@ TEST (CombReverb, givesJucesReverbOutputBitForBit)
         reverb.setParameters (p);
     });
 }
+
+// A block the reverb only keeps warm on stays as it is, and every block it processes after such
+// blocks is JUCE's reverb's, which processed them all: through ramps and blocks of any length.
+TEST (CombReverb, blocksKeptWarmOnLeaveItAsIfItHadProcessedThem)
+{
+    constexpr int maxBlock = 512, blocks = 300, turnEvery = 7;
+    juce::dsp::Reverb reference;
+    CombReverb reverb;
+    juce::Random random (11);
+    const juce::dsp::ProcessSpec spec { 48000.0, maxBlock, 2 };
+    reference.prepare (spec);
+    reverb.prepare (spec);
+    juce::AudioBuffer<float> input (2, maxBlock), expected (2, maxBlock), actual (2, maxBlock);
+    int compared = 0;
+    for (int block = 0; block < blocks; ++block)
+    {
+        if (block % 10 == 0)
+        {
+            juce::Reverb::Parameters p;
+            p.roomSize = random.nextFloat();
+            p.damping = random.nextFloat();
+            p.dryLevel = random.nextFloat();
+            reference.setParameters (p);
+            reverb.setParameters (p);
+        }
+        const int n = 1 + random.nextInt (maxBlock);
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < n; ++i)
+                input.setSample (ch, i, random.nextFloat() * 2.0f - 1.0f);
+        expected.makeCopyOf (input, true);
+        actual.makeCopyOf (input, true);
+        auto referenceBlock = juce::dsp::AudioBlock<float> (expected).getSubBlock (0, (size_t) n);
+        auto ourBlock = juce::dsp::AudioBlock<float> (actual).getSubBlock (0, (size_t) n);
+        reference.process (juce::dsp::ProcessContextReplacing<float> (referenceBlock));
+        const bool warm = (block / turnEvery) % 2 == 0;
+        const juce::dsp::ProcessContextReplacing<float> ours (ourBlock);
+        if (warm)
+            reverb.keepWarm (ours);
+        else
+            reverb.process (ours);
+        const auto& wanted = warm ? input : expected;
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < n; ++i)
+                ASSERT_EQ (actual.getSample (ch, i), wanted.getSample (ch, i)) << "block " << block << " channel " << ch << " sample " << i;
+        compared += warm ? 0 : n;
+    }
+    EXPECT_GT (compared, blocks * maxBlock / 8);
+}

@@ -35,7 +35,8 @@ BlockValues valuesAt (double runningRate)
 TEST (SpaceStages, reverbBlendsTheSquaredMixOfWetWithTheRestOfDry)
 {
     // Three reverbs on the same input: fully dry, fully wet, and the mix under test.
-    ReverbStage dry, wet, half;
+    RestingWork resting;
+    ReverbStage dry { resting }, wet { resting }, half { resting };
     for (auto* r : { &dry, &wet, &half })
         r->prepare ({ rate, blockSize, 2 });
     auto v = valuesAt (rate);
