@@ -2,8 +2,6 @@
 
 #include "engine/dsp/LaneLoop.h"
 
-#include <cmath>
-
 namespace VectorMaths
 {
 void cosines (const float* x, float* out, int n) noexcept
@@ -16,9 +14,8 @@ void powersOfTwo (const float* x, float* out, int n) noexcept
     forEachLanes (x, out, n, [] (const FloatLanes& v) { return xsimd::exp2 (v); });
 }
 
-void tangentsToFloat (const double* x, float* out, int n) noexcept
+void tangents (const float* x, float* out, int n) noexcept
 {
-    for (int i = 0; i < n; ++i)
-        out[i] = static_cast<float> (std::tan (x[i]));
+    forEachLanes (x, out, n, [] (const FloatLanes& v) { return xsimd::tan (v); });
 }
 } // namespace VectorMaths

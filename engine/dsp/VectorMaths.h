@@ -13,7 +13,8 @@ void cosines (const float* x, float* out, int n) noexcept;
 // most two octaves): xsimd's.
 void powersOfTwo (const float* x, float* out, int n) noexcept;
 
-// out[i] = static_cast<float> (std::tan (x[i])): the C library's, one lane at a time, as no
-// vector tangent was faster.
-void tangentsToFloat (const double* x, float* out, int n) noexcept;
+// out[i] = tan (x[i]), within 2 ulp of the exact tangent for 0 <= x <= 0.45 pi (the filters pass
+// pi cut-off / rate, their cut-offs below 0.45 of the rate): xsimd's, four lanes at a time, about
+// four times faster than the C library's loop.
+void tangents (const float* x, float* out, int n) noexcept;
 } // namespace VectorMaths

@@ -30,9 +30,9 @@ std::vector<float> sweep (float top, std::initializer_list<float> edges)
 
 // Each kernel stays within 2 ulp of the exact function (worked in double and rounded) over the
 // range its comment states, which holds what the stages pass: zeros of the cosine,
-// whole and half octaves of the power. Worked in place with an odd length, so that the last
+// whole and half octaves of the power, tangents up to the highest cut-off. Worked in place with an odd length, so that the last
 // floats run in a padded register.
-TEST (VectorMaths, cosinesAndPowersOfTwoStayWithinTheirBounds)
+TEST (VectorMaths, cosinesPowersOfTwoAndTangentsStayWithinTheirBounds)
 {
     struct Case
     {
@@ -46,6 +46,8 @@ TEST (VectorMaths, cosinesAndPowersOfTwoStayWithinTheirBounds)
           sweep (8.0f, { pi, pi / 2, 1.5f * pi, 2 * pi, 0x1p-12f }) },
         { "exp2", VectorMaths::powersOfTwo, [] (double v) { return std::exp2 (v); },
           sweep (16.0f, { 1.0f / 64, 1.0f / 32, 0.5f, 1.0f, 2.0f }) },
+        { "tan", VectorMaths::tangents, [] (double v) { return std::tan (v); },
+          sweep (0.45f * pi, { pi / 4, 0.45f * pi, 0x1p-12f }) },
     };
     for (const auto& c : cases)
     {
