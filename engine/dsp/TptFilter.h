@@ -10,9 +10,10 @@
 // cut-off, a resonance and a rate. One derivation costs a tangent; filters on the same setting
 // share it. The filter runs in the form
 //     v = (x - s2) - (g + r2) s1,   s1' = s1 + 2gh v,   s2' = (s2 + 2g s1) + 2g^2 h v,
-//     high-pass h v, band-pass (s1 + s1') / 2, low-pass (s2 + s2') / 2,
+//     high-pass h v,   band-pass s1 + gh v,   low-pass (s2 + g s1) + g^2 h v,
 // JUCE's arithmetic regrouped so that a sample waits on four operations of the one before, not
-// seven. Its response stays within 0.01 dB of the exact response of the filter at the exact
+// seven, and the output is ready with the new states (it does not wait for them), so that the
+// second filter of a pair can take it at once. Its response stays within 0.01 dB of the exact response of the filter at the exact
 // tangent wherever that response is above -70 dB, for cut-offs from 20 Hz to 0.45 of the rate
 // and resonances 0.1 to 2 (TptFilterTest checks it): the regrouping changes only roundings.
 struct TptTuning
@@ -54,30 +55,45 @@ public:
 
     float processSample (float x, const TptTuning& t) noexcept
     {
+        const auto w = OutputWeights::of (type, t);
         const float v = (x - s2) - t.damped * s1;
+        const float y = outputOf (type, s1, s2, v, w.state1, w.v);
         const float next1 = s1 + t.step1 * v;
-        const float next2 = (s2 + t.cross * s1) + t.step2 * v;
-        const float y = outputOf (type, v * t.h, s1 + next1, s2 + next2);
+        s2 = (s2 + t.cross * s1) + t.step2 * v;
         s1 = next1;
-        s2 = next2;
         return y;
     }
 
 private:
     friend class TptFilterBank;
 
-    // The output of the type from the high-pass and the sums of each state before and after.
-    template <typename Value>
-    static Value outputOf (Type type, Value highPass, Value sum1, Value sum2) noexcept
+    // The weights of s1 and v in the type's output (halves of the tuning's, so exact).
+    struct OutputWeights
     {
-        const Value half (0.5f);
+        float state1, v;
+
+        static OutputWeights of (Type type, const TptTuning& t) noexcept
+        {
+            switch (type)
+            {
+                case Type::highpass: return { 0.0f, t.h };
+                case Type::bandpass: return { 1.0f, 0.5f * t.step1 };
+                case Type::lowpass:  return { 0.5f * t.cross, 0.5f * t.step2 };
+            }
+            return { 0.5f * t.cross, 0.5f * t.step2 };
+        }
+    };
+
+    template <typename Value>
+    static Value outputOf (Type type, Value s1, Value s2, Value v, Value weight1, Value weightV) noexcept
+    {
         switch (type)
         {
-            case Type::highpass: return highPass;
-            case Type::bandpass: return sum1 * half;
-            case Type::lowpass:  return sum2 * half;
+            case Type::highpass: return weightV * v;
+            case Type::bandpass: return s1 + weightV * v;
+            case Type::lowpass:  return (s2 + weight1 * s1) + weightV * v;
         }
-        return sum2 * half;
+        return (s2 + weight1 * s1) + weightV * v;
     }
 
     Type type = Type::lowpass;
@@ -175,16 +191,16 @@ private:
         };
         FloatLanes s1 = lanes (&TptFilter::s1), s2 = lanes (&TptFilter::s2);
         const auto type = filters[0].type;
-        Coefficients c = Coefficients::of (tuningOf (0));
+        Coefficients c = Coefficients::of (tuningOf (0), type);
         FloatLanes y (0.0f), next1, next2;
         // Lanes 0 and 1 take sample t, lanes 2 and 3 the first filters' output of sample t - 1.
         auto step = [&] (FloatLanes x)
         {
             x = lowPairs (x, y);
             const FloatLanes v = (x - s2) - c.damped * s1;
+            y = TptFilter::outputOf (type, s1, s2, v, c.weight1, c.weightV);
             next1 = s1 + c.step1 * v;
             next2 = (s2 + c.cross * s1) + c.step2 * v;
-            y = TptFilter::outputOf (type, v * c.h, s1 + next1, s2 + next2);
         };
         auto emit = [&] (int i)
         {
@@ -201,14 +217,14 @@ private:
         for (int t = 1; t < n; ++t)
         {
             if constexpr (perSample)
-                c = Coefficients::follow (Coefficients::of (tunings[t]), c);
+                c = Coefficients::follow (Coefficients::of (tunings[t], type), c);
             step (floatLanes::pair (in[0][t], in[1][t]));
             s1 = next1;
             s2 = next2;
             emit (t - 1);
         }
         if constexpr (perSample)
-            c = Coefficients::follow (Coefficients::of (tunings[n - 1]), c);
+            c = Coefficients::follow (Coefficients::of (tunings[n - 1], type), c);
         step (FloatLanes (0.0f));
         s1 = join (s1, next1);
         s2 = join (s2, next2);
@@ -228,11 +244,13 @@ private:
     // A tuning in every lane, or in lanes 0 and 1 with the tuning of the sample before in 2 and 3.
     struct Coefficients
     {
-        FloatLanes damped, step1, cross, step2, h;
+        FloatLanes damped, step1, cross, step2, weight1, weightV;
 
-        static Coefficients of (const TptTuning& t) noexcept
+        static Coefficients of (const TptTuning& t, TptFilter::Type type) noexcept
         {
-            return { FloatLanes (t.damped), FloatLanes (t.step1), FloatLanes (t.cross), FloatLanes (t.step2), FloatLanes (t.h) };
+            const auto w = TptFilter::OutputWeights::of (type, t);
+            return { FloatLanes (t.damped), FloatLanes (t.step1), FloatLanes (t.cross), FloatLanes (t.step2),
+                     FloatLanes (w.state1), FloatLanes (w.v) };
         }
 
         static Coefficients follow (const Coefficients& now, const Coefficients& before) noexcept
@@ -240,7 +258,7 @@ private:
             using floatLanes::lowPairs;
             return { lowPairs (now.damped, before.damped), lowPairs (now.step1, before.step1),
                      lowPairs (now.cross, before.cross), lowPairs (now.step2, before.step2),
-                     lowPairs (now.h, before.h) };
+                     lowPairs (now.weight1, before.weight1), lowPairs (now.weightV, before.weightV) };
         }
     };
 
