@@ -26,19 +26,17 @@ struct TptTuning
 
     static TptTuning make (float cutoffHz, float resonance, double sampleRate) noexcept
     {
-        return fromTangent (static_cast<float> (std::tan (tangentArgument (cutoffHz, sampleRate))), resonance);
+        return fromTangent (static_cast<float> (std::tan (radiansPerHz (sampleRate) * cutoffHz)), resonance);
     }
 
-    // The argument of the tangent, for code that works out many tangents together.
-    static double tangentArgument (float cutoffHz, double sampleRate) noexcept
-    {
-        return juce::MathConstants<double>::pi * cutoffHz / sampleRate;
-    }
+    // The argument of the tangent is the cut-off times this.
+    static double radiansPerHz (double sampleRate) noexcept { return juce::MathConstants<double>::pi / sampleRate; }
 
+    // In float, where JUCE works in double and rounds: a few ulp apart, far inside the bound.
     static TptTuning fromTangent (float g, float resonance) noexcept
     {
-        const float r2 = static_cast<float> (1.0 / resonance);
-        const float h = static_cast<float> (1.0 / (1.0 + r2 * g + g * g));
+        const float r2 = 1.0f / resonance;
+        const float h = 1.0f / (1.0f + r2 * g + g * g);
         const float k = 2.0f * g * h;
         return { g + r2, k, 2.0f * g, g * k, h };
     }
