@@ -1,9 +1,9 @@
 #include "engine/dsp/LevelGate.h"
 
+#include "engine/dsp/FloatLanes.h"
+
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 namespace
 {
@@ -29,20 +29,20 @@ float applyLevelGate (juce::AudioBuffer<float>& buffer, float amount, double run
     float* left = buffer.getWritePointer (0);
     float* right = numChannels > 1 ? buffer.getWritePointer (1) : left;
 
-    // The follower's memory in a local (a store through the sample pointers might alias it) and
-    // its two steps taken ahead: the same values, a shorter chain from one sample to the next.
-    // The step is picked by a mask, not a branch: on noise the comparison is a coin toss.
-    const auto attackStep = std::bit_cast<std::uint32_t> (1.0f - attack);
-    const auto releaseStep = std::bit_cast<std::uint32_t> (1.0f - release);
-    float e = envelope;
+    // The follower's memory in a register (a store through the sample pointers might alias a
+    // variable in memory). Each step is e x (1 - s) + peak x s for the attack or the release step
+    // s: both candidates are one product and one sum away from e and the comparison runs beside
+    // them, so a sample waits on three operations of the one before. The pick is a mask, not a
+    // branch: on noise the comparison is a coin toss. The envelope stays within 0.01 dB of the
+    // follower worked in double (LevelGateTest), mostly the rounding of its two coefficients.
+    const FloatLanes keepAttack (attack), keepRelease (release), attackStep (1.0f - attack), releaseStep (1.0f - release);
+    FloatLanes e (envelope);
     for (int i = 0; i < n; ++i)
     {
-        const float peak = std::max (std::abs (left[i]), std::abs (right[i]));
-        const std::uint32_t rising = 0u - static_cast<std::uint32_t> (e < peak);
-        const float step = std::bit_cast<float> ((attackStep & rising) | (releaseStep & ~rising));
-        e += (peak - e) * step;
+        const FloatLanes peak (std::max (std::abs (left[i]), std::abs (right[i])));
+        e = xsimd::select (e < peak, e * keepAttack + peak * attackStep, e * keepRelease + peak * releaseStep);
     }
-    envelope = e;
+    envelope = e.get (0);
 
     const float level = std::max (gateFloorDb, 20.0f * std::log10 (envelope + levelOffset));
 

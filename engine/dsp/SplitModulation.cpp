@@ -49,12 +49,11 @@ void modulateSplit (juce::SmoothedValue<float>& cutoff, juce::SmoothedValue<floa
             for (int i = 0; i < m; ++i)
             {
                 const auto phase = lfoWave::wrap (endPhase - static_cast<float> (numSamples - start - i) * phasePerSample + offset);
-                waves[i] = shape == lfoWave::raisedCosineShape ? juce::MathConstants<float>::twoPi * lfoWave::wrap (phase + 0.0f)
-                                                               : lfoWaveform (phase, shape, 0.0f, edge);
+                waves[i] = shape == lfoWave::raisedCosineShape ? phase : lfoWaveform (phase, shape, 0.0f, edge);
             }
             if (shape == lfoWave::raisedCosineShape)
             {
-                VectorMaths::cosines (waves, waves, m);
+                VectorMaths::cosinesOfTurns (waves, waves, m);
                 for (int i = 0; i < m; ++i)
                     waves[i] = lfoWave::raisedCosine (waves[i]);
             }

@@ -46,7 +46,7 @@ void processSweptFilters (juce::AudioBuffer<float>& buffer,
         const auto setting = sweptFilterSetting (cutoff.getCurrentValue(), resonance.getCurrentValue(), 0.0f,
                                                  lfoMode, range, runningRate);
         filters.tune (setting.cutoffHz, setting.resonance);
-        filters.processPairs (data, channels, n, [] (int) {}, write);
+        filters.processPairs (data, channels, n, write);
         return;
     }
 
@@ -75,8 +75,7 @@ void processSweptFilters (juce::AudioBuffer<float>& buffer,
         }
         makeTptTunings (cutoffs, resonances, m, runningRate, tunings);
         const float* in[] = { channels > 0 ? data[0] + start : nullptr, channels > 1 ? data[1] + start : nullptr };
-        filters.processPairs (in, channels, m, [&] (int i) { filters.useTuning (tunings[i]); },
-                              [data, start] (int ch, int i, float y) { data[ch][start + i] = y; });
+        filters.processPairs (in, channels, m, tunings, [data, start] (int ch, int i, float y) { data[ch][start + i] = y; });
     }
     // The bank remembers the setting it was last given, for the blocks that follow; within the
     // block every stretch hands its own tunings in.

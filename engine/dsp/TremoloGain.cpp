@@ -62,12 +62,11 @@ void applyTremoloGain (juce::AudioBuffer<float>& buffer, float lastDepth, float 
         for (int i = 0; i < length; ++i)
         {
             phases[i] = static_cast<float> (h);
-            cosines[i] = juce::MathConstants<float>::twoPi * phases[i];
             h += inc;
             if (h >= 1.0)
                 h -= std::floor (h);
         }
-        VectorMaths::cosines (cosines, cosines, length);
+        VectorMaths::cosinesOfTurns (phases, cosines, length);
         for (int i = 0; i < length; ++i)
         {
             const float d = rampedValue (lastDepth, depth, start + i, n);

@@ -5,15 +5,18 @@
 // check them there.
 namespace VectorMaths
 {
-// out[i] = cos (x[i]), within 2 ulp of the exact cosine for |x| <= 8 (the LFOs pass 0 to 2 pi):
-// xsimd's, four lanes at a time, faster than the C library's loop. In each function out may be x.
-void cosines (const float* x, float* out, int n) noexcept;
+// out[i] = cos (2 pi t[i]) for t in turns, within 3e-7 of the exact cosine for every finite t
+// (the LFOs pass phases plus offsets, a few turns): the whole turns taken off exactly, then a polynomial of
+// the quarter turn, four lanes at a time, about three times faster than xsimd's cosine of the
+// angle (which needs the angle's rounding and its own reduction). In each function out may be t.
+void cosinesOfTurns (const float* t, float* out, int n) noexcept;
 
 // out[i] = 2^x[i], within 2 ulp of the exact power for |x| <= 16 (the swept cut-offs pass at
-// most two octaves): xsimd's.
+// most two octaves): xsimd's. Out may be x.
 void powersOfTwo (const float* x, float* out, int n) noexcept;
 
-// out[i] = static_cast<float> (std::tan (x[i])): the C library's, one lane at a time, as no
-// vector tangent was faster.
-void tangentsToFloat (const double* x, float* out, int n) noexcept;
+// out[i] = tan (x[i]), within 2 ulp of the exact tangent for 0 <= x <= 0.45 pi (the filters pass
+// pi cut-off / rate, their cut-offs below 0.45 of the rate): xsimd's, four lanes at a time, about
+// four times faster than the C library's loop. Out may be x.
+void tangents (const float* x, float* out, int n) noexcept;
 } // namespace VectorMaths

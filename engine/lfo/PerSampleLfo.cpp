@@ -8,20 +8,11 @@
 namespace
 {
 constexpr int lanes = static_cast<int> (FloatLanes::size);
-
-// lfoWave::wrap in the lanes: the same steps, each picked by its lane's comparison.
-FloatLanes wrapped (FloatLanes x) noexcept
-{
-    const FloatLanes one (1.0f), zero (0.0f);
-    x = xsimd::select (x >= one, x - xsimd::floor (x), x);
-    return xsimd::select (x < zero, x + xsimd::ceil (-x), x);
-}
 } // namespace
 
-void PerSampleLfo::cosineArguments (float* arguments, int n) noexcept
+void PerSampleLfo::cosineTurns (float* turns, int n) noexcept
 {
     const FloatLanes end (endPhase), steps (step), offsets (offset);
-    const FloatLanes turn (juce::MathConstants<float>::twoPi);
     const FloatLanes laneSteps { 0.0f, 1.0f, 2.0f, 3.0f };
     int i = 0;
     for (; i + lanes <= n; i += lanes)
@@ -30,13 +21,10 @@ void PerSampleLfo::cosineArguments (float* arguments, int n) noexcept
         // shorter than 2^24 samples).
         const FloatLanes counts = FloatLanes (static_cast<float> (remaining - i)) - laneSteps;
         const FloatLanes phase = end - counts * steps;
-        (turn * wrapped (phase + offsets)).store_unaligned (arguments + i);
+        (phase + offsets).store_unaligned (turns + i);
     }
     for (; i < n; ++i)
-    {
-        const float phase = endPhase - static_cast<float> (remaining - i) * step;
-        arguments[i] = juce::MathConstants<float>::twoPi * lfoWave::wrap (phase + offset);
-    }
+        turns[i] = endPhase - static_cast<float> (remaining - i) * step + offset;
     remaining -= n;
 }
 
@@ -76,16 +64,16 @@ void PerSampleLfo::fill (float* swings, int n) noexcept
     for (int start = 0; start < n; start += stretch)
     {
         const int m = std::min (stretch, n - start);
-        float* arguments = swings + start;
+        float* turns = swings + start;
         // A ramp standing still gives its target at every step.
         if (ramp.isSmoothing())
             for (int i = 0; i < m; ++i)
                 depths[i] = ramp.getNextValue();
         else
             std::fill_n (depths, m, ramp.getTargetValue());
-        cosineArguments (arguments, m);
-        VectorMaths::cosines (arguments, cosines, m);
-        scaleSwings (cosines, depths, arguments, m);
+        cosineTurns (turns, m);
+        VectorMaths::cosinesOfTurns (turns, cosines, m);
+        scaleSwings (cosines, depths, turns, m);
     }
     depth = ramp;
 }

@@ -64,7 +64,7 @@ public:
     }
 
     // The swings of the next n samples, as n calls of next() give them within the cosine
-    // kernel's bound (VectorMaths::cosines); the raised cosine's cosines are worked out four at
+    // kernel's bound (VectorMaths::cosinesOfTurns); the raised cosine's cosines are worked out four at
     // a time.
     void fill (float* swings, int n) noexcept;
 
@@ -94,8 +94,9 @@ public:
 private:
     static constexpr float minDepth = 0.001f;
 
-    // The raised cosine's arguments 2 pi wrap (phase + offset) of the next n samples.
-    void cosineArguments (float* arguments, int n) noexcept;
+    // The raised cosine's phases plus offset of the next n samples, in turns and not wrapped:
+    // the cosine takes off the whole turns exactly, as the wrap does.
+    void cosineTurns (float* turns, int n) noexcept;
 
     // The swings (raisedCosine (c) - 0.5) x scale x d, or 0 at a negligible depth d.
     void scaleSwings (const float* cosines, const float* depths, float* swings, int n) const noexcept;

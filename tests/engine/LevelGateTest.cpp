@@ -2,6 +2,7 @@
 
 #include "engine/dsp/LevelGate.h"
 
+#include <array>
 #include <cmath>
 
 namespace
@@ -69,30 +70,42 @@ TEST (LevelGate, atAmountZeroTheSignalPassesUnchangedAndTheLevelIsMeasured)
     EXPECT_EQ (applyLevelGate (silence, 0.0f, rate, envelope, gain), gateFloorDb);
 }
 
-// The follower gives the bits of its per-sample step, e += (peak - e) x (attack or release
-// step), on noise that rises and falls, in stereo and mono blocks of several lengths.
-TEST (LevelGate, followerGivesTheBitsOfItsStep)
+// The follower stays within 0.01 dB of its recurrence worked in double, e += (peak - e) x (attack
+// or release step), on noise that rises, falls and stops, so that the release runs long: stereo
+// and mono blocks of several lengths, at the lowest and the highest running rate, down to the
+// floor of the level it reports.
+TEST (LevelGate, followerStaysWithinAHundredthOfADecibelOfTheExactFollower)
 {
-    const auto attackStep = 1.0f - static_cast<float> (std::exp (-1.0 / (0.001 * rate)));
-    const auto releaseStep = 1.0f - static_cast<float> (std::exp (-1.0 / (0.05 * rate)));
-    juce::Random random (9);
-    for (const int channels : { 1, 2 })
+    constexpr double boundDb = 0.01;
+    for (const double runningRate : { 32000.0, 384000.0 })
     {
-        float envelope = 0.0f, gain = 1.0f, expected = 0.0f;
-        for (const int n : { 1, 5, 64, 333, 512 })
+        const double attackStep = 1.0 - std::exp (-1.0 / (0.001 * runningRate));
+        const double releaseStep = 1.0 - std::exp (-1.0 / (0.05 * runningRate));
+        juce::Random random (9);
+        for (const int channels : { 1, 2 })
         {
-            juce::AudioBuffer<float> b (channels, n);
-            const float loudness = random.nextFloat();
-            for (int ch = 0; ch < channels; ++ch)
-                for (int i = 0; i < n; ++i)
-                    b.setSample (ch, i, loudness * (2.0f * random.nextFloat() - 1.0f));
-            for (int i = 0; i < n; ++i)
+            float envelope = 0.0f, gain = 1.0f;
+            double exact = 0.0;
+            for (int block = 0; block < 3000; ++block)
             {
-                const float peak = std::max (std::abs (b.getSample (0, i)), std::abs (b.getSample (channels - 1, i)));
-                expected += (peak - expected) * (expected < peak ? attackStep : releaseStep);
+                const int n = std::array { 1, 5, 64, 333, 512 }[(size_t) block % 5];
+                juce::AudioBuffer<float> b (channels, n);
+                const float loudness = block % 400 < 300 ? random.nextFloat() : 0.0f;
+                for (int ch = 0; ch < channels; ++ch)
+                    for (int i = 0; i < n; ++i)
+                        b.setSample (ch, i, loudness * (2.0f * random.nextFloat() - 1.0f));
+                for (int i = 0; i < n; ++i)
+                {
+                    const double peak = std::max (std::abs (b.getSample (0, i)), std::abs (b.getSample (channels - 1, i)));
+                    exact += (peak - exact) * (exact < peak ? attackStep : releaseStep);
+                }
+                applyLevelGate (b, 0.0f, runningRate, envelope, gain);
+                if (exact > std::pow (10.0, gateFloorDb / 20.0))
+                {
+                    ASSERT_LE (std::abs (20.0 * std::log10 (envelope / exact)), boundDb)
+                        << channels << " channels at " << runningRate << ", block " << block << ": " << envelope << " against " << exact;
+                }
             }
-            applyLevelGate (b, 0.0f, rate, envelope, gain);
-            ASSERT_EQ (envelope, expected) << channels << " channels, block " << n;
         }
     }
 }

@@ -29,10 +29,10 @@ std::vector<float> sweep (float top, std::initializer_list<float> edges)
 } // namespace
 
 // Each kernel stays within 2 ulp of the exact function (worked in double and rounded) over the
-// range its comment states, which holds what the stages pass: zeros of the cosine,
-// whole and half octaves of the power. Worked in place with an odd length, so that the last
+// range its comment states, which holds what the stages pass: whole and half octaves of the
+// power, tangents up to the highest cut-off. Worked in place with an odd length, so that the last
 // floats run in a padded register.
-TEST (VectorMaths, cosinesAndPowersOfTwoStayWithinTheirBounds)
+TEST (VectorMaths, powersOfTwoAndTangentsStayWithinTheirBounds)
 {
     struct Case
     {
@@ -42,10 +42,10 @@ TEST (VectorMaths, cosinesAndPowersOfTwoStayWithinTheirBounds)
         std::vector<float> inputs;
     };
     const Case cases[] = {
-        { "cos", VectorMaths::cosines, [] (double v) { return std::cos (v); },
-          sweep (8.0f, { pi, pi / 2, 1.5f * pi, 2 * pi, 0x1p-12f }) },
         { "exp2", VectorMaths::powersOfTwo, [] (double v) { return std::exp2 (v); },
           sweep (16.0f, { 1.0f / 64, 1.0f / 32, 0.5f, 1.0f, 2.0f }) },
+        { "tan", VectorMaths::tangents, [] (double v) { return std::tan (v); },
+          sweep (0.45f * pi, { pi / 4, 0.45f * pi, 0x1p-12f }) },
     };
     for (const auto& c : cases)
     {
@@ -59,5 +59,23 @@ TEST (VectorMaths, cosinesAndPowersOfTwoStayWithinTheirBounds)
             const auto exact = static_cast<float> (c.exact (inputs[j]));
             ASSERT_LE (ulpDistance (out[j], exact), boundUlps) << c.name << " x " << inputs[j] << " gives " << out[j] << ", exact " << exact;
         }
+    }
+}
+
+// The cosine of turns stays within 3e-7 of the exact cosine over the range its comment states,
+// at its zeros, peaks and troughs and either side of each, worked in place with an odd length.
+TEST (VectorMaths, cosinesOfTurnsStayWithinTheirBound)
+{
+    constexpr double bound = 3e-7;
+    auto inputs = sweep (std::numeric_limits<float>::max(), { 0.25f, 0.5f, 0.75f, 1.0f, 1.25f, 2.0f, 0x1p-12f, 0x1p23f, 0x1p31f });
+    if (inputs.size() % 2 == 0)
+        inputs.push_back (0.125f);
+    auto out = inputs;
+    VectorMaths::cosinesOfTurns (out.data(), out.data(), static_cast<int> (out.size()));
+    for (size_t j = 0; j < inputs.size(); ++j)
+    {
+        // The whole turns taken off first (exactly), as a double's 2 pi t loses them from 2^30 up.
+        const double exact = std::cos (2.0 * std::acos (-1.0) * std::remainder (static_cast<double> (inputs[j]), 1.0));
+        ASSERT_LE (std::abs (out[j] - exact), bound) << "turns " << inputs[j] << " give " << out[j] << ", exact " << exact;
     }
 }

@@ -29,9 +29,7 @@ public:
     template <typename Write>
     void run (Pass pass, const float* const* in, int channels, int n, Write&& write) noexcept
     {
-        auto& bank = banks[pass];
-        bank.processPairs (in, channels, n, [this, &bank] (int i) { bank.useTuning (tunings[static_cast<size_t> (i)]); },
-                           std::forward<Write> (write));
+        banks[pass].processPairs (in, channels, n, tunings.data(), std::forward<Write> (write));
     }
 
 private:
