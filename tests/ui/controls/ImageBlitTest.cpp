@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/ClipWithHoles.h"
 #include "ui/controls/ImageBlit.h"
 
 #include <cmath>
@@ -54,13 +55,7 @@ struct ClipCase
 
 std::vector<ClipCase> clipCases()
 {
-    const auto holes = [] (juce::Graphics& g) {
-        juce::RectangleList<int> region ({ 2, 1, 20, 9 });
-        region.add ({ 5, 12, 7, 9 });
-        region.add ({ 17, 14, 13, 6 });
-        g.reduceClipRegion (region);
-        g.excludeClipRegion ({ 8, 3, 4, 4 });
-    };
+    const auto holes = clipToRectanglesWithAHole;
     return {
         { "whole target", juce::Image::ARGB, [] (juce::Graphics&) {}, 0, 0, true },
         { "rectangles with a hole", juce::Image::ARGB, holes, 3, 2, true },

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/ClipWithHoles.h"
 #include "ui/controls/RectangleFill.h"
 
 #include <functional>
@@ -34,13 +35,7 @@ struct FillCase
 
 std::vector<FillCase> fillCases()
 {
-    const auto holes = [] (juce::Graphics& g) {
-        juce::RectangleList<int> region ({ 2, 1, 20, 9 });
-        region.add ({ 5, 12, 7, 9 });
-        region.add ({ 17, 14, 13, 6 });
-        g.reduceClipRegion (region);
-        g.excludeClipRegion ({ 8, 3, 4, 4 });
-    };
+    const auto holes = clipToRectanglesWithAHole;
     return {
         { "whole target", juce::Image::ARGB, [] (juce::Graphics&) {}, true },
         { "rectangles with a hole", juce::Image::ARGB, holes, true },
