@@ -1,6 +1,6 @@
 #pragma once
 
-// Level-compensation memory: one for the whole chain, one each for saturation and wave folder.
+// Level-compensation memory: one for the whole chain, one in each stage with its own level match.
 struct AutoGainState
 {
     float gain = 1.0f;

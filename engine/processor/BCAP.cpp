@@ -142,7 +142,7 @@ void BCAP::clearDspState() noexcept
 
     beatPosition.store (0.0, std::memory_order_relaxed);
     limiterGain = 1.0f;
-    autoGainMain = autoGainSat = autoGainWavefold = autoGainSatKept = autoGainWavefoldKept = AutoGainState {};
+    autoGainMain = AutoGainState {};
 
     chainInputFade.forget();
     chainInputFade.settle (0.0f);

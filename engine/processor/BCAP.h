@@ -112,7 +112,6 @@ private:
     int preparedBlockSize = 0;
     DryDelay dryPath;
     float limiterGain = 1.0f;
-    AutoGainState autoGainSat, autoGainWavefold;
     std::array<Smoother, numSmoothedParams> smoothers;
     ChainStages stages { apvts, lfos };
 
@@ -132,7 +131,6 @@ private:
     juce::AudioBuffer<float> stageFadeInput;
     float outputGainApplied = 1.0f;   // the output gain the last processed block ended on
     AutoGainState autoGainMain;        // the whole chain's automatic gain
-    AutoGainState autoGainSatKept, autoGainWavefoldKept; // as they stood when their stage was switched out
     // The order and running rate the chain runs; a change fades the output out and in.
     std::array<int, numChainSlots> runningSlots = defaultChainOrder;
     bool runningOversampled = false, chainSwitchPrimed = false;

@@ -118,8 +118,8 @@ void BCAP::fillBlockValues (BlockValues& v, ChainSettings& chain) const noexcept
     for (size_t i = 0; i < chain.bypassed.size(); ++i)
         chain.bypassed[i] = bypassParams[i] != nullptr && bypassParams[i]->load (std::memory_order_relaxed) > 0.5f;
     v.splitBypassed = isOn (RawParam::bypassSplit);
-    chain.autoGainSat = isOn (RawParam::autogainSat);
-    chain.autoGainWavefold = isOn (RawParam::autogainWavefold);
+    chain.autoGain[static_cast<size_t> (ChainStage::saturation)] = isOn (RawParam::autogainSat);
+    chain.autoGain[static_cast<size_t> (ChainStage::waveFold)] = isOn (RawParam::autogainWavefold);
 
     const bool graskBypassed = chain.bypassed[(size_t) ChainStage::graskSplit];
     v.unbypassedGraskAmount = v.graskAmount;

@@ -194,21 +194,22 @@ void BCAP::fadeStageAutoGains (const ChainSettings& chain, int hostSamples) noex
     const auto fadeStep = static_cast<float> (seconds / autoGainFadeInSeconds);
     const auto release = static_cast<float> (1.0 - std::exp (-seconds / autoGainReleaseSeconds));
 
-    const std::pair<AutoGainState*, bool> states[] = { { &autoGainMain, isOn (RawParam::autogain) },
-                                                       { &autoGainSat, chain.autoGainSat },
-                                                       { &autoGainWavefold, chain.autoGainWavefold } };
-    for (auto [state, on] : states)
+    auto fade = [fadeStep, release] (AutoGainState& state, bool on)
     {
         if (on)
         {
-            state->fadeIn = std::min (state->fadeIn + fadeStep, 1.0f);
+            state.fadeIn = std::min (state.fadeIn + fadeStep, 1.0f);
         }
         else
         {
-            state->fadeIn = 0.0f;
-            state->gain += (1.0f - state->gain) * release;
+            state.fadeIn = 0.0f;
+            state.gain += (1.0f - state.gain) * release;
         }
-    }
+    };
+    fade (autoGainMain, isOn (RawParam::autogain));
+    for (size_t i = 0; i < numChainStages; ++i)
+        if (auto* levelMatch = stages[static_cast<ChainStage> (i)].autoGain())
+            fade (levelMatch->state, chain.autoGain[i]);
 }
 
 void BCAP::updateMeters (const juce::AudioBuffer<float>& io) noexcept

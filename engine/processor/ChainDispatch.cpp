@@ -102,15 +102,12 @@ void BCAP::runStage (ChainStage stage, juce::AudioBuffer<float>& running, const 
         else if (target == 1.0f && fade.isAt (0.0f))
             state.outputRms = kept.outputRms;
     };
-    if (stage == ChainStage::saturation)
-        keepAutoGain (autoGainSat, autoGainSatKept);
-    else if (stage == ChainStage::waveFold)
-        keepAutoGain (autoGainWavefold, autoGainWavefoldKept);
-
-    if (stage == ChainStage::saturation)
-        runWithStageAutoGain (running, v, autoGainSat, chain.autoGainSat, work);
-    else if (stage == ChainStage::waveFold)
-        runWithStageAutoGain (running, v, autoGainWavefold, chain.autoGainWavefold, work);
-    else
+    auto* levelMatch = stageProcessor.autoGain();
+    if (levelMatch == nullptr)
+    {
         work();
+        return;
+    }
+    keepAutoGain (levelMatch->state, levelMatch->kept);
+    runWithStageAutoGain (running, v, levelMatch->state, chain.autoGain[(size_t) stage], work);
 }

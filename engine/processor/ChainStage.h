@@ -56,5 +56,5 @@ struct ChainSettings
 {
     std::array<int, numChainSlots> slots {};
     std::array<bool, numChainStages> bypassed {};
-    bool autoGainSat = false, autoGainWavefold = false;
+    std::array<bool, numChainStages> autoGain {}; // each stage's level match, where it has one
 };

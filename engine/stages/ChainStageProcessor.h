@@ -3,6 +3,7 @@
 #include <juce_dsp/juce_dsp.h>
 
 #include "engine/processor/BlockValues.h"
+#include "engine/stages/StageAutoGain.h"
 
 // What a stage is prepared for in prepareToPlay: the device rate and its largest block. The
 // chain may run at twice that rate, on blocks of twice that length.
@@ -52,6 +53,8 @@ public:
     virtual void followParameters() noexcept {}
     // A transport stop restarts the filters and the crusher.
     virtual void transportStopped() noexcept {}
+    // The level match the chain runs around the stage, for a stage that has one.
+    virtual StageAutoGain* autoGain() noexcept { return nullptr; }
 };
 
 inline juce::dsp::ProcessSpec deviceSpecOf (const StageSpec& spec) noexcept

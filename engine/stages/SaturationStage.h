@@ -16,13 +16,18 @@ public:
 
     void prepare (const StageSpec& spec) override { prime (spec.deviceRate); }
     void setRunningRate (const RunningRate& r) noexcept override { prime (r.rate); }
-    void reset() noexcept override { toneState = {}; }
+    void reset() noexcept override
+    {
+        toneState = {};
+        levelMatch = {};
+    }
     void process (juce::AudioBuffer<float>&, const BlockValues&) override;
     void followParameters() noexcept override
     {
         drive.follow();
         tone.follow();
     }
+    StageAutoGain* autoGain() noexcept override { return &levelMatch; }
 
 private:
     void prime (double rate) noexcept
@@ -35,4 +40,5 @@ private:
     LfoState& lfo;
     std::array<float, 2> toneState {};
     SmoothedParameter::Ramp lfoDepthAtDrive; // the sat LFO's depth ramp as the drive found it this block
+    StageAutoGain levelMatch;
 };

@@ -14,12 +14,14 @@ public:
 
     void prepare (const StageSpec& spec) override { prime (spec.deviceRate); }
     void setRunningRate (const RunningRate& r) noexcept override { prime (r.rate); }
+    void reset() noexcept override { levelMatch = {}; }
     void process (juce::AudioBuffer<float>&, const BlockValues&) override;
     void followParameters() noexcept override
     {
         fold.follow();
         symmetry.follow();
     }
+    StageAutoGain* autoGain() noexcept override { return &levelMatch; }
 
 private:
     void prime (double rate) noexcept
@@ -30,4 +32,5 @@ private:
 
     SmoothedParameter fold, symmetry;
     LfoState& lfo;
+    StageAutoGain levelMatch;
 };

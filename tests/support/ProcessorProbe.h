@@ -15,6 +15,6 @@ struct ProcessorProbe
     static const DryDelay& dryPath (const BCAP& p) noexcept { return p.dryPath; }
     static int preparedBlockSize (const BCAP& p) noexcept { return p.preparedBlockSize; }
     static float mixNow (const BCAP& p) noexcept { return p.smoothers[BCAP::smMix].getCurrentValue(); }
-    static const AutoGainState& autoGainSat (const BCAP& p) noexcept { return p.autoGainSat; }
-    static const AutoGainState& autoGainWavefold (const BCAP& p) noexcept { return p.autoGainWavefold; }
+    static const AutoGainState& autoGainSat (BCAP& p) noexcept { return p.stages.saturation.autoGain()->state; }
+    static const AutoGainState& autoGainWavefold (BCAP& p) noexcept { return p.stages.waveFold.autoGain()->state; }
 };
